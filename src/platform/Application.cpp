@@ -1,0 +1,34 @@
+#include "platform/Application.h"
+
+namespace tt {
+
+Services Application::WithAudio(Services services, Backend& backend) {
+  services.audio = &backend.Audio();
+  return services;
+}
+
+Application::Application(Backend& backend, Services services, Scene::Builder builder)
+    : backend_(backend), scene_(WithAudio(services, backend), std::move(builder)) {
+  scene_.Load();
+}
+
+void Application::RunFrame() {
+  const InputFrame input = backend_.PollInput();
+  const std::int64_t delta = backend_.FrameDeltaMicros();
+  scene_.Frame(input, delta, [this] { backend_.Draw(scene_); });
+}
+
+bool Application::Finished() const {
+  return backend_.CloseRequested() || scene_.DeviceQuitRequested();
+}
+
+std::int64_t Application::Run(const std::function<bool()>& keepGoing) {
+  std::int64_t frames = 0;
+  while (!Finished() && (!keepGoing || keepGoing())) {
+    RunFrame();
+    ++frames;
+  }
+  return frames;
+}
+
+}  // namespace tt

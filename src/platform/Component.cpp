@@ -1,0 +1,24 @@
+#include "platform/Component.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+
+namespace tt {
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  OnEnabledChanged();
+  GetScene().MarkChanged();
+}
+
+Scene& Component::GetScene() const { return object_->GetScene(); }
+
+Services& Component::Device() const { return GetScene().Device(); }
+
+void Component::StartSequence(Sequence sequence) {
+  GetScene().StartSequence(*this, std::move(sequence));
+}
+
+}  // namespace tt

@@ -1,0 +1,76 @@
+#pragma once
+// The base of every component. The framework calls the three hooks itself and
+// checks the enabled flag itself; no hook calls a base version.
+#include <cstdint>
+#include <memory>
+
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class GameObject;
+class Scene;
+class Sequence;
+struct Services;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  GameObject& Object() const { return *object_; }
+  Scene& GetScene() const;
+  Services& Device() const;
+  std::uint64_t Serial() const { return serial_; }
+
+  // Runs the sequence at once up to its first wait; it then lives with this
+  // component's object and stops when the object is deactivated or destroyed.
+  void StartSequence(Sequence sequence);
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+ protected:
+  Component() = default;
+  // A copy carries the field values and the enabled flag, not the lifecycle.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+  // When the object first becomes active in the hierarchy, even if disabled.
+  virtual void OnCreate() {}
+  // Once, before the first frame step, for an enabled component.
+  virtual void OnFirstFrame() {}
+  // Every frame while enabled and active in the hierarchy.
+  virtual void OnFrame() {}
+  // For framework components that must react at once (a sound source falls silent).
+  virtual void OnEnabledChanged() {}
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+  std::uint64_t serial_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+// Gives a component its copy for template copies.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+template <class T>
+Ref<T>::Ref(T* component) {
+  if (component) {
+    owner_ = ObjectRef(&component->Object());
+    serial_ = component->Serial();
+  }
+}
+
+}  // namespace tt

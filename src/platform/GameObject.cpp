@@ -1,0 +1,85 @@
+#include "platform/GameObject.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/Scene.h"
+
+namespace tt {
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  scene_->OnActiveChanged(*this);
+}
+
+GameObject& GameObject::Child(int index) const {
+  if (index < 0 || index >= ChildCount()) {
+    throw std::out_of_range("\"" + name_ + "\" has no child " + std::to_string(index));
+  }
+  return *children_[static_cast<std::size_t>(index)];
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  const Vec3 position = Position();
+  const Quat rotation = Rotation();
+  scene_->Reparent(*this, parent);
+  SetPosition(position);
+  SetRotation(rotation);
+  scene_->OnActiveChanged(*this);
+}
+
+Vec3 GameObject::Position() const {
+  if (!parent_) return localPosition_;
+  const Vec3 origin = parent_->Position();
+  const Vec3 scale = parent_->LossyScale();
+  const Vec2 turned =
+      parent_->Rotation().Rotate({localPosition_.x * scale.x, localPosition_.y * scale.y});
+  return {origin.x + turned.x, origin.y + turned.y, origin.z + localPosition_.z * scale.z};
+}
+
+static float Unscale(float value, float scale) { return scale == 0 ? 0 : value / scale; }
+
+void GameObject::SetPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  const Vec3 origin = parent_->Position();
+  const Vec3 scale = parent_->LossyScale();
+  const Vec2 local = parent_->Rotation().Inverse().Rotate({world.x - origin.x, world.y - origin.y});
+  localPosition_ = {Unscale(local.x, scale.x), Unscale(local.y, scale.y),
+                    Unscale(world.z - origin.z, scale.z)};
+}
+
+Quat GameObject::Rotation() const {
+  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void GameObject::SetRotation(Quat world) {
+  localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+}
+
+Vec3 GameObject::LossyScale() const {
+  if (!parent_) return localScale_;
+  const Vec3 p = parent_->LossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Component* GameObject::ComponentBySerial(std::uint64_t serial) const {
+  for (const auto& c : components_) {
+    if (c->serial_ == serial) return c->destroyed_ ? nullptr : c.get();
+  }
+  return nullptr;
+}
+
+void GameObject::Destroy() { scene_->Destroy(*this); }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  scene_->OnAttached(c);
+}
+
+}  // namespace tt

@@ -1,0 +1,97 @@
+#pragma once
+// A scene object: named, tagged, with its own active flag, a parent, ordered
+// children, a transform and its components. The scene owns every object.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  void SetActive(bool active);
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  bool IsTemplate() const { return template_; }
+
+  GameObject* Parent() const { return parent_; }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  // Throws when the index is out of range.
+  GameObject& Child(int index) const;
+  const std::vector<GameObject*>& Children() const { return children_; }
+  // Makes this the last child of parent (null: a root), keeping its world place.
+  void SetParent(GameObject* parent);
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 local) { localPosition_ = local; }
+  Quat Rotation() const;
+  void SetRotation(Quat world);
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  Vec3 LossyScale() const;
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  Component* ComponentBySerial(std::uint64_t serial) const;
+
+  ObjectRef Ref() const { return ObjectRef(this); }
+  Scene& GetScene() const { return *scene_; }
+  std::uint64_t Serial() const { return serial_; }
+  // Destroyed at the end of the frame, with its children.
+  void Destroy();
+
+ private:
+  friend class Scene;
+  friend class ObjectRef;
+  GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+  void Attach(std::unique_ptr<Component> component);
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_;
+  std::uint32_t slot_ = 0;
+  std::uint64_t serial_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool template_ = false;
+  bool destroyQueued_ = false;
+  bool dead_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace tt

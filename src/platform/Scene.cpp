@@ -1,0 +1,370 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Animation.h"
+#include "platform/Sprite.h"
+#include "platform/TouchArea.h"
+
+namespace tt {
+
+std::int64_t SceneNowMicros(const Scene& scene) { return scene.NowMicros(); }
+std::int64_t SceneFrame(const Scene& scene) { return scene.FrameCount(); }
+std::uint64_t SceneEndOfFrameEpoch(const Scene& scene) { return scene.EndOfFrameEpoch(); }
+
+Scene::Scene(Services services, Builder builder)
+    : services_(services), builder_(std::move(builder)), ui_(*this) {
+  slots_.emplace_back();  // slot 0 is never used, so a zero handle is null
+}
+
+Scene::~Scene() { Clear(); }
+
+void Scene::Load() {
+  loading_ = true;
+  builder_(*this);
+  loading_ = false;
+  std::vector<GameObject*> active;
+  for (GameObject* o : objects_) {
+    if (o->activeInHierarchy_) active.push_back(o);
+  }
+  CreateComponents(active);
+  MarkChanged();
+}
+
+GameObject& Scene::NewObject(std::string name) {
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[slot].object.reset(new GameObject(*this, std::move(name)));
+  GameObject& o = *slots_[slot].object;
+  o.slot_ = slot;
+  o.serial_ = nextSerial_++;
+  objects_.push_back(&o);
+  return o;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  GameObject& o = NewObject(std::move(name));
+  Reparent(o, parent);
+  OnActiveChanged(o);
+  return o;
+}
+
+GameObject& Scene::CreateTemplate(std::string name) {
+  GameObject& o = NewObject(std::move(name));
+  o.template_ = true;
+  roots_.push_back(&o);
+  return o;
+}
+
+GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent) {
+  GameObject& copy = NewObject(original.name_);
+  copy.tag_ = original.tag_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.localPosition_ = original.localPosition_;
+  copy.localRotation_ = original.localRotation_;
+  copy.localScale_ = original.localScale_;
+  Reparent(copy, parent);
+  for (const auto& c : original.components_) copy.Attach(c->Clone());
+  for (const GameObject* child : original.children_) CopyTree(*child, &copy);
+  return copy;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                               GameObject* parent) {
+  // Built detached from the hierarchy, so that nothing in it is created before
+  // the whole copy exists.
+  GameObject& copy = CopyTree(original, nullptr);
+  copy.template_ = false;
+  Reparent(copy, parent);
+  copy.SetPosition(position);
+  copy.SetRotation(rotation);
+  OnActiveChanged(copy);
+  return copy;
+}
+
+void Scene::Reparent(GameObject& object, GameObject* parent) {
+  auto& from = object.parent_ ? object.parent_->children_ : roots_;
+  auto at = std::find(from.begin(), from.end(), &object);
+  if (at != from.end()) from.erase(at);
+  object.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&object);
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyQueued_ || object.dead_) return;
+  object.destroyQueued_ = true;
+  destroyQueue_.push_back(HandleOf(object));
+}
+
+GameObject* Scene::Resolve(std::uint32_t slot, std::uint32_t generation) const {
+  if (slot == 0 || slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[slot];
+  if (s.generation != generation || !s.object) return nullptr;
+  return s.object.get();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (GameObject* o : objects_) {
+    if (o->activeInHierarchy_ && !o->dead_ && o->name_ == name) return o;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (GameObject* o : objects_) {
+    if (o->activeInHierarchy_ && !o->dead_ && o->tag_ == tag) return o;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (GameObject* o : objects_) {
+    if (o->activeInHierarchy_ && !o->dead_ && o->tag_ == tag) found.push_back(o);
+  }
+  return found;
+}
+
+GameObject& Scene::Require(std::string_view name) const {
+  GameObject* o = Find(name);
+  if (!o) throw std::logic_error("no active scene object named \"" + std::string(name) + "\"");
+  return *o;
+}
+
+GameObject* Scene::TouchRayTest(Vec2 worldPoint) const {
+  if (ui_.HitTest(camera_.WorldToScreen(worldPoint))) return nullptr;
+  GameObject* best = nullptr;
+  int bestOrder = 0;
+  for (GameObject* o : objects_) {
+    if (!o->activeInHierarchy_ || o->dead_) continue;
+    const auto* area = o->GetComponent<TouchArea>();
+    if (!area || !area->Enabled() || !area->Contains(worldPoint)) continue;
+    const auto* sprite = o->GetComponent<Sprite>();
+    const int order = sprite ? sprite->drawingOrder : 0;
+    if (!best || order >= bestOrder) {  // later creation wins a tie, as it is drawn later
+      best = o;
+      bestOrder = order;
+    }
+  }
+  return best;
+}
+
+void Scene::RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive) {
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  const bool now = parentActive && object.activeSelf_ && !object.template_ && !object.dead_;
+  if (now == object.activeInHierarchy_) return;
+  object.activeInHierarchy_ = now;
+  if (now) becameActive.push_back(&object);
+  for (GameObject* child : object.children_) RefreshActive(*child, becameActive);
+}
+
+void Scene::OnActiveChanged(GameObject& object) {
+  const bool wasActive = object.activeInHierarchy_;
+  std::vector<GameObject*> becameActive;
+  RefreshActive(object, becameActive);
+  MarkChanged();
+  if (wasActive && !object.activeInHierarchy_) CancelInactiveSequences();
+  if (!loading_) CreateComponents(becameActive);
+}
+
+void Scene::OnAttached(Component& component) {
+  component.serial_ = nextSerial_++;
+  components_.push_back(&component);
+  pendingStart_.push_back(&component);
+  if (!loading_ && component.object_->activeInHierarchy_) {
+    component.created_ = true;
+    component.OnCreate();
+  }
+}
+
+void Scene::CreateComponents(const std::vector<GameObject*>& objects) {
+  for (GameObject* o : objects) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      if (!o->activeInHierarchy_) break;
+      Component& c = *o->components_[i];
+      if (c.created_) continue;
+      c.created_ = true;
+      c.OnCreate();
+    }
+  }
+}
+
+void Scene::RegisterAnimation(Animation& animation) { animations_.emplace_back(&animation); }
+
+void Scene::StartSequence(Component& owner, Sequence sequence) {
+  Sequence::Handle h = sequence.Release();
+  if (!h) return;
+  if (!owner.object_->activeInHierarchy_ || owner.destroyed_) {
+    h.destroy();
+    throw std::logic_error("a sequence was started on inactive \"" + owner.object_->name_ + "\"");
+  }
+  auto& p = h.promise();
+  p.scene = this;
+  p.owner = &owner;
+  sequences_.push_back(h);
+  h.resume();
+  if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
+}
+
+std::size_t Scene::PendingSequenceCount() const {
+  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto h) {
+    return !h.promise().done && !h.promise().cancelled;
+  }));
+}
+
+void Scene::CancelInactiveSequences() {
+  for (auto h : sequences_) {
+    auto& p = h.promise();
+    if (p.done || p.cancelled) continue;
+    if (p.owner->destroyed_ || !p.owner->object_->activeInHierarchy_) p.cancelled = true;
+  }
+}
+
+static bool Ready(const WaitState& w, const Scene& scene, bool endOfFrame) {
+  if (w.kind == WaitKind::EndOfFrame) return endOfFrame && w.endOfFrameEpoch < scene.EndOfFrameEpoch();
+  if (endOfFrame || scene.FrameCount() <= w.frame) return false;
+  switch (w.kind) {
+    case WaitKind::Seconds: return scene.NowMicros() >= w.dueMicros;
+    case WaitKind::Frame: return true;
+    case WaitKind::Until: return w.check(w.checkContext);
+    default: return false;
+  }
+}
+
+void Scene::ResumeSequences(bool endOfFrame) {
+  std::exception_ptr error;
+  const std::size_t count = sequences_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Sequence::Handle h = sequences_[i];
+    auto& p = h.promise();
+    if (p.done || p.cancelled || !Ready(p.wait, *this, endOfFrame)) continue;
+    p.wait.kind = WaitKind::None;
+    h.resume();
+    if (p.error && !error) error = std::exchange(p.error, nullptr);
+  }
+  SweepSequences();
+  if (error) std::rethrow_exception(error);
+}
+
+void Scene::SweepSequences() {
+  std::erase_if(sequences_, [](Sequence::Handle h) {
+    if (!h.promise().done && !h.promise().cancelled) return false;
+    h.destroy();
+    return true;
+  });
+}
+
+void Scene::RunFirstFrameCalls() {
+  if (pendingStart_.empty()) return;
+  const std::size_t count = pendingStart_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = pendingStart_[i];
+    if (c->destroyed_ || c->started_ || !c->created_ || !c->enabled_) continue;
+    if (!c->object_->activeInHierarchy_) continue;
+    c->started_ = true;
+    c->OnFirstFrame();
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+}
+
+void Scene::RunFrameSteps() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->OnFrame();
+  }
+}
+
+void Scene::AdvanceAnimations() {
+  const std::size_t count = animations_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Animation* a = animations_[i].Get();
+    if (a && a->Enabled() && a->Object().ActiveInHierarchy()) a->Advance(deltaMicros_);
+  }
+}
+
+void Scene::MarkDead(GameObject& object, std::vector<GameObject*>& dead) {
+  object.dead_ = true;
+  object.activeInHierarchy_ = false;
+  for (auto& c : object.components_) c->destroyed_ = true;
+  dead.push_back(&object);
+  for (GameObject* child : object.children_) MarkDead(*child, dead);
+}
+
+void Scene::CarryOutDestructions() {
+  if (destroyQueue_.empty()) return;
+  std::vector<GameObject*> dead;
+  for (const ObjectRef& ref : std::exchange(destroyQueue_, {})) {
+    GameObject* o = ref.Get();
+    if (!o || o->dead_) continue;
+    auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), o));
+    MarkDead(*o, dead);
+  }
+  CancelInactiveSequences();
+  SweepSequences();
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(objects_, [](GameObject* o) { return o->dead_; });
+  std::erase_if(animations_, [](const Ref<Animation>& a) { return !a.Get(); });
+  for (GameObject* o : dead) {
+    Slot& s = slots_[o->slot_];
+    ++s.generation;
+    freeSlots_.push_back(o->slot_);
+    s.object.reset();
+  }
+  MarkChanged();
+}
+
+void Scene::Clear() {
+  for (auto h : sequences_) h.destroy();
+  sequences_.clear();
+  ui_.Reset();
+  components_.clear();
+  pendingStart_.clear();
+  animations_.clear();
+  destroyQueue_.clear();
+  objects_.clear();
+  roots_.clear();
+  for (std::uint32_t i = 1; i < slots_.size(); ++i) {
+    if (!slots_[i].object) continue;
+    ++slots_[i].generation;
+    slots_[i].object.reset();
+    freeSlots_.push_back(i);
+  }
+  MarkChanged();
+}
+
+void Scene::Frame(const InputFrame& input, std::int64_t deltaMicros,
+                  const std::function<void()>& draw) {
+  if (input.screen != input_.screen) MarkChanged();
+  input_ = input;
+  camera_.SetScreen(input.screen);
+  ++frame_;
+  deltaMicros_ = deltaMicros;
+  nowMicros_ += deltaMicros;
+  ui_.HandleInput(input_);
+  RunFirstFrameCalls();
+  RunFrameSteps();
+  ResumeSequences(false);
+  AdvanceAnimations();
+  if (draw) draw();
+  ++endOfFrameEpoch_;
+  ResumeSequences(true);
+  CarryOutDestructions();
+  if (reloadRequested_) {
+    reloadRequested_ = false;
+    Clear();
+    Load();
+  }
+}
+
+}  // namespace tt

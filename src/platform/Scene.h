@@ -1,0 +1,140 @@
+#pragma once
+// The one scene: owns every object, runs the frame, the timed sequences, the
+// interface and reloads. The frame, in order: sample input (and let the
+// interface take its presses); first-frame calls; frame steps in creation
+// order; due sequences; animation clips; draw; end-of-frame sequences;
+// destructions; a requested reload.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+#include "platform/Services.h"
+#include "platform/UiSystem.h"
+
+namespace tt {
+
+class Animation;
+
+class Scene {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  Scene(Services services, Builder builder);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Builds the scene from its description and runs the on-creation calls.
+  void Load();
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // A template is never active and never found; copies of it are.
+  GameObject& CreateTemplate(std::string name);
+  GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                          GameObject* parent);
+  void Destroy(GameObject& object);
+
+  // The find functions see only objects active in the hierarchy.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // Throws when no active object has the name: for wiring that must not fail.
+  GameObject& Require(std::string_view name) const;
+
+  // The point query over enabled touch areas; the top-drawn wins, and a point
+  // under a shown interface element finds nothing.
+  GameObject* TouchRayTest(Vec2 worldPoint) const;
+
+  std::int64_t NowMicros() const { return nowMicros_; }
+  double Now() const { return static_cast<double>(nowMicros_) / 1e6; }
+  float DeltaSeconds() const { return static_cast<float>(deltaMicros_) / 1e6f; }
+  std::int64_t FrameCount() const { return frame_; }
+  std::uint64_t EndOfFrameEpoch() const { return endOfFrameEpoch_; }
+
+  const InputFrame& Input() const { return input_; }
+  const Camera& MainCamera() const { return camera_; }
+  ScreenSize Screen() const { return input_.screen; }
+  Services& Device() { return services_; }
+  bool DeviceQuitRequested() const { return services_.app->QuitRequested(); }
+  UiSystem& Ui() { return ui_; }
+  const UiSystem& Ui() const { return ui_; }
+  GameObject* SelectedControl() const { return ui_.Selected(); }
+
+  void RequestReload() { reloadRequested_ = true; }
+
+  // One frame; draw is called at the drawing step.
+  void Frame(const InputFrame& input, std::int64_t deltaMicros, const std::function<void()>& draw);
+
+  // Roots and all objects in creation order, for the backends and tests.
+  const std::vector<GameObject*>& Roots() const { return roots_; }
+  const std::vector<GameObject*>& Objects() const { return objects_; }
+  std::size_t PendingSequenceCount() const;
+  // True while any interface element or frame step has changed what is shown.
+  std::uint64_t ChangeCounter() const { return changeCounter_; }
+  void MarkChanged() { ++changeCounter_; }
+
+  // Framework internals.
+  GameObject* Resolve(std::uint32_t slot, std::uint32_t generation) const;
+  ObjectRef HandleOf(const GameObject& object) {
+    return ObjectRef(this, object.slot_, slots_[object.slot_].generation);
+  }
+  void StartSequence(Component& owner, Sequence sequence);
+  void OnActiveChanged(GameObject& object);
+  void Reparent(GameObject& object, GameObject* parent);
+  void OnAttached(Component& component);
+  void RegisterAnimation(Animation& animation);
+
+ private:
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+
+  GameObject& NewObject(std::string name);
+  GameObject& CopyTree(const GameObject& original, GameObject* parent);
+  void RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive);
+  void CreateComponents(const std::vector<GameObject*>& objects);
+  void CancelInactiveSequences();
+  void RunFirstFrameCalls();
+  void RunFrameSteps();
+  void ResumeSequences(bool endOfFrame);
+  void SweepSequences();
+  void AdvanceAnimations();
+  void CarryOutDestructions();
+  static void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
+  void Clear();
+
+  Services services_;
+  Builder builder_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<GameObject*> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Ref<Animation>> animations_;
+  std::vector<Sequence::Handle> sequences_;
+  std::vector<ObjectRef> destroyQueue_;
+  std::uint64_t nextSerial_ = 1;
+  std::int64_t nowMicros_ = 0;
+  std::int64_t deltaMicros_ = 0;
+  std::int64_t frame_ = 0;
+  std::uint64_t endOfFrameEpoch_ = 0;
+  std::uint64_t changeCounter_ = 0;
+  bool loading_ = false;
+  bool reloadRequested_ = false;
+  bool removedSomething_ = false;
+  InputFrame input_;
+  Camera camera_;
+  UiSystem ui_;
+};
+
+}  // namespace tt

@@ -1,0 +1,23 @@
+#include "platform/SoundSource.h"
+
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+
+namespace tt {
+
+void SoundSource::Play() {
+  if (!Enabled() || !Object().ActiveInHierarchy() || clip.Empty()) return;
+  Device().audio->Play(Serial(), Object().Name(), clip.name, loop, volume);
+}
+
+void SoundSource::Stop() { Device().audio->Stop(Serial()); }
+
+void SoundSource::OnEnabledChanged() {
+  if (!Enabled()) {
+    Stop();
+  } else if (playOnEnable) {
+    Play();
+  }
+}
+
+}  // namespace tt

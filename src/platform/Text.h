@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tt {
+
+enum class TextAlign { Left, Centre, Right };
+
+class Text : public ComponentOf<Text> {
+ public:
+  Text() = default;
+  explicit Text(std::string t, float size = 40, Color c = {1, 1, 1, 1})
+      : text(std::move(t)), fontSize(size), color(c) {}
+
+  std::string text;
+  float fontSize = 40;  // reference pixels
+  Color color;
+  TextAlign align = TextAlign::Centre;
+  bool bold = false;
+};
+
+}  // namespace tt

@@ -1,0 +1,54 @@
+#include "platform/TextInput.h"
+
+namespace tt {
+
+static bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+static int CountCharacters(std::string_view s) {
+  int n = 0;
+  for (unsigned char c : s) n += IsContinuation(c) ? 0 : 1;
+  return n;
+}
+
+// The length of the UTF-8 character starting at s[0]; 0 when it is malformed.
+static std::size_t CharacterLength(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+  if (n == 0 || n > s.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(s[i]))) return 0;
+  }
+  return n;
+}
+
+void TextInput::SetValue(std::string_view text) {
+  text_.clear();
+  Type(text);
+}
+
+void TextInput::Type(std::string_view typed) {
+  while (!typed.empty()) {
+    const std::size_t n = CharacterLength(typed);
+    if (n == 0) {
+      typed.remove_prefix(1);
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(typed[0]);
+    const bool printable = n > 1 || (lead >= 0x20 && lead != 0x7F);
+    if (printable && CountCharacters(text_) < maxLength) text_.append(typed.substr(0, n));
+    typed.remove_prefix(n);
+  }
+  Show();
+}
+
+void TextInput::Backspace() {
+  while (!text_.empty() && IsContinuation(static_cast<unsigned char>(text_.back()))) text_.pop_back();
+  if (!text_.empty()) text_.pop_back();
+  Show();
+}
+
+void TextInput::Show() {
+  if (Text* t = display.Get()) t->text = text_;
+}
+
+}  // namespace tt

@@ -1,0 +1,29 @@
+#pragma once
+// A one-line text field; the typed text is shown on its display text.
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Text.h"
+
+namespace tt {
+
+class TextInput : public ComponentOf<TextInput> {
+ public:
+  int maxLength = 16;  // characters, not bytes
+  Ref<Text> display;
+  bool focused = false;
+
+  const std::string& Value() const { return text_; }
+  void SetValue(std::string_view text);
+  // Appends the printable characters of typed, up to the maximum length.
+  void Type(std::string_view typed);
+  void Backspace();
+
+ private:
+  void Show();
+  std::string text_;
+};
+
+}  // namespace tt

@@ -1,0 +1,47 @@
+#pragma once
+// The interface's side of a frame: lays out canvases, finds what a touch is on,
+// turns touches into presses of buttons, slider drags and text-field focus.
+#include <functional>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class Scene;
+class GameObject;
+class TextInput;
+
+class UiSystem {
+ public:
+  explicit UiSystem(Scene& scene) : scene_(scene) {}
+
+  void HandleInput(const InputFrame& input);
+  // The control pressed last.
+  GameObject* Selected() const { return selected_.Get(); }
+  TextInput* Focused() const;
+  // The topmost shown element that takes touches under the point, or null.
+  GameObject* HitTest(Vec2 screenPixel) const;
+  // An element's rectangle in screen pixels (its canvas's, for objects without one).
+  Rect ScreenRect(const GameObject& object) const;
+  float ScaleFactor(const GameObject& object) const;
+  // Opacity of an element, its own times its parents'.
+  float Opacity(const GameObject& object) const;
+  // Every shown object of every canvas, in drawing order (later on top).
+  void ForEachShown(const std::function<void(GameObject&)>& visit) const;
+  void Reset();
+
+ private:
+  GameObject* ControlAt(Vec2 screenPixel) const;
+  void Press(GameObject& control, Vec2 screenPixel);
+  void Drag(Vec2 screenPixel);
+  void Release(Vec2 screenPixel);
+
+  Scene& scene_;
+  ObjectRef pressed_;
+  ObjectRef selected_;
+  ObjectRef focused_;
+};
+
+}  // namespace tt

@@ -1,0 +1,79 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <stdexcept>
+
+namespace tt {
+
+HeadlessBackend::HeadlessBackend(int framesPerSecond, ScreenSize screen)
+    : framesPerSecond_(framesPerSecond), screen_(screen) {
+  if (framesPerSecond <= 0) throw std::invalid_argument("frames per second must be positive");
+}
+
+void HeadlessBackend::SetFramesPerSecond(int framesPerSecond) {
+  if (framesPerSecond <= 0) throw std::invalid_argument("frames per second must be positive");
+  baseMicros_ = NowMicros();
+  framesSinceBase_ = 0;
+  framesPerSecond_ = framesPerSecond;
+}
+
+void HeadlessBackend::TouchDown(Vec2 pixel) {
+  position_ = pixel;
+  if (down_) return;
+  down_ = true;
+  beganPending_ = true;
+}
+
+void HeadlessBackend::TouchMove(Vec2 pixel) { position_ = pixel; }
+
+void HeadlessBackend::TouchUp() {
+  if (!down_) return;
+  down_ = false;
+  endedPending_ = true;
+}
+
+InputFrame HeadlessBackend::PollInput() {
+  InputFrame in;
+  in.screen = screen_;
+  in.touchBegan = beganPending_;
+  in.touchHeld = down_;
+  in.touchEnded = endedPending_;
+  in.touchPosition = position_;
+  in.backPressed = backPending_;
+  in.typedText = std::move(typedPending_);
+  in.backspaces = backspacesPending_;
+  beganPending_ = endedPending_ = backPending_ = false;
+  typedPending_.clear();
+  backspacesPending_ = 0;
+  return in;
+}
+
+std::int64_t HeadlessBackend::FrameDeltaMicros() {
+  const std::int64_t before = StepTime(framesSinceBase_);
+  ++framesSinceBase_;
+  return StepTime(framesSinceBase_) - before;
+}
+
+void HeadlessBackend::Play(std::uint64_t source, std::string_view sourceName,
+                           std::string_view clip, bool loop, float) {
+  plays_.push_back({std::string(sourceName), std::string(clip), loop, NowMicros()});
+  playing_[source] = {std::string(sourceName), std::string(clip)};
+}
+
+void HeadlessBackend::Stop(std::uint64_t source) { playing_.erase(source); }
+
+std::vector<std::string> HeadlessBackend::ClipsOn(const std::string& source) const {
+  std::vector<std::string> clips;
+  for (const auto& p : plays_) {
+    if (p.source == source) clips.push_back(p.clip);
+  }
+  return clips;
+}
+
+std::string HeadlessBackend::Playing(const std::string& source) const {
+  for (const auto& [id, entry] : playing_) {
+    if (entry.first == source) return entry.second;
+  }
+  return "";
+}
+
+}  // namespace tt

@@ -1,0 +1,81 @@
+#pragma once
+// A backend with a fixed-step virtual clock and scripted input, for tests and
+// for running whole matches as fast as the CPU allows. It records every sound
+// it is asked to play.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Services.h"
+
+namespace tt {
+
+class HeadlessBackend : public Backend, public AudioOutput {
+ public:
+  struct SoundPlay {
+    std::string source;
+    std::string clip;
+    bool loop;
+    std::int64_t timeMicros;
+  };
+
+  explicit HeadlessBackend(int framesPerSecond = 60, ScreenSize screen = {});
+
+  // Scripted input, sampled by the next frame.
+  void TouchDown(Vec2 pixel);
+  void TouchMove(Vec2 pixel);
+  void TouchUp();
+  void PressBack() { backPending_ = true; }
+  void TypeText(const std::string& text) { typedPending_ += text; }
+  void Backspace(int count = 1) { backspacesPending_ += count; }
+  bool TouchIsDown() const { return down_; }
+  Vec2 TouchPosition() const { return position_; }
+
+  void SetScreen(ScreenSize screen) { screen_ = screen; }
+  ScreenSize Screen() const { return screen_; }
+  // Takes effect from the next frame; time already passed stays as it is.
+  void SetFramesPerSecond(int framesPerSecond);
+  int FramesPerSecond() const { return framesPerSecond_; }
+  std::int64_t NowMicros() const { return baseMicros_ + StepTime(framesSinceBase_); }
+  void RequestClose() { closeRequested_ = true; }
+
+  const std::vector<SoundPlay>& Plays() const { return plays_; }
+  // The clips played on sources of that object's name, in order.
+  std::vector<std::string> ClipsOn(const std::string& source) const;
+  // What a source is playing now ("" when silent or stopped).
+  std::string Playing(const std::string& source) const;
+  std::int64_t DrawCount() const { return draws_; }
+
+  InputFrame PollInput() override;
+  std::int64_t FrameDeltaMicros() override;
+  void Draw(Scene&) override { ++draws_; }
+  AudioOutput& Audio() override { return *this; }
+  bool CloseRequested() const override { return closeRequested_; }
+
+  void Play(std::uint64_t source, std::string_view sourceName, std::string_view clip, bool loop,
+            float volume) override;
+  void Stop(std::uint64_t source) override;
+
+ private:
+  std::int64_t StepTime(std::int64_t steps) const { return steps * 1000000 / framesPerSecond_; }
+
+  int framesPerSecond_;
+  ScreenSize screen_;
+  std::int64_t baseMicros_ = 0;
+  std::int64_t framesSinceBase_ = 0;
+  bool down_ = false;
+  bool beganPending_ = false;
+  bool endedPending_ = false;
+  bool backPending_ = false;
+  int backspacesPending_ = 0;
+  std::string typedPending_;
+  Vec2 position_;
+  bool closeRequested_ = false;
+  std::int64_t draws_ = 0;
+  std::vector<SoundPlay> plays_;
+  std::map<std::uint64_t, std::pair<std::string, std::string>> playing_;
+};
+
+}  // namespace tt
