@@ -1,0 +1,190 @@
+// Scene objects: the tree, finding, template copies, deferred destruction and
+// handles, transforms, the touch ray test and reloading.
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/TouchArea.h"
+#include "platform/UiRect.h"
+#include "support/Harness.h"
+
+namespace tt {
+namespace {
+
+class Tally : public ComponentOf<Tally> {
+ public:
+  int value = 0;
+  int frames = 0;
+
+ protected:
+  void OnFrame() override { ++frames; }
+};
+
+TEST(SceneTest, TreeAndFindSeeOnlyActiveObjects) {
+  test::Harness h([](Scene& s) {
+    auto& seat = s.CreateObject("Bot1");
+    seat.SetTag("Bot");
+    s.CreateObject("Bot2").SetTag("Bot");
+    auto& hidden = s.CreateObject("Bot3");
+    hidden.SetTag("Bot");
+    hidden.SetActive(false);
+    s.CreateObject("First", &seat);
+    s.CreateObject("Second", &seat);
+  });
+  Scene& s = h.GetScene();
+  GameObject& seat = h.Object("Bot1");
+  ASSERT_EQ(seat.ChildCount(), 2);
+  EXPECT_EQ(seat.Child(1).Name(), "Second");
+  EXPECT_THROW(seat.Child(2), std::out_of_range);
+  EXPECT_EQ(seat.Child(0).Parent(), &seat);
+  EXPECT_EQ(s.FindAllWithTag("Bot").size(), 2u);
+  EXPECT_EQ(s.FindWithTag("Bot"), &seat);
+  EXPECT_EQ(s.Find("Bot3"), nullptr);
+
+  seat.Child(0).SetParent(&h.Object("Bot2"));
+  EXPECT_EQ(seat.ChildCount(), 1);
+  EXPECT_EQ(h.Object("Bot2").Child(0).Name(), "First");
+  seat.SetActive(false);
+  EXPECT_EQ(s.Find("Second"), nullptr) << "a child of an inactive object is inactive";
+  EXPECT_FALSE(s.Require("First").Parent()->Name().empty());
+}
+
+TEST(SceneTest, CopyOfATemplateKeepsNameFieldsAndDisabledComponents) {
+  ObjectRef tmpl;
+  test::Harness h([&](Scene& s) {
+    auto& t = s.CreateTemplate("QS");
+    t.AddComponent<Tally>().value = 7;
+    t.AddComponent<TouchArea>().SetEnabled(false);
+    s.CreateObject("Child", nullptr).SetParent(&t);
+    tmpl = &t;
+    s.CreateObject("Player");
+  });
+  Scene& s = h.GetScene();
+  EXPECT_EQ(s.Find("QS"), nullptr) << "a template is never found";
+  GameObject& copy = s.Instantiate(*tmpl, {1, 2, 0}, Quat::FromDegrees(90), &h.Object("Player"));
+  EXPECT_EQ(copy.Name(), "QS");
+  EXPECT_EQ(copy.GetComponent<Tally>()->value, 7);
+  EXPECT_FALSE(copy.GetComponent<TouchArea>()->Enabled());
+  EXPECT_EQ(copy.ChildCount(), 1);
+  EXPECT_EQ(copy.Position(), (Vec3{1, 2, 0}));
+  EXPECT_NEAR(copy.Rotation().Degrees(), 90, 1e-4);
+  EXPECT_EQ(&h.Object("Player").Child(0), &copy);
+  h.Frame();
+  EXPECT_EQ(copy.GetComponent<Tally>()->frames, 1);
+  EXPECT_EQ(tmpl->GetComponent<Tally>()->frames, 0) << "a template never runs";
+}
+
+TEST(SceneTest, DestroyIsDeferredAndHandlesTurnFalse) {
+  test::Harness h([](Scene& s) {
+    auto& seat = s.CreateObject("Seat");
+    s.CreateObject("Card", &seat).AddComponent<Tally>();
+  });
+  GameObject& card = h.Object("Card");
+  ObjectRef ref = &card;
+  Ref<Tally> tally = card.GetComponent<Tally>();
+  card.Destroy();
+  EXPECT_TRUE(ref) << "still there until the end of the frame";
+  h.Frame();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(tally);
+  EXPECT_THROW(ref->Name(), std::logic_error);
+  EXPECT_EQ(h.Object("Seat").ChildCount(), 0);
+  // A new object reusing the slot does not revive the old handle.
+  h.GetScene().CreateObject("Other");
+  EXPECT_FALSE(ref);
+}
+
+TEST(SceneTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenReparented) {
+  test::Harness h([](Scene& s) {
+    auto& seat = s.CreateObject("Seat");
+    seat.SetPosition({-8, 0, 0});
+    auto& card = s.CreateObject("Card");
+    card.SetPosition({1, 1, 0});
+    card.SetParent(&seat);
+  });
+  GameObject& seat = h.Object("Seat");
+  GameObject& card = h.Object("Card");
+  EXPECT_EQ(card.Position(), (Vec3{1, 1, 0}));
+  seat.SetPosition({-9.5f, 0, 0});
+  EXPECT_FLOAT_EQ(card.Position().x, -0.5f);
+  card.SetPosition({-16, 0, 0});
+  EXPECT_FLOAT_EQ(card.Position().x, -16);
+}
+
+TEST(SceneTest, NlerpOfRotationsIsExact) {
+  const Quat a = Quat::FromDegrees(0);
+  const Quat b = Quat::FromDegrees(90);
+  EXPECT_NEAR(Quat::Nlerp(a, b, 0.5f).Degrees(), 45, 1e-4);
+  EXPECT_EQ(Quat::Nlerp(a, b, 1), b);
+  EXPECT_EQ(Quat::Nlerp(a, b, 2), b) << "the factor is clamped";
+  Quat q = a;
+  for (int i = 0; i < 60; ++i) q = Quat::Nlerp(q, b, 0.25f);
+  EXPECT_NEAR(q.Degrees(), 90, 1e-3);
+}
+
+GameObject& Card(Scene& s, const char* name, Vec3 at, int order) {
+  auto& c = s.CreateObject(name);
+  c.SetPosition(at);
+  c.SetLocalScale({0.2f, 0.2f, 0});
+  c.AddComponent<Sprite>(Picture{name}, Vec2{7, 10}, order);
+  c.AddComponent<TouchArea>();
+  return c;
+}
+
+TEST(SceneTest, TouchRayTestFindsTheTopDrawnEnabledOutline) {
+  test::Harness h([](Scene& s) {
+    Card(s, "Low", {0, -4, 0}, 1);
+    Card(s, "High", {0.6f, -4, 0}, 2);
+    Card(s, "Turned", {5, 0, 0}, 0).SetRotation(Quat::FromDegrees(90));
+  });
+  Scene& s = h.GetScene();
+  EXPECT_EQ(s.TouchRayTest({0.3f, -4}), &h.Object("High"));
+  EXPECT_EQ(s.TouchRayTest({-0.5f, -4}), &h.Object("Low"));
+  EXPECT_EQ(s.TouchRayTest({0, -3.05f}), nullptr) << "outline is 1.4 x 2 at scale 0.2";
+  h.Object("High").GetComponent<TouchArea>()->SetEnabled(false);
+  EXPECT_EQ(s.TouchRayTest({0.3f, -4}), &h.Object("Low"));
+  // Turned a quarter, the card is 2 wide and 1.4 tall.
+  EXPECT_EQ(s.TouchRayTest({5.9f, 0}), &h.Object("Turned"));
+  EXPECT_EQ(s.TouchRayTest({5, 0.9f}), nullptr);
+}
+
+TEST(SceneTest, AShownPanelBlocksTheTouchRayTest) {
+  test::Harness h([](Scene& s) {
+    Card(s, "Card", {0, 0, 0}, 1);
+    auto& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& panel = s.CreateObject("Panel", &canvas);
+    panel.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
+    panel.AddComponent<Image>(Picture{"ui/panel"});
+  });
+  Scene& s = h.GetScene();
+  h.Frame();
+  EXPECT_EQ(s.TouchRayTest({0, 0}), nullptr);
+  EXPECT_EQ(s.TouchRayTest({0.6f, 0.9f}), &h.Object("Card")) << "outside the panel";
+  h.Object("Panel").SetActive(false);
+  EXPECT_EQ(s.TouchRayTest({0, 0}), &h.Object("Card"));
+}
+
+TEST(SceneTest, ReloadDiscardsEverythingButTheStore) {
+  int builds = 0;
+  test::Harness h([&](Scene& s) {
+    ++builds;
+    s.CreateObject("Menu").AddComponent<Tally>();
+  });
+  ObjectRef menu = &h.Object("Menu");
+  menu->GetComponent<Tally>()->value = 5;
+  h.Prefs().SetInt("RoundsWon", 3);
+  h.GetScene().RequestReload();
+  EXPECT_TRUE(menu) << "the reload waits for the end of the frame";
+  h.Frame();
+  EXPECT_FALSE(menu);
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(h.Object("Menu").GetComponent<Tally>()->value, 0);
+  EXPECT_EQ(h.Prefs().GetInt("RoundsWon"), 3);
+  EXPECT_EQ(h.GetScene().Objects().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tt
