@@ -47,6 +47,29 @@ int WaitBounded(pid_t child, std::chrono::milliseconds timeout) {
   return -1;
 }
 
+// Runs program with the address as its only argument; the pid, or -1 when it could not start.
+pid_t Spawn(std::string program, std::string address) {
+  std::vector<char*> argv = {program.data(), address.data(), nullptr};
+  // The browser must not read the game's input, nor inherit a signal mask or an
+  // ignored SIGPIPE the game may have set up.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t child = -1;
+  int error = ::posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? child : -1;
+}
+
 }  // namespace
 
 DesktopWebOpener::DesktopWebOpener(std::string program, std::chrono::milliseconds timeout)
@@ -56,27 +79,8 @@ bool DesktopWebOpener::Acceptable(std::string_view url) { return StartsWithSchem
 
 bool DesktopWebOpener::Open(std::string_view url) {
   if (!Acceptable(url)) return false;
-  std::string address(url);
-  std::vector<char*> argv = {program_.data(), address.data(), nullptr};
-  // The browser must not read the game's input.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  // Nor inherit a signal mask or an ignored SIGPIPE the game may have set up.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t signals;
-  sigemptyset(&signals);
-  posix_spawnattr_setsigmask(&attributes, &signals);
-  sigaddset(&signals, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t child = 0;
-  int error = ::posix_spawnp(&child, program_.c_str(), &actions, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return false;
-  return WaitBounded(child, timeout_) == 0;
+  pid_t child = Spawn(program_, std::string(url));
+  return child > 0 && WaitBounded(child, timeout_) == 0;
 }
 
 }  // namespace tt

@@ -123,6 +123,8 @@ struct Damage {
   std::function<std::string(const std::string& good)> corrupt;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   std::size_t at = text.find(from);
   if (at == std::string::npos) throw std::logic_error("fixture text lacks " + from);

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh directory per test, removed afterwards even if a test left parts of it
+// A fresh directory per test, removed afterwards even if a test left some of it
 // read-only.
 #include <stdlib.h>
 
