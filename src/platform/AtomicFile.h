@@ -1,0 +1,29 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement. Errors come back as a
+// sentence for the diagnostic log rather than as exceptions, because a failed save
+// must never stop the game.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+struct FileRead {
+  enum class Status { Read, Missing, Failed };
+  Status status = Status::Missing;
+  std::string bytes;
+  std::string error;
+};
+
+// Files above maxBytes count as failed reads, so a stray huge file cannot stall start-up.
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// Writes bytes to a temporary file beside path, syncs it, renames it over path and
+// syncs the directory, creating missing directories first. A crash at any moment
+// leaves either the old file or the new one. Returns "" on success, else the reason.
+std::string ReplaceFile(const std::string& path, std::string_view bytes);
+
+// The temporary file ReplaceFile writes before the rename.
+std::string TemporaryPathFor(const std::string& path);
+
+}  // namespace tt

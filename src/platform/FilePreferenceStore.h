@@ -1,0 +1,44 @@
+#pragma once
+// Preferences kept in a small text file (see PreferenceFormat.h), saved on every
+// change so nothing is lost when the player simply closes the window. Saving and
+// loading never throw: a damaged file is moved aside and the game starts from
+// defaults, and a failed save is reported and tried again on the next change.
+#include <string>
+#include <string_view>
+
+#include "platform/PreferenceTable.h"
+#include "platform/Services.h"
+
+namespace tt {
+
+class FilePreferenceStore : public PreferenceStore {
+ public:
+  FilePreferenceStore(std::string path, DiagnosticLog& log);
+  FilePreferenceStore(const FilePreferenceStore&) = delete;
+  FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
+
+  bool HasKey(std::string_view key) const override;
+  int GetInt(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  std::string GetString(std::string_view key) const override;
+  void SetString(std::string_view key, std::string_view value) override;
+
+  const std::string& Path() const { return path_; }
+  // True while the values in memory are newer than the file.
+  bool LastWriteFailed() const { return lastWriteFailed_; }
+
+ private:
+  void Load();
+  void MoveAside(const std::string& why);
+  void Set(std::string_view key, PreferenceTable::Value value);
+  void Save();
+  void Report(const std::string& line);
+
+  std::string path_;
+  DiagnosticLog& log_;
+  PreferenceTable table_;
+  bool lastWriteFailed_ = false;
+  std::string lastReportedFailure_;
+};
+
+}  // namespace tt
