@@ -65,7 +65,7 @@ TEST(InterfaceTest, TapPressesTheButtonAndSelectsIt) {
   EXPECT_EQ(menu->pressedName, "Play");
   h.Tap("Corner");
   EXPECT_EQ(menu->pressedName, "Corner");
-  h.Object("Cover").SetActive(true);
+  h.AnyObject("Cover").SetActive(true);
   EXPECT_THROW(h.Tap("Play"), std::runtime_error) << "a shown cover takes the touch";
   EXPECT_EQ(menu->presses, 2);
 }
@@ -126,12 +126,15 @@ TEST(InterfaceTest, TextInputTakesPrintableCharactersUpToItsLimit) {
   EXPECT_EQ(h.TextOf("NameText"), "Annie");
   h.Type(" Zoë the very long");
   EXPECT_EQ(h.TextOf("NameText"), "Annie Zoë the ve");
-  h.Backend().Backspace(2);
+  h.Backend().Backspace(3);
   h.Frame();
   EXPECT_EQ(h.TextOf("NameText"), "Annie Zoë the");
+  h.Backend().Backspace(5);
+  h.Frame();
+  EXPECT_EQ(h.TextOf("NameText"), "Annie Zo") << "a two-byte character goes whole";
   h.Tap("Play");
   h.Type("x");
-  EXPECT_EQ(h.TextOf("NameText"), "Annie Zoë the") << "focus left the field";
+  EXPECT_EQ(h.TextOf("NameText"), "Annie Zo") << "focus left the field";
 }
 
 TEST(InterfaceTest, AnimationClipsAdvanceWithGameTime) {

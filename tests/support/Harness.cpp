@@ -73,6 +73,15 @@ void Harness::Type(std::string_view text) {
 
 GameObject& Harness::Object(std::string_view name) const { return app_->GetScene().Require(name); }
 
+GameObject& Harness::AnyObject(std::string_view name) const {
+  for (GameObject* o : app_->GetScene().Objects()) {
+    bool inTemplate = false;
+    for (const GameObject* p = o; p; p = p->Parent()) inTemplate |= p->IsTemplate();
+    if (!inTemplate && o->Name() == name) return *o;
+  }
+  throw std::logic_error("no scene object named \"" + std::string(name) + "\"");
+}
+
 bool Harness::Shown(std::string_view name) const { return app_->GetScene().Find(name) != nullptr; }
 
 std::string Harness::TextOf(std::string_view name) const {

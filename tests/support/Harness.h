@@ -59,6 +59,8 @@ class Harness {
   void Type(std::string_view text);
 
   GameObject& Object(std::string_view name) const;
+  // Also finds inactive objects (never templates); throws when there is none.
+  GameObject& AnyObject(std::string_view name) const;
   bool Shown(std::string_view name) const;
   std::string TextOf(std::string_view name) const;
 
