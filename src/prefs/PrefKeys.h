@@ -1,0 +1,27 @@
+#pragma once
+// Every key the game keeps in the preference store, in one place; no key string
+// is written anywhere else.
+#include <string_view>
+
+namespace tt::prefs {
+
+// The turn value (1 Player, 2 Bot1, 3 Bot2) of the seat that led the first round
+// of the last match. Never written on creation; reads 0 when missing.
+inline constexpr std::string_view LastMatchPlayer = "LastMatchPlayer";
+// The chosen card-back design, 0 to 2; created as 0.
+inline constexpr std::string_view CurrentCard = "CurrentCard";
+// The lifetime record; created as 0 together when "RoundsWon" is missing.
+inline constexpr std::string_view RoundsWon = "RoundsWon";
+inline constexpr std::string_view RoundsLose = "RoundsLose";
+inline constexpr std::string_view MatchesWon = "MatchesWon";
+inline constexpr std::string_view MatchesLose = "MatchesLose";
+// The player's name, at least one character; missing until first given.
+inline constexpr std::string_view UserName = "UserName";
+// "true" or "false"; created as "true".
+inline constexpr std::string_view Music = "Music";
+inline constexpr std::string_view Sound = "Sound";
+
+inline constexpr std::string_view True = "true";
+inline constexpr std::string_view False = "false";
+
+}  // namespace tt::prefs
