@@ -13,6 +13,17 @@ namespace tt {
 std::int64_t SceneNowMicros(const Scene& scene) { return scene.NowMicros(); }
 std::int64_t SceneFrame(const Scene& scene) { return scene.FrameCount(); }
 std::uint64_t SceneEndOfFrameEpoch(const Scene& scene) { return scene.EndOfFrameEpoch(); }
+void SceneNoteWait(Scene& scene, const WaitState& wait) { scene.NoteWait(wait); }
+
+void Scene::NoteWait(const WaitState& wait) {
+  switch (wait.kind) {
+    case WaitKind::Seconds: earliestDueMicros_ = std::min(earliestDueMicros_, wait.dueMicros); break;
+    case WaitKind::Frame:
+    case WaitKind::Until: pollEveryFrame_ = true; break;
+    case WaitKind::EndOfFrame: endOfFrameWaiters_ = true; break;
+    case WaitKind::None: break;
+  }
+}
 
 Scene::Scene(Services services, Builder builder)
     : services_(services), builder_(std::move(builder)), ui_(*this) {
@@ -211,6 +222,7 @@ void Scene::StartSequence(Component& owner, Sequence sequence) {
   p.owner = &owner;
   sequences_.push_back(h);
   h.resume();
+  if (p.done) sweepNeeded_ = true;
   if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
 }
 
@@ -224,7 +236,10 @@ void Scene::CancelInactiveSequences() {
   for (auto h : sequences_) {
     auto& p = h.promise();
     if (p.done || p.cancelled) continue;
-    if (p.owner->destroyed_ || !p.owner->object_->activeInHierarchy_) p.cancelled = true;
+    if (p.owner->destroyed_ || !p.owner->object_->activeInHierarchy_) {
+      p.cancelled = true;
+      sweepNeeded_ = true;
+    }
   }
 }
 
@@ -240,14 +255,27 @@ static bool Ready(const WaitState& w, const Scene& scene, bool endOfFrame) {
 }
 
 void Scene::ResumeSequences(bool endOfFrame) {
+  if (endOfFrame) {
+    if (!endOfFrameWaiters_) return;
+    endOfFrameWaiters_ = false;
+  } else {
+    if (!pollEveryFrame_ && nowMicros_ < earliestDueMicros_) return;
+    pollEveryFrame_ = false;
+    earliestDueMicros_ = INT64_MAX;
+  }
   std::exception_ptr error;
   const std::size_t count = sequences_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Sequence::Handle h = sequences_[i];
     auto& p = h.promise();
-    if (p.done || p.cancelled || !Ready(p.wait, *this, endOfFrame)) continue;
+    if (p.done || p.cancelled) continue;
+    if (!Ready(p.wait, *this, endOfFrame)) {
+      if (endOfFrame == (p.wait.kind == WaitKind::EndOfFrame)) NoteWait(p.wait);
+      continue;
+    }
     p.wait.kind = WaitKind::None;
     h.resume();
+    if (p.done) sweepNeeded_ = true;
     if (p.error && !error) error = std::exchange(p.error, nullptr);
   }
   SweepSequences();
@@ -255,6 +283,8 @@ void Scene::ResumeSequences(bool endOfFrame) {
 }
 
 void Scene::SweepSequences() {
+  if (!sweepNeeded_) return;
+  sweepNeeded_ = false;
   std::erase_if(sequences_, [](Sequence::Handle h) {
     if (!h.promise().done && !h.promise().cancelled) return false;
     h.destroy();
@@ -327,6 +357,8 @@ void Scene::CarryOutDestructions() {
 void Scene::Clear() {
   for (auto h : sequences_) h.destroy();
   sequences_.clear();
+  earliestDueMicros_ = INT64_MAX;
+  pollEveryFrame_ = endOfFrameWaiters_ = sweepNeeded_ = false;
   ui_.Reset();
   components_.clear();
   pendingStart_.clear();
@@ -360,6 +392,7 @@ void Scene::Frame(const InputFrame& input, std::int64_t deltaMicros,
   ++endOfFrameEpoch_;
   ResumeSequences(true);
   CarryOutDestructions();
+  SweepSequences();
   if (reloadRequested_) {
     reloadRequested_ = false;
     Clear();

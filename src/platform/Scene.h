@@ -4,6 +4,7 @@
 // interface take its presses); first-frame calls; frame steps in creation
 // order; due sequences; animation clips; draw; end-of-frame sequences;
 // destructions; a requested reload.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,7 @@ class Scene {
   void Reparent(GameObject& object, GameObject* parent);
   void OnAttached(Component& component);
   void RegisterAnimation(Animation& animation);
+  void NoteWait(const WaitState& wait);
 
  private:
   struct Slot {
@@ -131,7 +133,12 @@ class Scene {
   std::uint64_t changeCounter_ = 0;
   bool loading_ = false;
   bool reloadRequested_ = false;
-  bool removedSomething_ = false;
+  // What the waiting sequences need, so that a frame in which none can be due
+  // costs nothing however many are pending.
+  std::int64_t earliestDueMicros_ = INT64_MAX;
+  bool pollEveryFrame_ = false;
+  bool endOfFrameWaiters_ = false;
+  bool sweepNeeded_ = false;
   InputFrame input_;
   Camera camera_;
   UiSystem ui_;

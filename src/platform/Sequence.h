@@ -65,20 +65,23 @@ class Sequence {
   Handle handle_;
 };
 
-// The scene's clock as the awaitables need it.
+// The scene's clock as the awaitables need it, and the note of a new wait that
+// lets the scene skip frames in which no sequence can be due.
 std::int64_t SceneNowMicros(const Scene& scene);
 std::int64_t SceneFrame(const Scene& scene);
 std::uint64_t SceneEndOfFrameEpoch(const Scene& scene);
+void SceneNoteWait(Scene& scene, const WaitState& wait);
 
 struct SecondsWait {
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept {
     WaitState& w = h.promise().wait;
-    const Scene& scene = *h.promise().scene;
+    Scene& scene = *h.promise().scene;
     w.kind = WaitKind::Seconds;
     w.frame = SceneFrame(scene);
     w.dueMicros = SceneNowMicros(scene) + static_cast<std::int64_t>(seconds * 1e6 + 0.5);
+    SceneNoteWait(scene, w);
   }
   void await_resume() const noexcept {}
 };
@@ -88,6 +91,7 @@ struct FrameWait {
   void await_suspend(Sequence::Handle h) const noexcept {
     h.promise().wait.kind = WaitKind::Frame;
     h.promise().wait.frame = SceneFrame(*h.promise().scene);
+    SceneNoteWait(*h.promise().scene, h.promise().wait);
   }
   void await_resume() const noexcept {}
 };
@@ -97,6 +101,7 @@ struct EndOfFrameWait {
   void await_suspend(Sequence::Handle h) const noexcept {
     h.promise().wait.kind = WaitKind::EndOfFrame;
     h.promise().wait.endOfFrameEpoch = SceneEndOfFrameEpoch(*h.promise().scene);
+    SceneNoteWait(*h.promise().scene, h.promise().wait);
   }
   void await_resume() const noexcept {}
 };
@@ -112,6 +117,7 @@ struct UntilWait {
     w.frame = SceneFrame(*h.promise().scene);
     w.check = [](void* c) { return static_cast<bool>((*static_cast<Condition*>(c))()); };
     w.checkContext = &condition;
+    SceneNoteWait(*h.promise().scene, w);
   }
   void await_resume() const noexcept {}
 };
