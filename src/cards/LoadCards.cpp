@@ -1,0 +1,61 @@
+#include "cards/LoadCards.h"
+
+#include <string_view>
+
+#include "menus/CardBackSelector.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "round/SeatNames.h"
+
+namespace tt {
+
+namespace {
+constexpr int kHandSize = 13;
+constexpr int kDeckSize = 52;
+constexpr int kBacksPerSeat = 3;
+constexpr int kFirstBackOrder = 5;
+}  // namespace
+
+void LoadCards::OnCreate() {
+  GameObject* manager = GetScene().FindWithTag(tags::GameManager);
+  if (!manager) return;
+  if (auto* selector = manager->GetComponent<CardBackSelector>()) CardImage = selector->CardBackImage;
+}
+
+void LoadCards::OnFirstFrame() { LoadCardsInScene(); }
+
+void LoadCards::LoadCardsInScene() {
+  TempCards.insert(TempCards.end(), cards.begin(), cards.end());
+  TempPlayers.insert(TempPlayers.end(), players.begin(), players.end());
+  for (int i = 0; i < kDeckSize; ++i) DistributeCards();
+  MakeBacks();
+}
+
+void LoadCards::DistributeCards() {
+  if (TempCards.empty() || TempPlayers.empty()) return;
+  RandomSource& random = *Device().random;
+  // Every template left may be drawn; the seat draw leaves the last seat
+  // listed to take what remains once the others are full.
+  const int c = random.Range(0, static_cast<int>(TempCards.size()));
+  const int p = random.Range(0, static_cast<int>(TempPlayers.size()) - 1);
+  GameObject& seat = *TempPlayers[p];
+  GetScene().Instantiate(*TempCards[c], Vec3{}, Quat{}, &seat);
+  TempCards.erase(TempCards.begin() + c);
+  if (seat.ChildCount() == kHandSize) TempPlayers.erase(TempPlayers.begin() + p);
+}
+
+void LoadCards::MakeBacks() {
+  for (int k = 0; k < kBacksPerSeat; ++k) {
+    for (const std::string_view name : {seats::Bot1, seats::Bot2, seats::Bot3}) {
+      GameObject& seat = GetScene().Require(name);
+      GameObject& back = GetScene().Instantiate(*CardBack, Vec3{}, Quat{}, &seat);
+      if (auto* sprite = back.GetComponent<Sprite>()) {
+        sprite->drawingOrder = kFirstBackOrder + k;
+        sprite->picture = CardImage;
+      }
+    }
+  }
+}
+
+}  // namespace tt

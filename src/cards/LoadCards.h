@@ -1,0 +1,39 @@
+#pragma once
+// Deals a round: 52 cards from the templates, 13 to each seat as its children,
+// then three back objects to each computer seat showing the chosen back design.
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class LoadCards : public ComponentOf<LoadCards> {
+ public:
+  // Template of a back object; it carries a sprite.
+  ObjectRef CardBack;
+  // "Player", "Bot1", "Bot2", "Bot3".
+  std::vector<ObjectRef> players;
+  // The 52 card templates.
+  std::vector<ObjectRef> cards;
+  // What the current deal has still to hand out; empty between deals.
+  std::vector<ObjectRef> TempCards;
+  std::vector<ObjectRef> TempPlayers;
+  // The back design chosen when the table was switched on.
+  Picture CardImage;
+
+  // One whole deal; every following round of a match calls it again.
+  void LoadCardsInScene();
+  // Deals one card.
+  void DistributeCards();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+ private:
+  void MakeBacks();
+};
+
+}  // namespace tt

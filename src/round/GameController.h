@@ -1,0 +1,105 @@
+#pragma once
+// The round engine: whose turn it is and how it goes round the table, the
+// bidding pass of the human, which card wins a trick, the human's playable
+// cards, the led-suit tally, the clearing of tricks and the end of a round.
+//
+// Disabling the component (the leave dialog does) stops its frame step, so no
+// bid panel opens and no full table is resolved; sequences already started run on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+#include "round/CardTurn.h"
+#include "round/RoundEndCalls.h"
+
+namespace tt {
+
+class PlayerScript;
+
+class GameController : public ComponentOf<GameController> {
+ public:
+  // The human's bidding panel, holding "BidSlider" and the confirm button.
+  ObjectRef BidPanel;
+  // Tricks completed in the current round, 0 to 13.
+  std::int32_t RoundPlayed = 0;
+  // The card that currently wins the trick on the table.
+  ObjectRef BigCard;
+  // The human's turn marker.
+  ObjectRef Pturn;
+  // 0: a card is put on the table; 1: a trick is taken.
+  std::vector<SoundClip> CardSounds;
+  // Seat number (1 Player .. 4 Bot3) whose turn it is or was last; 0 after a round.
+  std::int32_t TurnValue = 0;
+  CardTurn ct = CardTurn::None;
+  // Tricks of this match led in hearts, clubs and diamonds.
+  std::int32_t H_turn = 0;
+  std::int32_t C_turn = 0;
+  std::int32_t D_turn = 0;
+  // Rank characters from the highest to the lowest.
+  std::vector<char16_t> CardOrder;
+  // The cards on the table in playing order; entry 0 led.
+  std::vector<ObjectRef> ActiveCards;
+  Ref<PlayerScript> ps;
+  // The seat that won the last trick, until the next lead is handed over.
+  ObjectRef Winner;
+  bool SetCompleted = true;
+  bool FirstChance = true;
+  bool SetYourBids = true;
+  bool BidSet = false;
+  bool SetBid = true;
+  // The seat number that led the first round of the previous match.
+  std::int32_t LastMatchPlayer = 0;
+  // Called in this order after the round's last trick.
+  RoundEndCalls roundEnd;
+
+  // The card's suit letter.
+  static char16_t GetSymbol(const GameObject& go);
+  // The index of the card's rank character in CardOrder; -1 when missing.
+  int RankPosition(const GameObject& card) const;
+  bool Outranks(const GameObject& card, const GameObject& other) const;
+
+  // Starts a following round of the match.
+  void CloneStart();
+  // Passes the turn to the next seat; nothing while nobody may act.
+  void ChangeTurn();
+  // Hands the turn to the seat with that number.
+  void ChangeTurn(int TurnVal);
+  // Makes BigCard the card that wins the table as it stands.
+  void BiggestCardOnTable();
+  // A computer seat's legal range as "firstxlast" hand indices.
+  std::string CardToPlay(GameObject& Bot);
+  bool Bid() const { return BidSet; }
+  // The bidding panel's confirm button.
+  void SetBidButton();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  Sequence ChangePlayer(int value);
+  void HandOverToPlayer();
+  void HandOverToBot(int value);
+  void MarkPlayableRange();
+  void BiddingTrigger();
+  void TrickCheck();
+  Sequence LetUserSeeCards();
+  void UpdateWinCount(const std::string& WinnerName);
+  void TurnReset();
+  Sequence SettingBid();
+  Sequence Wait3sec();
+  Sequence SetCompletion();
+  void CountLedSuit();
+  bool TrickArrived(const GameObject& seat) const;
+  void LiftRestriction();
+
+  // Hand cards dimmed on the human's turn, brightened when the turn moves on.
+  std::vector<ObjectRef> dimmedCards_;
+};
+
+}  // namespace tt
