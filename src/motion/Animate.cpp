@@ -1,0 +1,35 @@
+#include "motion/Animate.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace tt {
+
+namespace {
+
+constexpr float kArrived = 0.01f;
+constexpr float kTurnRate = 15;
+
+// The side seats' cards lie sideways on the table; the human's and the top seat's do not.
+bool TurnsSideways(const GameObject& card) {
+  const GameObject* seat = card.Parent();
+  const std::string name = seat ? seat->Name() : std::string();
+  return name != "Player" && name != "Bot2";
+}
+
+}  // namespace
+
+void Animate::OnFrame() {
+  GameObject& card = Object();
+  const Vec3 here = card.Position();
+  const Vec3 target{FinalPos.x, FinalPos.y, 0};
+  if (Distance(here, target) <= kArrived) return;
+  card.SetPosition(MoveTowards({here.x, here.y, 0}, target, kStep));
+  if (!TurnsSideways(card)) return;
+  const float t = std::min(1.0f, kTurnRate * GetScene().DeltaSeconds());
+  card.SetRotation(Quat::Nlerp(card.Rotation(), Quat::FromDegrees(90), t));
+}
+
+}  // namespace tt

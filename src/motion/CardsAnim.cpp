@@ -1,0 +1,93 @@
+#include "motion/CardsAnim.h"
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "seats/BotAI.h"
+
+namespace tt {
+
+namespace {
+
+constexpr float kEase = 0.1f;
+constexpr double kPhaseSeconds = 2;
+
+struct BackPlace {
+  Vec2 at;
+  float degrees;
+};
+using Pose = std::array<BackPlace, 3>;
+
+std::optional<Pose> FanPose(std::string_view seat, float x, float y) {
+  if (seat == "Bot1") return Pose{{{{-(x + 0.2f), 0.4f}, 116}, {{-x, 0}, 90}, {{-(x + 0.1f), -0.4f}, 64}}};
+  if (seat == "Bot2") return Pose{{{{0.6f, y + 0.2f}, 26}, {{0, y}, 0}, {{-0.6f, y + 0.2f}, -26}}};
+  if (seat == "Bot3") return Pose{{{{x + 0.2f, 0.4f}, -116}, {{x, 0}, -90}, {{x + 0.1f, -0.4f}, -64}}};
+  return std::nullopt;
+}
+
+std::optional<Pose> StackPose(std::string_view seat, float x, float y) {
+  auto all = [](BackPlace p) { return Pose{p, p, p}; };
+  if (seat == "Bot1") return all({{-x, 0}, 90});
+  if (seat == "Bot2") return all({{0, y}, 0});
+  if (seat == "Bot3") return all({{x, 0}, -90});
+  return std::nullopt;
+}
+
+// Eases one back object a tenth of the way to its place each frame step.
+void EaseTowards(const ObjectRef& back, BackPlace place) {
+  GameObject* object = back.Get();
+  if (!object) return;
+  const Vec3 p = object->Position();
+  object->SetPosition({p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0});
+  object->SetRotation(Quat::Nlerp(object->Rotation(), Quat::FromDegrees(place.degrees), kEase));
+}
+
+}  // namespace
+
+void CardsAnim::OnFirstFrame() {
+  GameObject* first = GetScene().Find("Bot1");
+  bai = first ? first->GetComponent<BotAI>() : nullptr;
+  if (!bai) return;
+  Xpos = bai->XPositionToSet;
+  Ypos = bai->YPositionToSet;
+  std::ostringstream line;
+  line << Xpos << ' ' << Ypos;
+  Device().log->Write(line.str());
+}
+
+void CardsAnim::OnFrame() {
+  const std::string& seat = Object().Name();
+  if (AnimateNow) {
+    if (auto pose = FanPose(seat, Xpos, Ypos)) {
+      EaseTowards(Back1, (*pose)[0]);
+      EaseTowards(Back2, (*pose)[1]);
+      EaseTowards(Back3, (*pose)[2]);
+    }
+    StartSequence(ChangeAnim());
+  }
+  if (DoIt) {
+    if (auto pose = StackPose(seat, Xpos, Ypos)) {
+      EaseTowards(Back1, (*pose)[0]);
+      EaseTowards(Back2, (*pose)[1]);
+      EaseTowards(Back3, (*pose)[2]);
+    }
+    StartSequence(DoingIt());
+  }
+}
+
+Sequence CardsAnim::ChangeAnim() {
+  co_await WaitSeconds(kPhaseSeconds);
+  DoIt = true;
+  AnimateNow = false;
+}
+
+Sequence CardsAnim::DoingIt() {
+  co_await WaitSeconds(kPhaseSeconds);
+  DoIt = false;
+}
+
+}  // namespace tt

@@ -1,0 +1,12 @@
+#pragma once
+// Brings the object it sits on to a fixed point of the table and keeps it there.
+#include "platform/Component.h"
+
+namespace tt {
+
+class YellowAnim : public ComponentOf<YellowAnim> {
+ protected:
+  void OnFrame() override;
+};
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#pragma once
+// A computer seat: takes and sorts its hand at the start of a round, bids on
+// its first turn, then picks and plays one card on each turn. Its frame step
+// slides the seat to its place at the table's edge.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+
+namespace tt {
+
+class GameController;
+
+class BotAI : public ComponentOf<BotAI> {
+ public:
+  // Child 0 shows the bid, child 1 the tricks won.
+  ObjectRef BidText;
+  bool TakePositions = true;
+  ObjectRef SelectedCard;
+  int s = 0;
+  int h = 0;
+  int c = 0;
+  int d = 0;
+  std::vector<ObjectRef> CardsInDeck;
+  Ref<GameController> gc;
+  bool IsBetSet = false;
+  int BidMade = 0;
+  int WinCount = 0;
+  float XPositionToSet = 0;
+  float YPositionToSet = 0;
+
+  void RunAtStart();
+  void SetTheBet();
+  // One turn: the bid, a lead or a follow. Pos is where the played card lands.
+  void BotsChance(Vec2 Pos);
+  // Picks inside the legal range written as "firstxlast" and plays the pick.
+  void PlayThisCard(std::string_view len, Vec2 Pos);
+  void PlayFirstCard(Vec2 Pos);
+  // The higher-ranked of the two; the second when they rank the same.
+  ObjectRef GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const;
+  // Puts SelectedCard on the table a second later; the caller starts it.
+  Sequence PlayCard(Vec2 Pos);
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  ObjectRef PickInSuit(int first, int last) const;
+  ObjectRef PickDiscard(int last) const;
+  int RankPosition(const GameObject& card) const;
+  char Suit(const GameObject& card) const;
+  void CountSuit(const GameObject& card, int delta);
+  void RemoveBackFor(int handSize);
+  void ParkCards(Vec3 place);
+};
+
+}  // namespace tt

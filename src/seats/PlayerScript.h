@@ -1,0 +1,64 @@
+#pragma once
+// The human's place at the table: collects and fans out the hand at the start
+// of a round, lets the player drag a card up out of the hand to play it, closes
+// the gap it leaves and plays the last card by itself.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+
+namespace tt {
+
+class GameController;
+
+class PlayerScript : public ComponentOf<PlayerScript> {
+ public:
+  ObjectRef CardPlayed;
+  // Child 0 shows the bid, child 1 the tricks won.
+  ObjectRef BidText;
+  int S_Cards = 0;
+  int H_Cards = 0;
+  int C_Cards = 0;
+  int D_Cards = 0;
+  // Every card name in the order a sorted hand lies.
+  std::vector<std::string> CardsOrder;
+  std::vector<ObjectRef> CardsInDeck;
+  ObjectRef Player;
+  float StartX = -8.9f;
+  float CardDist = 1.3f;
+  float InitialX = 0;
+  // The hand card the current touch began on; nothing when it began elsewhere.
+  ObjectRef hit;
+  Vec2 MousePos;
+  Ref<GameController> gc;
+  bool OnlyOnce = true;
+  bool IsBidDone = false;
+  ObjectRef HitGO;
+  int BidMade = 0;
+  int WinCount = 0;
+
+  // The start-of-round sequence; the caller starts it on this component.
+  Sequence CardAnim();
+  void AnimateCard();
+  void SortCards(std::vector<ObjectRef>& Cards) const;
+  Sequence RunAnimNow();
+  void SetRemaniningCards();
+  Sequence JustWait();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  void HandleTouch();
+  GameObject* RememberedCard() const;
+  bool InHand(const GameObject& card) const;
+  void PlayDragged(GameObject& card);
+  void PlayLast();
+  void CountSuit(const GameObject& card, int delta);
+};
+
+}  // namespace tt
