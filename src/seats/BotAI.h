@@ -53,7 +53,7 @@ class BotAI : public ComponentOf<BotAI> {
   ObjectRef PickInSuit(int first, int last) const;
   ObjectRef PickDiscard(int last) const;
   int RankPosition(const GameObject& card) const;
-  char Suit(const GameObject& card) const;
+  char16_t Suit(const GameObject& card) const;
   void CountSuit(const GameObject& card, int delta);
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);

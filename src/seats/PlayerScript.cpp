@@ -1,14 +1,238 @@
 #include "seats/PlayerScript.h"
 
+#include <algorithm>
+
+#include "cards/CardNames.h"
+#include "cards/HandSort.h"
+#include "cards/LoadCards.h"
+#include "motion/Animate.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SoundSource.h"
+#include "platform/Sprite.h"
+#include "platform/TouchArea.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "seats/BotAI.h"
+
 namespace tt {
 
-Sequence PlayerScript::CardAnim() { co_return; }
-void PlayerScript::AnimateCard() {}
-void PlayerScript::SortCards(std::vector<ObjectRef>&) const {}
-Sequence PlayerScript::RunAnimNow() { co_return; }
-void PlayerScript::SetRemaniningCards() {}
-Sequence PlayerScript::JustWait() { co_return; }
-void PlayerScript::OnFirstFrame() {}
-void PlayerScript::OnFrame() {}
+namespace {
+
+constexpr int kHandSize = 13;
+constexpr float kHandRow = -4;
+constexpr float kCentreLine = 0;
+constexpr float kPlayLine = -3.5f;
+constexpr float kDragCeiling = -1;
+constexpr Vec2 kTablePlace{0, -1};
+constexpr float kRestingScale = 0.2f;
+constexpr float kPlayableScale = 0.25f;
+constexpr float kHeldScale = 0.3f;
+constexpr double kDealSeconds = 2;
+constexpr double kFanDelaySeconds = 1;
+constexpr double kRearmSeconds = 5;
+constexpr std::size_t kTableFull = 4;
+
+void SetScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
+
+void SetDrawingOrder(GameObject& card, int order) {
+  if (auto* sprite = card.GetComponent<Sprite>()) sprite->drawingOrder = order;
+}
+
+void GlideTo(GameObject& card, Vec2 target) {
+  if (auto* glide = card.GetComponent<Animate>()) glide->FinalPos = target;
+}
+
+}  // namespace
+
+void PlayerScript::OnFirstFrame() {
+  Scene& scene = GetScene();
+  GameObject* engine = scene.FindWithTag(tags::GameController);
+  gc = engine ? engine->GetComponent<GameController>() : nullptr;
+  GameObject* seat = scene.FindWithTag(tags::Player);
+  Player = seat ? seat->Ref() : ObjectRef();
+  StartSequence(CardAnim());
+}
+
+void PlayerScript::AnimateCard() {
+  OnlyOnce = true;
+  IsBidDone = false;
+  StartSequence(CardAnim());
+}
+
+Sequence PlayerScript::CardAnim() {
+  co_await WaitSeconds(kDealSeconds);
+  Scene& scene = GetScene();
+  if (GameObject* engine = scene.FindWithTag(tags::GameController)) {
+    if (auto* dealer = engine->GetComponent<LoadCards>()) dealer->SetEnabled(false);
+  }
+  for (GameObject* bot : scene.FindAllWithTag(tags::Bot)) {
+    if (auto* ai = bot->GetComponent<BotAI>()) {
+      ai->RunAtStart();
+      ai->SetEnabled(true);
+    }
+  }
+  if (GameObject* seat = Player.Get()) {
+    const int count = std::min(kHandSize, seat->ChildCount());
+    for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat->Child(i).Ref());
+  }
+  SortCards(CardsInDeck);
+  StartSequence(RunAnimNow());
+  for (const ObjectRef& card : CardsInDeck) {
+    if (card) CountSuit(*card, +1);
+  }
+}
+
+void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
+  cards::SortCards(Cards, CardsOrder);
+}
+
+Sequence PlayerScript::RunAnimNow() {
+  float TempX = StartX;
+  co_await WaitSeconds(kFanDelaySeconds);
+  int order = 0;
+  for (const ObjectRef& ref : CardsInDeck) {
+    // Successive sums, so the places are exactly those of the hand's own steps.
+    TempX += CardDist;
+    GameObject* card = ref.Get();
+    if (card) {
+      SetDrawingOrder(*card, order);
+      if (auto* glide = card->GetComponent<Animate>()) {
+        glide->FinalPos = {TempX, kHandRow};
+        glide->SetEnabled(true);
+      }
+    }
+    ++order;
+  }
+}
+
+void PlayerScript::OnFrame() {
+  if (!gc || gc->ct != CardTurn::Player || !IsBidDone) return;
+  if (gc->RoundPlayed == 12 && OnlyOnce) {
+    PlayLast();
+    return;
+  }
+  HandleTouch();
+}
+
+void PlayerScript::HandleTouch() {
+  const InputFrame& input = GetScene().Input();
+  MousePos = GetScene().MainCamera().ScreenToWorld(input.touchPosition);
+  if (input.touchBegan) {
+    // Only a card of the hand under the finger is taken; a touch anywhere else
+    // must not pick up a card remembered from an earlier touch, which the
+    // round engine may have ruled out since.
+    GameObject* found = GetScene().TouchRayTest(MousePos);
+    hit = found && InHand(*found) ? found->Ref() : ObjectRef();
+    HitGO = ObjectRef();
+    if (hit) InitialX = found->Position().x;
+  }
+  GameObject* card = RememberedCard();
+  if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
+    HitGO = card->Ref();
+    SetScale(*card, kHeldScale);
+    if (card->Position().y > kPlayLine) {
+      PlayDragged(*card);
+    } else if (MousePos.y < kDragCeiling) {
+      card->SetPosition({InitialX, MousePos.y, 0});
+    }
+  }
+  if (input.touchEnded && OnlyOnce) {
+    GameObject* held = HitGO.Get();
+    if (held && InHand(*held)) SetScale(*held, kPlayableScale);
+    HitGO = ObjectRef();
+  }
+}
+
+// The remembered card, while it is still in the hand and may still be played.
+GameObject* PlayerScript::RememberedCard() const {
+  GameObject* card = hit.Get();
+  if (!card || !InHand(*card)) return nullptr;
+  const auto* area = card->GetComponent<TouchArea>();
+  return area && area->Enabled() ? card : nullptr;
+}
+
+bool PlayerScript::InHand(const GameObject& card) const {
+  const ObjectRef ref = card.Ref();
+  return std::find(CardsInDeck.begin(), CardsInDeck.end(), ref) != CardsInDeck.end();
+}
+
+void PlayerScript::PlayDragged(GameObject& card) {
+  SetScale(card, kRestingScale);
+  CardPlayed = card.Ref();
+  std::erase(CardsInDeck, CardPlayed);
+  SetDrawingOrder(card, gc->TurnValue);
+  SetRemaniningCards();
+  OnlyOnce = false;
+  gc->ActiveCards.push_back(CardPlayed);
+  if (GameObject* marker = gc->Pturn.Get()) marker->SetActive(false);
+  CountSuit(card, -1);
+  // The fourth card completes the trick; the round engine closes it by itself.
+  if (gc->ActiveCards.size() < kTableFull) gc->ChangeTurn();
+  StartSequence(JustWait());
+  gc->BiggestCardOnTable();
+  PlayCardSound();
+  for (const ObjectRef& ref : CardsInDeck) {
+    GameObject* left = ref.Get();
+    if (!left) continue;
+    if (auto* area = left->GetComponent<TouchArea>()) area->SetEnabled(true);
+    SetScale(*left, kRestingScale);
+  }
+  GlideTo(card, kTablePlace);
+}
+
+void PlayerScript::PlayLast() {
+  if (CardsInDeck.empty()) return;
+  if (GameObject* marker = gc->Pturn.Get()) marker->SetActive(false);
+  CardPlayed = CardsInDeck.front();
+  CardsInDeck.erase(CardsInDeck.begin());
+  GameObject* card = CardPlayed.Get();
+  if (!card) return;
+  SetDrawingOrder(*card, static_cast<int>(gc->ActiveCards.size()) + 1);
+  gc->ActiveCards.push_back(CardPlayed);
+  if (gc->ActiveCards.size() < kTableFull) gc->ChangeTurn();
+  StartSequence(JustWait());
+  gc->BiggestCardOnTable();
+  GlideTo(*card, kTablePlace);
+  SetScale(*card, kRestingScale);
+  CountSuit(*card, -1);
+  OnlyOnce = false;
+  StartSequence(JustWait());
+}
+
+void PlayerScript::PlayCardSound() {
+  GameObject* engine = GetScene().FindWithTag(tags::GameController);
+  auto* source = engine ? engine->GetComponent<SoundSource>() : nullptr;
+  if (source && !gc->CardSounds.empty()) source->PlayClip(gc->CardSounds[0]);
+}
+
+void PlayerScript::SetRemaniningCards() {
+  const int n = static_cast<int>(CardsInDeck.size());
+  if (n == 0) return;
+  const int m = n / 2;
+  auto place = [this](int index, float x) {
+    if (GameObject* card = CardsInDeck[index].Get()) GlideTo(*card, {x, kHandRow});
+  };
+  place(m, 0);
+  float x = 0;
+  for (int i = m - 1; i >= 0; --i) place(i, x -= CardDist);
+  x = 0;
+  for (int i = m + 1; i < n; ++i) place(i, x += CardDist);
+}
+
+Sequence PlayerScript::JustWait() {
+  co_await WaitSeconds(kRearmSeconds);
+  OnlyOnce = true;
+}
+
+void PlayerScript::CountSuit(const GameObject& card, int delta) {
+  switch (cards::GetSymbol(card)) {
+    case cards::Spades: S_Cards += delta; break;
+    case cards::Hearts: H_Cards += delta; break;
+    case cards::Clubs: C_Cards += delta; break;
+    case cards::Diamonds: D_Cards += delta; break;
+    default: break;
+  }
+}
 
 }  // namespace tt

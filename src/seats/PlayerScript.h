@@ -58,6 +58,7 @@ class PlayerScript : public ComponentOf<PlayerScript> {
   bool InHand(const GameObject& card) const;
   void PlayDragged(GameObject& card);
   void PlayLast();
+  void PlayCardSound();
   void CountSuit(const GameObject& card, int delta);
 };
 
