@@ -8,7 +8,7 @@
 
 #include "app/GameScene.h"
 #include "app/ScoreSheetScene.h"
-#include "platform/SoundSource.h"
+#include "app/TableScene.h"
 #include "prefs/PrefKeys.h"
 #include "scores/ScoreBoard.h"
 #include "scores/ScoreText.h"
@@ -21,15 +21,11 @@ namespace {
 
 using Seats = std::array<int, 4>;
 
-// The real scene without the table: seats that only carry their bids and tricks.
+// The real scene with the table switched on; the tests set the seats' bids and
+// tricks long before the round itself gets to them.
 void SheetScene(Scene& scene) {
   BuildGameScene(scene);
-  scene.CreateObject("Player").AddComponent<PlayerScript>().SetEnabled(false);
-  for (const char* name : {"Bot1", "Bot2", "Bot3"}) {
-    GameObject& seat = scene.CreateObject(name);
-    seat.AddComponent<BotAI>().SetEnabled(false);
-    if (std::string(name) == "Bot1") seat.AddComponent<SoundSource>();
-  }
+  SwitchOnTable(scene);
 }
 
 class SheetTest : public ::testing::Test {
