@@ -1,0 +1,69 @@
+// The start of a match from the menu: the name panel, the second mode's
+// connection check and the transition, through taps and typing.
+#include <gtest/gtest.h>
+
+#include "app/GameScene.h"
+#include "app/MenuPageScene.h"
+#include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/Text.h"
+#include "prefs/PrefKeys.h"
+#include "scores/ScoreBoard.h"
+#include "support/Harness.h"
+
+namespace tt {
+namespace {
+
+class MatchStartTest : public ::testing::Test {
+ protected:
+  MatchStartTest() : h(BuildGameScene) { h.Frame(); }
+  void EnterName(std::string_view name) {
+    h.Tap(names::NameField);
+    h.Type(name);
+    h.Tap(names::NameOK);
+  }
+  test::Harness h;
+};
+
+TEST_F(MatchStartTest, AFreshStoreAsksForTheNameFirst) {
+  h.Tap("SinglePlayer");
+  EXPECT_TRUE(h.Shown(names::UsernamePanel));
+  EXPECT_FALSE(h.Shown("SceneManager"));
+  h.Tap(names::NameOK);
+  EXPECT_TRUE(h.Shown(names::UsernamePanel)) << "an empty name is ignored";
+  EXPECT_FALSE(h.Prefs().HasKey(prefs::UserName));
+  EnterName("   ");
+  EXPECT_EQ(h.Prefs().GetString(prefs::UserName), "   ") << "stored as typed";
+  const double pressed = h.Now();
+  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 1));
+  EXPECT_NEAR(h.Now() - pressed, 0.1, 0.02);
+  EXPECT_FALSE(h.Shown("MenuPage"));
+  EXPECT_EQ(h.Object(names::TransImg).GetComponent<Animation>()->LastPlayed(), "Fade Out");
+  EXPECT_EQ(h.Backend().ClipsOn("Bot1").back(), "match-start");
+}
+
+TEST_F(MatchStartTest, TheSecondModeWithoutNetworkShowsTheErrorOnly) {
+  h.network.SetReachable(false);
+  EXPECT_FALSE(h.Object(names::ErrorText).GetComponent<Text>()->Enabled());
+  h.Tap("MultiPlayer");
+  EXPECT_TRUE(h.Object(names::ErrorText).GetComponent<Text>()->Enabled());
+  EXPECT_FALSE(h.Shown(names::UsernamePanel)) << "no name panel even without a stored name";
+  h.Seconds(6);
+  EXPECT_TRUE(h.Shown("MenuPage"));
+  EXPECT_FALSE(h.Shown("SceneManager"));
+}
+
+TEST_F(MatchStartTest, TheSecondModeLoadsForFiveSecondsAndIgnoresASecondPress) {
+  h.Prefs().SetString(prefs::UserName, "Ann");
+  h.Tap("MultiPlayer");
+  const double pressed = h.Now();
+  EXPECT_EQ(h.Object(names::TransImg).GetComponent<Animation>()->LastPlayed(), "LoadingMultiplayer");
+  h.Object("SinglePlayer").GetComponent<Button>()->Press();
+  EXPECT_EQ(h.Object("GameManager").GetComponent<ScoreBoard>()->PlayModeName, "MultiPlayer");
+  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 7));
+  EXPECT_NEAR(h.Now() - pressed, 5.3, 0.05);
+  EXPECT_EQ(h.Backend().ClipsOn("Bot1").size(), 1u) << "one start, one sound";
+}
+
+}  // namespace
+}  // namespace tt
