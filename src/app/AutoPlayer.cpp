@@ -55,7 +55,11 @@ void AutoPlayer::BeforeFrame() {
 void AutoPlayer::Plan() {
   if (closeAdvert && closeAdvert()) return Wait(PauseFrames);
   if (!Resolve()) return;
-  if (PlanFromSheet() || PlanFromMenu()) return;
+  if (PlanFromSheet()) return;
+  if (!engine_) {
+    PlanFromMenu();
+    return;
+  }
   if (engine_ && human_ && (PlanBid() || PlanCard())) return;
 }
 
@@ -99,7 +103,9 @@ bool AutoPlayer::PlanFromMenu() {
 
 bool AutoPlayer::PlanBid() {
   GameObject* slider = nullptr;
-  if (engine_->BidSet || !ShownControl(names::BidSlider, slider)) return false;
+  const GameObject* panel = engine_->BidPanel.Get();
+  if (engine_->BidSet || !panel || !panel->ActiveInHierarchy()) return false;
+  if (!ShownControl(names::BidSlider, slider)) return false;
   const auto* control = slider->GetComponent<Slider>();
   const int lowest = static_cast<int>(control->minValue);
   const int bid = random_.Range(lowest, static_cast<int>(control->maxValue) + 1);
