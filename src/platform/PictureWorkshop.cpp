@@ -5,6 +5,9 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <map>
+#include <string>
+#include <tuple>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,30 +18,36 @@ namespace tt {
 
 namespace {
 
-// Serialises the workers' calls into a glyph source that is not thread-safe.
+// Serialises the workers' calls into a glyph source that is not thread-safe, and
+// keeps what it rendered: the same corner letters recur on many cards.
 class LockedGlyphs : public GlyphSource {
  public:
   explicit LockedGlyphs(GlyphSource* inner) : inner_(inner) {}
   GlyphMask Render(std::string_view text, float size, bool bold, bool serif) override {
     std::lock_guard lock(mutex_);
-    return inner_->Render(text, size, bold, serif);
+    Key key{std::string(text), size, bold, serif};
+    auto it = made_.find(key);
+    if (it == made_.end()) it = made_.emplace(std::move(key), inner_->Render(text, size, bold, serif)).first;
+    return it->second;
   }
 
  private:
+  using Key = std::tuple<std::string, float, bool, bool>;
   GlyphSource* inner_;
   std::mutex mutex_;
+  std::map<Key, GlyphMask> made_;
 };
 
 struct Finished {
   std::size_t index;
-  std::optional<Raster> raster;
+  std::optional<std::vector<std::uint32_t>> argb;
   std::exception_ptr error;
 };
 
 }  // namespace
 
 PictureWorkshop::PictureWorkshop(GlyphSource* glyphs, int workers) : glyphs_(glyphs), workers_(workers) {
-  if (workers_ <= 0) workers_ = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  if (workers_ <= 0) workers_ = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
 Raster PictureWorkshop::Paint(const PictureRecipe& recipe, GlyphSource* glyphs) {
@@ -59,7 +68,7 @@ void PictureWorkshop::PaintAll(const std::vector<PictureRecipe>& recipes, const 
     for (std::size_t i = next++; i < recipes.size(); i = next++) {
       Finished f{i, std::nullopt, nullptr};
       try {
-        f.raster.emplace(Paint(recipes[i], shared));
+        f.argb.emplace(Paint(recipes[i], shared).ToStraightArgb());
       } catch (...) {
         f.error = std::current_exception();
       }
@@ -79,7 +88,7 @@ void PictureWorkshop::PaintAll(const std::vector<PictureRecipe>& recipes, const 
     finished.pop_front();
     lock.unlock();
     if (f.error && !error) error = f.error;
-    if (f.raster && !error) deliver(recipes[f.index], *f.raster);
+    if (f.argb && !error) deliver(recipes[f.index], *f.argb);
   }
   threads.clear();
   if (error) std::rethrow_exception(error);

@@ -2,6 +2,7 @@
 // Paints picture recipes on worker threads, so start-up takes the time of the
 // slowest few pictures rather than of all of them. Finished pictures are handed
 // back on the calling thread, where the backend may upload them.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace tt {
 
 class PictureWorkshop {
  public:
-  using Delivery = std::function<void(const PictureRecipe& recipe, const Raster& raster)>;
+  // Straight-alpha 0xAARRGGBB pixels, recipe.width x recipe.height, row by row.
+  using Delivery = std::function<void(const PictureRecipe& recipe, const std::vector<std::uint32_t>& argb)>;
 
   // glyphs is used from the workers one call at a time; it may be null.
   explicit PictureWorkshop(GlyphSource* glyphs, int workers = 0);

@@ -1,5 +1,6 @@
 #pragma once
 // How to make one named sound clip: mono samples in [-1, 1] at the given rate.
+// Clips are made in the background, so the game starts without waiting for them.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,8 +9,6 @@ namespace tt {
 
 struct SoundRecipe {
   std::string name;
-  // Long clips (music) are made in the background; the game starts without them.
-  bool background = false;
   std::function<std::vector<float>(int sampleRate)> synthesise;
 };
 

@@ -162,14 +162,14 @@ Samples MusicTwo(int rate) {
 
 std::vector<SoundRecipe> GameSounds() {
   return {
-      {Tap.name, false, TapSound},
-      {SecondClick.name, false, SecondClickSound},
-      {Credits.name, false, CreditsSound},
-      {CardPut.name, false, CardPutSound},
-      {TrickTaken.name, false, TrickTakenSound},
-      {MatchStart.name, false, MatchStartSound},
-      {MusicA.name, true, MusicOne},
-      {MusicB.name, true, MusicTwo},
+      {Tap.name, TapSound},
+      {SecondClick.name, SecondClickSound},
+      {Credits.name, CreditsSound},
+      {CardPut.name, CardPutSound},
+      {TrickTaken.name, TrickTakenSound},
+      {MatchStart.name, MatchStartSound},
+      {MusicA.name, MusicOne},
+      {MusicB.name, MusicTwo},
   };
 }
 

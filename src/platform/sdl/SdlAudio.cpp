@@ -42,15 +42,13 @@ void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
   Mix_QuerySpec(&device_.rate, &format, &device_.channels);
   device_.format = format;
   channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannelsAtOnce)), 0);
+  // Each clip on its own thread: start-up waits for none of them.
   for (SoundRecipe& r : recipes) {
     if (!r.synthesise) continue;
-    if (r.background) {
-      making_[r.name] = std::async(std::launch::async, [r = std::move(r), device = device_] {
-        return ToDevice(r.synthesise(device.rate), device);
-      });
-    } else {
-      AddClip(r.name, ToDevice(r.synthesise(device_.rate), device_));
-    }
+    const std::string name = r.name;
+    making_[name] = std::async(std::launch::async, [synthesise = std::move(r.synthesise), device = device_] {
+      return ToDevice(synthesise(device.rate), device);
+    });
   }
 }
 

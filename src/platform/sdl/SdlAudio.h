@@ -24,8 +24,8 @@ class SdlAudio : public AudioOutput {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Opens the device and makes the clips; background ones are made on their
-  // own threads. Plays asked for before a clip is made start once it is.
+  // Opens the device and starts making the clips on threads of their own.
+  // Plays asked for before a clip is made start once it is.
   void Open(std::vector<SoundRecipe> recipes);
   // Takes the clips finished in the background. Call once a frame.
   void Update();

@@ -57,8 +57,8 @@ std::vector<PictureRecipe> SdlBackend::BackendPictures() {
 void SdlBackend::LoadPictures(std::vector<PictureRecipe> recipes) {
   SdlGlyphSource glyphs(*fonts_);
   PictureWorkshop workshop(&glyphs);
-  workshop.PaintAll(recipes, [this](const PictureRecipe& recipe, const Raster& raster) {
-    textures_->Add(recipe.name, raster.Width(), raster.Height(), recipe.slice, raster.ToStraightArgb());
+  workshop.PaintAll(recipes, [this](const PictureRecipe& recipe, const std::vector<std::uint32_t>& argb) {
+    textures_->Add(recipe.name, recipe.width, recipe.height, recipe.slice, argb);
   });
 }
 
