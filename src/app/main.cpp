@@ -38,6 +38,9 @@ using tt::CommandLine;
 // Taken while the program's statics are set up, just after it was loaded.
 const auto kProgramStart = std::chrono::steady_clock::now();
 
+// How the program was started, for messages that tell the player what to type.
+std::string programPath = "tricktable";
+
 class SilentLog : public tt::DiagnosticLog {
  public:
   void Write(std::string_view) override {}
@@ -107,9 +110,8 @@ bool DisplayAvailable() {
 }
 
 void SayNoDisplay(const std::string& why) {
-  std::cerr << "tricktable: cannot open a window (" << why
-            << "); run it under Xvfb (xvfb-run -a build/tricktable) or without a window "
-               "(build/tricktable --headless --autoplay)\n";
+  std::cerr << "tricktable: cannot open a window (" << why << "); run it under Xvfb (xvfb-run -a " << programPath
+            << ") or without a window (" << programPath << " --headless --autoplay)\n";
 }
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
@@ -187,6 +189,7 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 0 && argv[0] && *argv[0]) programPath = argv[0];
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlGlyphSource.h"
+#include "platform/sdl/SdlScaledCache.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureStore.h"
@@ -34,7 +35,8 @@ SdlBackend::SdlBackend(SdlOptions options)
       fonts_(std::make_unique<SdlFonts>()),
       textures_(std::make_unique<SdlTextureStore>(window_->Renderer(), options_.log)),
       texts_(std::make_unique<SdlTextCache>(window_->Renderer(), *fonts_)),
-      drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_)),
+      scaled_(window_->RendererName() == "software" ? std::make_unique<SdlScaledCache>(window_->Renderer()) : nullptr),
+      drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get())),
       audio_(options_.log) {
   std::vector<PictureRecipe> pictures = BackendPictures();
   for (PictureRecipe& r : options_.pictures) pictures.push_back(std::move(r));
@@ -143,8 +145,9 @@ void SdlBackend::Run(Application& app) {
     timer_.Begin();
     app.RunFrame();
     timer_.End(drewThisFrame_);
-    // A presented frame waits for the display when vsync is on; anything else keeps 60 a second.
-    if (!drewThisFrame_ || !window_->HasVsync()) pacer_.Wait();
+    // With vsync a presented frame has already waited for the display, and this returns
+    // at once; without it (or when nothing was drawn) it keeps the loop to 60 a second.
+    pacer_.Wait();
   }
 }
 

@@ -24,6 +24,7 @@ class DiagnosticLog;
 class SdlFonts;
 class SdlTextureStore;
 class SdlTextCache;
+class SdlScaledCache;
 class SdlDrawer;
 
 struct SdlOptions {
@@ -85,6 +86,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<SdlTextureStore> textures_;
   std::unique_ptr<SdlTextCache> texts_;
+  std::unique_ptr<SdlScaledCache> scaled_;
   std::unique_ptr<SdlDrawer> drawer_;
   SdlAudio audio_;
   SdlInput input_;

@@ -12,6 +12,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
+#include "platform/sdl/SdlScaledCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureStore.h"
 
@@ -40,6 +41,28 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn) {
   DrawSprites(scene);
   scene.Ui().ForEachShown([&](GameObject& o) { DrawElement(scene, o, caretOn); });
   texts_.EndDraw();
+  if (scaled_) scaled_->EndDraw();
+}
+
+bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
+                               const std::function<void(const Rect&)>& paint) {
+  if (!scaled_) return false;
+  const auto width = static_cast<int>(std::lround(where.width));
+  const auto height = static_cast<int>(std::lround(where.height));
+  SDL_Texture* copy = scaled_->Get(picture, width, height, opaque, [&] {
+    // The copy takes the picture's own pixels; the tint is applied when the copy is drawn.
+    SDL_BlendMode mode{};
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Tint(texture, {1, 1, 1, 1});
+    paint({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    SDL_SetTextureBlendMode(texture, mode);
+  });
+  if (!copy) return false;
+  Tint(copy, tint);
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)), width, height};
+  SDL_RenderCopy(renderer_, copy, nullptr, &at);
+  return true;
 }
 
 void SdlDrawer::DrawSprites(const Scene& scene) {
@@ -68,9 +91,14 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
   Color c = sprite.color;
   if (sprite.dimmed) c = {c.r * kDimmed, c.g * kDimmed, c.b * kDimmed, c.a};
-  Tint(picture->texture, c);
   // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
   const double angle = -object.Rotation().Degrees();
+  if (angle == 0 && flip == 0 &&
+      DrawScaledCopy(picture, picture->texture, picture->opaque, {where.x, where.y, where.w, where.h}, c,
+                     [&](const Rect&) { SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr); })) {
+    return;
+  }
+  Tint(picture->texture, c);
   if (angle == 0 && flip == 0) {
     SDL_RenderCopyF(renderer_, picture->texture, nullptr, &where);
   } else {
@@ -102,9 +130,18 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   const auto* picture = textures_.Find(image->picture.Empty() ? kWhite : image->picture.name);
   if (!picture) return;
   const Rect where = scene.Ui().ScreenRect(object);
+  const float scale = scene.Ui().ScaleFactor(object);
+  auto paint = [&](const Rect& into) {
+    if (picture->slice > 0) {
+      DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
+    } else {
+      SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr);
+    }
+  };
+  if (DrawScaledCopy(picture, picture->texture, picture->opaque, where, c, paint)) return;
   Tint(picture->texture, c);
   if (picture->slice > 0) {
-    DrawSliced(picture->texture, picture->width, picture->height, picture->slice, where, scene.Ui().ScaleFactor(object));
+    DrawSliced(picture->texture, picture->width, picture->height, picture->slice, where, scale);
   } else {
     const SDL_FRect r = ToSdl(where);
     SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);

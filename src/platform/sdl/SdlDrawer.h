@@ -1,6 +1,7 @@
 #pragma once
 // Draws one frame of the scene: the sprites under the main camera by drawing
 // order, then every shown interface element of every canvas, later on top.
+#include <functional>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,6 +17,7 @@ class Sprite;
 class Text;
 class SdlTextureStore;
 class SdlTextCache;
+class SdlScaledCache;
 
 class SdlDrawer {
  public:
@@ -23,8 +25,9 @@ class SdlDrawer {
   static constexpr const char* kWhite = "@white";
   static constexpr const char* kDisc = "@disc";
 
-  SdlDrawer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextCache& texts)
-      : renderer_(renderer), textures_(textures), texts_(texts) {}
+  // scaled: copies at the drawn size are kept there (for renderers that scale slowly); may be null.
+  SdlDrawer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextCache& texts, SdlScaledCache* scaled)
+      : renderer_(renderer), textures_(textures), texts_(texts), scaled_(scaled) {}
 
   void Draw(const Scene& scene, bool caretOn);
 
@@ -49,10 +52,14 @@ class SdlDrawer {
   TextPlace PlaceText(const Scene& scene, const GameObject& object, const Text& text);
   void Fill(SDL_Texture* texture, const Rect& where, Color color);
   void DrawSliced(SDL_Texture* texture, int width, int height, int slice, const Rect& where, float scale);
+  // Draws through a copy at the drawn size when there is one; false when the caller must draw.
+  bool DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
+                      const std::function<void(const Rect&)>& paint);
 
   SDL_Renderer* renderer_;
   SdlTextureStore& textures_;
   SdlTextCache& texts_;
+  SdlScaledCache* scaled_;
   std::vector<Placed> sprites_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/Services.h"
 
 namespace tt {
@@ -19,7 +21,8 @@ bool SdlTextureStore::Add(const std::string& name, int width, int height, int sl
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   Owned& owned = textures_[name];
   owned.texture.reset(t);
-  owned.entry = {t, width, height, slice};
+  const bool opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+  owned.entry = {t, width, height, slice, opaque};
   bytes_ += static_cast<std::size_t>(width) * height * 4;
   return true;
 }

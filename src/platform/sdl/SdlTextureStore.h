@@ -23,6 +23,7 @@ class SdlTextureStore {
     int width = 0;
     int height = 0;
     int slice = 0;
+    bool opaque = false;  // every pixel fully covered: may be copied without blending
   };
   // Straight-alpha 0xAARRGGBB pixels, row by row. Replaces a picture of that name.
   bool Add(const std::string& name, int width, int height, int slice, const std::vector<std::uint32_t>& argb);
