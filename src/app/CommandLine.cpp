@@ -1,0 +1,146 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace tt {
+
+namespace {
+
+constexpr int kMinWindow = 64;
+constexpr int kMaxWindow = 16384;
+constexpr int kMaxMatches = 1000000;
+
+template <class T>
+std::optional<T> Number(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<int, int>> WindowSize(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto w = Number<int>(text.substr(0, x)), h = Number<int>(text.substr(x + 1));
+  if (!w || !h || *w < kMinWindow || *h < kMinWindow || *w > kMaxWindow || *h > kMaxWindow) return std::nullopt;
+  return std::pair{*w, *h};
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 5) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+using Setter = std::function<std::optional<std::string>(CommandLine&, const std::string&)>;
+
+// Each flag that takes a value: how to store it, or why the value is wrong.
+const std::map<std::string, Setter, std::less<>>& ValueFlags() {
+  static const std::map<std::string, Setter, std::less<>> flags = {
+      {"--window", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto size = WindowSize(v);
+         if (!size) return "wants WIDTHxHEIGHT, each from 64 to 16384, such as 1280x720";
+         c.windowWidth = size->first;
+         c.windowHeight = size->second;
+         return std::nullopt;
+       }},
+      {"--screenshot", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         if (!EndsWithPng(v)) return "wants a file name ending in .png";
+         c.screenshotPath = v;
+         return std::nullopt;
+       }},
+      {"--screenshot-at", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto seconds = Number<double>(v);
+         if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return "wants a number of seconds, 0 or more";
+         c.screenshotAtSeconds = *seconds;
+         return std::nullopt;
+       }},
+      {"--prefs", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         c.prefsPath = v;
+         return std::nullopt;
+       }},
+      {"--log", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         c.logPath = v;
+         return std::nullopt;
+       }},
+      {"--seed", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto seed = Number<std::uint64_t>(v);
+         if (!seed) return "wants a whole number from 0 to 18446744073709551615";
+         c.seed = *seed;
+         return std::nullopt;
+       }},
+      {"--matches", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto n = Number<int>(v);
+         if (!n || *n < 1 || *n > kMaxMatches) return "wants a whole number from 1 to 1000000";
+         c.matches = *n;
+         return std::nullopt;
+       }},
+      {"--record", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         c.recordPath = v;
+         return std::nullopt;
+       }},
+  };
+  return flags;
+}
+
+const std::map<std::string, bool CommandLine::*, std::less<>>& SwitchFlags() {
+  static const std::map<std::string, bool CommandLine::*, std::less<>> flags = {
+      {"--fullscreen", &CommandLine::fullscreen}, {"--stats", &CommandLine::stats},
+      {"--headless", &CommandLine::headless},     {"--autoplay", &CommandLine::autoplay},
+      {"--help", &CommandLine::help},             {"-h", &CommandLine::help},
+  };
+  return flags;
+}
+
+std::optional<std::string> CheckCombinations(const CommandLine& c, bool screenshotAtGiven) {
+  if (screenshotAtGiven && c.screenshotPath.empty()) return "--screenshot-at needs --screenshot FILE.png";
+  if (c.headless && !c.screenshotPath.empty()) return "--screenshot needs a window; leave out --headless";
+  if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine c;
+  bool screenshotAtGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& flag = arguments[i];
+    if (auto s = SwitchFlags().find(flag); s != SwitchFlags().end()) {
+      c.*(s->second) = true;
+      continue;
+    }
+    const auto v = ValueFlags().find(flag);
+    if (v == ValueFlags().end()) return CommandLineError{"unknown flag " + flag + " (see --help)"};
+    if (i + 1 >= arguments.size()) return CommandLineError{flag + " needs a value"};
+    const std::string& value = arguments[++i];
+    if (auto why = v->second(c, value)) return CommandLineError{flag + " " + value + ": " + *why};
+    screenshotAtGiven = screenshotAtGiven || flag == "--screenshot-at";
+  }
+  if (c.help) return c;
+  if (auto why = CheckCombinations(c, screenshotAtGiven)) return CommandLineError{*why};
+  return c;
+}
+
+std::string CommandLineUsage() {
+  return "usage: tricktable [flags]\n"
+         "  --window WxH              window size (default 1280x720)\n"
+         "  --fullscreen              start full screen (F11 toggles)\n"
+         "  --screenshot FILE.png     save what the window shows and exit\n"
+         "  --screenshot-at SECONDS   game time of the screenshot (default 0: the first frame)\n"
+         "  --stats                   print start-up time and frame times at exit\n"
+         "  --prefs FILE              keep the preferences in FILE\n"
+         "  --log FILE|-              write the diagnostic log to FILE or standard error\n"
+         "  --seed S                  seed the random generator\n"
+         "  --headless --autoplay     play matches without a window on the virtual clock\n"
+         "  --matches N               how many matches --autoplay plays (default 1)\n"
+         "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n";
+}
+
+}  // namespace tt

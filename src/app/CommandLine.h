@@ -1,0 +1,36 @@
+#pragma once
+// The program's flags. Parsing never exits or prints: it returns the options or
+// a message naming the flag that was wrong, and main decides what to do.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tt {
+
+struct CommandLine {
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshotPath;
+  double screenshotAtSeconds = 0;
+  bool stats = false;
+  std::string prefsPath;  // "" for the default place
+  std::string logPath;    // "" for no log, "-" for standard error
+  std::optional<std::uint64_t> seed;
+  bool headless = false;
+  bool autoplay = false;
+  int matches = 1;
+  std::string recordPath;  // "" for none, "-" for standard output
+  bool help = false;
+};
+
+struct CommandLineError {
+  std::string message;
+};
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& arguments);
+std::string CommandLineUsage();
+
+}  // namespace tt

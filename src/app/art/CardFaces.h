@@ -1,0 +1,19 @@
+#pragma once
+// The 52 card faces: rank and suit in two corners, a large suit sign in the
+// middle (a framed letter on the court cards); hearts and diamonds in red.
+#include <string>
+#include <vector>
+
+#include "platform/PictureRecipe.h"
+
+namespace tt::art {
+
+// Card pictures are painted at this size; a card at scale 1 is 7 x 10 units.
+inline constexpr int kCardWidth = 210;
+inline constexpr int kCardHeight = 300;
+
+// Every card name of the deck, "2S" to "AD".
+std::vector<std::string> AllCardNames();
+std::vector<PictureRecipe> CardFacePictures();
+
+}  // namespace tt::art

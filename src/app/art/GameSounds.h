@@ -1,0 +1,12 @@
+#pragma once
+// Every sound of the game, synthesised: short interface and card sounds, and
+// two quiet music loops that repeat without a seam.
+#include <vector>
+
+#include "platform/SoundRecipe.h"
+
+namespace tt::art {
+
+std::vector<SoundRecipe> GameSounds();
+
+}  // namespace tt::art

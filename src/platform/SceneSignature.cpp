@@ -1,0 +1,81 @@
+#include "platform/SceneSignature.h"
+
+#include <string_view>
+
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/TextInput.h"
+
+namespace tt {
+
+namespace {
+
+// FNV-1a, fed field by field.
+class Hasher {
+ public:
+  void Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ p[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  void Add(std::string_view s) {
+    Add(s.size());
+    Bytes(s.data(), s.size());
+  }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 14695981039346656037ull;
+};
+
+void AddSprite(Hasher& h, const GameObject& o, const Sprite& s) {
+  h.Add(o.Serial());
+  h.Add(o.Position());
+  h.Add(o.Rotation());
+  h.Add(o.LossyScale());
+  h.Add(std::string_view(s.picture.name));
+  h.Add(s.size);
+  h.Add(s.drawingOrder);
+  h.Add(s.color);
+  h.Add(s.dimmed);
+}
+
+void AddInterface(Hasher& h, const UiSystem& ui, const GameObject& o) {
+  h.Add(o.Serial());
+  h.Add(ui.ScreenRect(o));
+  h.Add(ui.Opacity(o));
+  if (const auto* image = o.GetComponent<Image>(); image && image->Enabled()) {
+    h.Add(std::string_view(image->picture.name));
+    h.Add(image->color);
+  }
+  if (const auto* text = o.GetComponent<Text>(); text && text->Enabled()) {
+    h.Add(std::string_view(text->text));
+    h.Add(text->fontSize);
+    h.Add(text->color);
+    h.Add(text->align);
+    h.Add(text->bold);
+  }
+  if (const auto* slider = o.GetComponent<Slider>(); slider && slider->Enabled()) h.Add(slider->Fraction());
+  if (const auto* input = o.GetComponent<TextInput>(); input && input->Enabled()) h.Add(input->focused);
+}
+
+}  // namespace
+
+std::uint64_t SceneSignature(const Scene& scene) {
+  Hasher h;
+  h.Add(scene.Screen());
+  for (const GameObject* o : scene.Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) AddSprite(h, *o, *s);
+  }
+  scene.Ui().ForEachShown([&](GameObject& o) { AddInterface(h, scene.Ui(), o); });
+  return h.Value();
+}
+
+}  // namespace tt

@@ -1,0 +1,15 @@
+#pragma once
+// How to make one named sound clip: mono samples in [-1, 1] at the given rate.
+// Clips are made in the background, so the game starts without waiting for them.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+struct SoundRecipe {
+  std::string name;
+  std::function<std::vector<float>(int sampleRate)> synthesise;
+};
+
+}  // namespace tt

@@ -1,0 +1,26 @@
+#include "platform/sdl/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace tt {
+
+std::int64_t FramePacer::Delta() {
+  const Clock::time_point now = Clock::now();
+  frameStart_ = now;
+  if (!started_) {
+    started_ = true;
+    last_ = now;
+    return kFrameMicros;
+  }
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - last_).count();
+  last_ = now;
+  return std::clamp<std::int64_t>(micros, 0, kMaxDeltaMicros);
+}
+
+void FramePacer::Wait() {
+  const Clock::time_point due = frameStart_ + std::chrono::microseconds(kFrameMicros);
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+}
+
+}  // namespace tt

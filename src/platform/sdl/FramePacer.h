@@ -1,0 +1,28 @@
+#pragma once
+// Real time between frames, and the wait that holds the loop to 60 frames a
+// second when presenting does not (no vsync, or a frame that was not drawn).
+#include <chrono>
+#include <cstdint>
+
+namespace tt {
+
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // Longer gaps (a stalled or dragged window) count as this much game time, so
+  // timed sequences do not jump.
+  static constexpr std::int64_t kMaxDeltaMicros = 100000;
+  static constexpr std::int64_t kFrameMicros = 16667;
+
+  // Game time since the previous call.
+  std::int64_t Delta();
+  // Sleeps until a frame's time has passed since the previous frame began.
+  void Wait();
+
+ private:
+  Clock::time_point last_{};
+  Clock::time_point frameStart_{};
+  bool started_ = false;
+};
+
+}  // namespace tt

@@ -1,0 +1,159 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+namespace tt {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChannelsAtOnce = 16;
+}  // namespace
+
+SdlAudio::~SdlAudio() {
+  FinishBackgroundWork();
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [name, clip] : clips_) Mix_FreeChunk(clip->chunk);
+    Mix_CloseAudio();
+  }
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Say(const std::string& line) {
+  std::cerr << "tricktable: " << line << '\n';
+  if (log_) log_->Write(line);
+}
+
+void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
+  for (const SoundRecipe& r : recipes) known_.insert(r.name);
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem_ || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Say(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
+    return;
+  }
+  open_ = true;
+  Uint16 format = 0;
+  Mix_QuerySpec(&device_.rate, &format, &device_.channels);
+  device_.format = format;
+  channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannelsAtOnce)), 0);
+  // Each clip on its own thread: start-up waits for none of them.
+  for (SoundRecipe& r : recipes) {
+    if (!r.synthesise) continue;
+    const std::string name = r.name;
+    making_[name] = std::async(std::launch::async, [synthesise = std::move(r.synthesise), device = device_] {
+      return ToDevice(synthesise(device.rate), device);
+    });
+  }
+}
+
+std::vector<std::uint8_t> SdlAudio::ToDevice(const std::vector<float>& mono, DeviceFormat device) {
+  std::vector<Sint16> pcm(mono.size());
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    pcm[i] = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
+  }
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, device.rate, device.format, static_cast<Uint8>(device.channels),
+                        device.rate) < 0) {
+    return {};
+  }
+  const std::size_t inBytes = pcm.size() * sizeof(Sint16);
+  std::vector<std::uint8_t> bytes(inBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::memcpy(bytes.data(), pcm.data(), inBytes);
+  cvt.buf = bytes.data();
+  cvt.len = static_cast<int>(inBytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
+  bytes.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : inBytes);
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
+void SdlAudio::AddClip(const std::string& name, std::vector<std::uint8_t> bytes) {
+  if (bytes.empty()) return;
+  auto clip = std::make_unique<Clip>();
+  clip->bytes = std::move(bytes);
+  clip->chunk = Mix_QuickLoad_RAW(clip->bytes.data(), static_cast<Uint32>(clip->bytes.size()));
+  if (!clip->chunk) return;
+  clips_[name] = std::move(clip);
+  for (const auto& [source, request] : std::map(waiting_)) {
+    if (request.clip == name) Start(source, request);
+  }
+}
+
+void SdlAudio::Update() {
+  for (auto it = making_.begin(); it != making_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    AddClip(it->first, it->second.get());
+    it = making_.erase(it);
+  }
+}
+
+void SdlAudio::FinishBackgroundWork() {
+  for (auto& [name, future] : making_) future.wait();
+  if (open_) Update();
+}
+
+int SdlAudio::ChannelFor(std::uint64_t source) {
+  if (auto it = channels_.find(source); it != channels_.end()) return it->second;
+  // A channel whose source fell silent is taken over before the mixer grows.
+  int channel = -1;
+  for (std::size_t c = 0; c < channelOwners_.size() && channel < 0; ++c) {
+    if (channelOwners_[c] == 0 || !Mix_Playing(static_cast<int>(c))) channel = static_cast<int>(c);
+  }
+  if (channel < 0) {
+    channel = static_cast<int>(channelOwners_.size());
+    channelOwners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(channel + kChannelsAtOnce)), 0);
+  }
+  if (const std::uint64_t old = channelOwners_[static_cast<std::size_t>(channel)]) channels_.erase(old);
+  channelOwners_[static_cast<std::size_t>(channel)] = source;
+  channels_[source] = channel;
+  return channel;
+}
+
+void SdlAudio::Start(std::uint64_t source, const Request& request) {
+  waiting_.erase(source);
+  const auto clip = clips_.find(request.clip);
+  if (clip == clips_.end()) return;
+  const int channel = ChannelFor(source);
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(channel, clip->second->chunk, request.loop ? -1 : 0);
+}
+
+void SdlAudio::Play(std::uint64_t source, std::string_view, std::string_view clip, bool loop, float volume) {
+  const Request request{std::string(clip), loop, volume};
+  if (!known_.empty() && !known_.count(request.clip)) {
+    if (reported_.insert(request.clip).second && log_) log_->Write("no sound clip named \"" + request.clip + "\"");
+    return;
+  }
+  if (!clips_.count(request.clip)) {
+    if (auto it = channels_.find(source); it != channels_.end()) Mix_HaltChannel(it->second);
+    waiting_[source] = request;
+    return;
+  }
+  Start(source, request);
+}
+
+void SdlAudio::Stop(std::uint64_t source) {
+  waiting_.erase(source);
+  if (auto it = channels_.find(source); it != channels_.end() && open_) Mix_HaltChannel(it->second);
+}
+
+bool SdlAudio::IsPlaying(std::uint64_t source) const {
+  const auto it = channels_.find(source);
+  return open_ && it != channels_.end() && Mix_Playing(it->second) != 0;
+}
+
+int SdlAudio::ChannelOf(std::uint64_t source) const {
+  const auto it = channels_.find(source);
+  return it == channels_.end() ? -1 : it->second;
+}
+
+}  // namespace tt

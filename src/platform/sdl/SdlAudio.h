@@ -1,0 +1,77 @@
+#pragma once
+// Sound through SDL2_mixer. Every sound source has a channel of its own, so a
+// new clip on a source cuts off its old one and sources never cut each other
+// off. Without an audio device the game runs silent.
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "platform/SoundRecipe.h"
+
+struct Mix_Chunk;
+
+namespace tt {
+
+class SdlAudio : public AudioOutput {
+ public:
+  explicit SdlAudio(DiagnosticLog* log) : log_(log) {}
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Opens the device and starts making the clips on threads of their own.
+  // Plays asked for before a clip is made start once it is.
+  void Open(std::vector<SoundRecipe> recipes);
+  // Takes the clips finished in the background. Call once a frame.
+  void Update();
+  bool Silent() const { return !open_; }
+  bool Ready(const std::string& clip) const { return clips_.count(clip) != 0; }
+  // Waits for the background clips (for tests and measurements).
+  void FinishBackgroundWork();
+
+  void Play(std::uint64_t source, std::string_view sourceName, std::string_view clip, bool loop,
+            float volume) override;
+  void Stop(std::uint64_t source) override;
+  bool IsPlaying(std::uint64_t source) const;
+  int ChannelOf(std::uint64_t source) const;
+
+ private:
+  struct Clip {
+    std::vector<std::uint8_t> bytes;  // in the device's format
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Request {
+    std::string clip;
+    bool loop;
+    float volume;
+  };
+  struct DeviceFormat {
+    int rate;
+    std::uint16_t format;
+    int channels;
+  };
+  static std::vector<std::uint8_t> ToDevice(const std::vector<float>& mono, DeviceFormat device);
+  void AddClip(const std::string& name, std::vector<std::uint8_t> bytes);
+  int ChannelFor(std::uint64_t source);
+  void Start(std::uint64_t source, const Request& request);
+  void Say(const std::string& line);
+
+  DiagnosticLog* log_;
+  bool open_ = false;
+  bool subsystem_ = false;
+  DeviceFormat device_{};
+  std::set<std::string> known_;
+  std::map<std::string, std::unique_ptr<Clip>> clips_;
+  std::map<std::string, std::future<std::vector<std::uint8_t>>> making_;
+  std::map<std::uint64_t, Request> waiting_;
+  std::map<std::uint64_t, int> channels_;
+  std::vector<std::uint64_t> channelOwners_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace tt

@@ -1,0 +1,154 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include "platform/Application.h"
+#include "platform/PictureWorkshop.h"
+#include "platform/Scene.h"
+#include "platform/SceneSignature.h"
+#include "platform/TextInput.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlGlyphSource.h"
+#include "platform/sdl/SdlScaledCache.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureStore.h"
+
+namespace tt {
+
+namespace {
+constexpr std::int64_t kCaretBlinkMicros = 500000;
+}  // namespace
+
+SdlBackend::SdlSession::SdlSession() {
+  SDL_SetMainReady();
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError::FromSdl("cannot start SDL");
+}
+
+SdlBackend::SdlSession::~SdlSession() { SDL_Quit(); }
+
+SdlBackend::SdlBackend(SdlOptions options)
+    : options_(std::move(options)),
+      window_(std::make_unique<SdlWindow>(options_.window)),
+      fonts_(std::make_unique<SdlFonts>()),
+      textures_(std::make_unique<SdlTextureStore>(window_->Renderer(), options_.log)),
+      texts_(std::make_unique<SdlTextCache>(window_->Renderer(), *fonts_)),
+      scaled_(window_->RendererName() == "software" ? std::make_unique<SdlScaledCache>(window_->Renderer()) : nullptr),
+      drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get())),
+      audio_(options_.log) {
+  std::vector<PictureRecipe> pictures = BackendPictures();
+  for (PictureRecipe& r : options_.pictures) pictures.push_back(std::move(r));
+  options_.pictures.clear();
+  LoadPictures(std::move(pictures));
+  audio_.Open(std::move(options_.sounds));
+}
+
+SdlBackend::~SdlBackend() {
+  if (textInputOn_) SDL_StopTextInput();
+}
+
+std::vector<PictureRecipe> SdlBackend::BackendPictures() {
+  return {
+      {SdlDrawer::kWhite, 4, 4, 0, [](Painter& p) { p.FillRect({0, 0, 4, 4}, Color{1, 1, 1, 1}); }},
+      {SdlDrawer::kDisc, 64, 64, 0, [](Painter& p) { p.FillCircle({32, 32}, 31, Color{1, 1, 1, 1}, 1.5f); }},
+  };
+}
+
+void SdlBackend::LoadPictures(std::vector<PictureRecipe> recipes) {
+  SdlGlyphSource glyphs(*fonts_);
+  PictureWorkshop workshop(&glyphs);
+  workshop.PaintAll(recipes, [this](const PictureRecipe& recipe, const std::vector<std::uint32_t>& argb) {
+    textures_->Add(recipe.name, recipe.width, recipe.height, recipe.slice, argb);
+  });
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closeRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      mustRedraw_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+InputFrame SdlBackend::PollInput() {
+  drewThisFrame_ = false;
+  audio_.Update();
+  const ScreenSize output = window_->OutputSize();
+  const Vec2 pixelsPerPoint = window_->PixelsPerPoint();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) closeRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) mustRedraw_ = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+      window_->ToggleFullscreen();
+      mustRedraw_ = true;
+    }
+    input_.Handle(event, pixelsPerPoint, output);
+  }
+  return input_.Sample(window_->OutputSize());
+}
+
+std::int64_t SdlBackend::FrameDeltaMicros() { return pacer_.Delta(); }
+
+// The platform's text input (and an on-screen keyboard where there is one) is on
+// only while a field has the focus.
+void SdlBackend::FollowTextFocus(const Scene& scene) {
+  const bool wanted = scene.Ui().Focused() != nullptr;
+  if (wanted == textInputOn_) return;
+  textInputOn_ = wanted;
+  if (wanted) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+bool SdlBackend::WantsScreenshot(const Scene& scene) const {
+  return !options_.screenshotPath.empty() && !screenshotTaken_ && scene.Now() >= options_.screenshotAtSeconds;
+}
+
+void SdlBackend::TakeScreenshot() {
+  screenshotTaken_ = true;
+  screenshotError_ = SaveScreenshot(window_->Renderer(), options_.screenshotPath);
+  closeRequested_ = true;
+}
+
+void SdlBackend::Draw(Scene& scene) {
+  FollowTextFocus(scene);
+  const bool caretOn = textInputOn_ && (scene.NowMicros() / kCaretBlinkMicros) % 2 == 0;
+  const std::uint64_t signature = SceneSignature(scene) * 2 + (caretOn ? 1 : 0);
+  const bool screenshot = WantsScreenshot(scene);
+  if (!mustRedraw_ && signature == shownSignature_ && !screenshot) return;
+  drawer_->Draw(scene, caretOn);
+  // Read back before presenting: afterwards the back buffer's content is undefined.
+  if (screenshot) TakeScreenshot();
+  SDL_RenderPresent(window_->Renderer());
+  if (presents_++ == 0) firstPresent_ = FramePacer::Clock::now();
+  shownSignature_ = signature;
+  mustRedraw_ = false;
+  drewThisFrame_ = true;
+}
+
+void SdlBackend::Run(Application& app) {
+  while (!app.Finished()) {
+    timer_.Begin();
+    app.RunFrame();
+    timer_.End(drewThisFrame_);
+    // With vsync a presented frame has already waited for the display, and this returns
+    // at once; without it (or when nothing was drawn) it keeps the loop to 60 a second.
+    pacer_.Wait();
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,106 @@
+#pragma once
+// The SDL2 backend: a window that shows the scene, the mouse and touch as the
+// one touch, Escape and the Android back key, typed text, and sound. The window
+// is drawn again only when something on it changed, so a still screen costs
+// almost nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/FrameTimer.h"
+#include "platform/PictureRecipe.h"
+#include "platform/SoundRecipe.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace tt {
+
+class Application;
+class DiagnosticLog;
+class SdlFonts;
+class SdlTextureStore;
+class SdlTextCache;
+class SdlScaledCache;
+class SdlDrawer;
+
+struct SdlOptions {
+  WindowOptions window;
+  // Saves the first frame drawn at or after this game time, then asks to close.
+  std::string screenshotPath;
+  double screenshotAtSeconds = 0;
+  DiagnosticLog* log = nullptr;
+  std::vector<PictureRecipe> pictures;
+  std::vector<SoundRecipe> sounds;
+};
+
+class SdlBackend : public Backend {
+ public:
+  // Throws SdlError when there is no display, renderer or font.
+  explicit SdlBackend(SdlOptions options);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  InputFrame PollInput() override;
+  std::int64_t FrameDeltaMicros() override;
+  void Draw(Scene& scene) override;
+  AudioOutput& Audio() override { return audio_; }
+  bool CloseRequested() const override { return closeRequested_; }
+
+  // Runs the application's frames, paced to the display, until it finishes.
+  void Run(Application& app);
+
+  const FrameTimer& Timer() const { return timer_; }
+  // When the first frame was presented; the epoch before it.
+  FramePacer::Clock::time_point FirstPresent() const { return firstPresent_; }
+  std::int64_t PresentCount() const { return presents_; }
+  bool ScreenshotTaken() const { return screenshotTaken_; }
+  // Why the screenshot could not be saved, or "".
+  const std::string& ScreenshotError() const { return screenshotError_; }
+  SdlWindow& Window() { return *window_; }
+  SdlAudio& Sound() { return audio_; }
+  const SdlTextCache& Texts() const { return *texts_; }
+  const SdlTextureStore& Textures() const { return *textures_; }
+
+  // Pictures the drawing itself needs (a white pixel, a disc), whatever the game's art.
+  static std::vector<PictureRecipe> BackendPictures();
+
+ private:
+  struct SdlSession {
+    SdlSession();
+    ~SdlSession();
+  };
+  void HandleWindowEvent(const SDL_Event& event);
+  void FollowTextFocus(const Scene& scene);
+  bool WantsScreenshot(const Scene& scene) const;
+  void TakeScreenshot();
+  void LoadPictures(std::vector<PictureRecipe> recipes);
+
+  SdlOptions options_;
+  SdlSession session_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlFonts> fonts_;
+  std::unique_ptr<SdlTextureStore> textures_;
+  std::unique_ptr<SdlTextCache> texts_;
+  std::unique_ptr<SdlScaledCache> scaled_;
+  std::unique_ptr<SdlDrawer> drawer_;
+  SdlAudio audio_;
+  SdlInput input_;
+  FramePacer pacer_;
+  FrameTimer timer_;
+  FramePacer::Clock::time_point firstPresent_{};
+  std::int64_t presents_ = 0;
+  std::uint64_t shownSignature_ = 0;
+  bool mustRedraw_ = true;
+  bool drewThisFrame_ = false;
+  bool textInputOn_ = false;
+  bool closeRequested_ = false;
+  bool screenshotTaken_ = false;
+  std::string screenshotError_;
+};
+
+}  // namespace tt

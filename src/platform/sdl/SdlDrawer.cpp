@@ -1,0 +1,240 @@
+#include "platform/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/TextInput.h"
+#include "platform/sdl/SdlScaledCache.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureStore.h"
+
+namespace tt {
+
+namespace {
+
+constexpr float kDimmed = 0.55f;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void Tint(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(texture, Byte(c.a));
+}
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+Color Faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
+
+}  // namespace
+
+void SdlDrawer::Draw(const Scene& scene, bool caretOn) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  DrawSprites(scene);
+  scene.Ui().ForEachShown([&](GameObject& o) { DrawElement(scene, o, caretOn); });
+  texts_.EndDraw();
+  if (scaled_) scaled_->EndDraw();
+}
+
+bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
+                               const std::function<void(const Rect&)>& paint) {
+  if (!scaled_) return false;
+  const auto width = static_cast<int>(std::lround(where.width));
+  const auto height = static_cast<int>(std::lround(where.height));
+  SDL_Texture* copy = scaled_->Get(picture, width, height, opaque, [&] {
+    // The copy takes the picture's own pixels; the tint is applied when the copy is drawn.
+    SDL_BlendMode mode{};
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Tint(texture, {1, 1, 1, 1});
+    paint({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    SDL_SetTextureBlendMode(texture, mode);
+  });
+  if (!copy) return false;
+  Tint(copy, tint);
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)), width, height};
+  SDL_RenderCopy(renderer_, copy, nullptr, &at);
+  return true;
+}
+
+void SdlDrawer::DrawSprites(const Scene& scene) {
+  sprites_.clear();
+  for (const GameObject* o : scene.Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) sprites_.push_back({o, s});
+  }
+  std::stable_sort(sprites_.begin(), sprites_.end(),
+                   [](const Placed& a, const Placed& b) { return a.sprite->drawingOrder < b.sprite->drawingOrder; });
+  for (const Placed& p : sprites_) DrawSprite(scene, *p.object, *p.sprite);
+}
+
+void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite) {
+  const SdlTextureStore::Entry* picture = textures_.Find(sprite.picture.name);
+  if (!picture) return;
+  const Camera& camera = scene.MainCamera();
+  const float k = camera.PixelsPerUnit();
+  const Vec3 position = object.Position();
+  const Vec3 scale = object.LossyScale();
+  const float width = sprite.size.x * scale.x * k;
+  const float height = sprite.size.y * scale.y * k;
+  const Vec2 centre = camera.WorldToScreen({position.x, position.y});
+  const SDL_FRect where{centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
+                        std::fabs(height)};
+  const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
+  Color c = sprite.color;
+  if (sprite.dimmed) c = {c.r * kDimmed, c.g * kDimmed, c.b * kDimmed, c.a};
+  // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
+  const double angle = -object.Rotation().Degrees();
+  if (angle == 0 && flip == 0 &&
+      DrawScaledCopy(picture, picture->texture, picture->opaque, {where.x, where.y, where.w, where.h}, c,
+                     [&](const Rect&) { SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr); })) {
+    return;
+  }
+  Tint(picture->texture, c);
+  if (angle == 0 && flip == 0) {
+    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &where);
+  } else {
+    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &where, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SdlDrawer::DrawElement(const Scene& scene, const GameObject& object, bool caretOn) {
+  if (object.GetComponent<Canvas>()) return;
+  DrawImage(scene, object);
+  DrawSlider(scene, object);
+  if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(scene, object, *text);
+  if (caretOn) DrawCaret(scene, object);
+}
+
+void SdlDrawer::Fill(SDL_Texture* texture, const Rect& where, Color color) {
+  if (!texture || color.a <= 0 || where.width <= 0 || where.height <= 0) return;
+  Tint(texture, color);
+  const SDL_FRect r = ToSdl(where);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+}
+
+void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
+  const auto* image = object.GetComponent<Image>();
+  if (!image || !image->Enabled()) return;
+  const Color c = Faded(image->color, scene.Ui().Opacity(object));
+  if (c.a <= 0) return;
+  const auto* picture = textures_.Find(image->picture.Empty() ? kWhite : image->picture.name);
+  if (!picture) return;
+  const Rect where = scene.Ui().ScreenRect(object);
+  const float scale = scene.Ui().ScaleFactor(object);
+  auto paint = [&](const Rect& into) {
+    if (picture->slice > 0) {
+      DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
+    } else {
+      SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr);
+    }
+  };
+  if (DrawScaledCopy(picture, picture->texture, picture->opaque, where, c, paint)) return;
+  Tint(picture->texture, c);
+  if (picture->slice > 0) {
+    DrawSliced(picture->texture, picture->width, picture->height, picture->slice, where, scale);
+  } else {
+    const SDL_FRect r = ToSdl(where);
+    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);
+  }
+}
+
+// Corners at their own size (times the canvas scale), edges and middle stretched.
+void SdlDrawer::DrawSliced(SDL_Texture* texture, int width, int height, int slice, const Rect& where, float scale) {
+  const float wanted = slice * scale;
+  const float corner = std::min({wanted, where.width / 2, where.height / 2});
+  const float sourceX[4] = {0, static_cast<float>(slice), static_cast<float>(width - slice), static_cast<float>(width)};
+  const float sourceY[4] = {0, static_cast<float>(slice), static_cast<float>(height - slice), static_cast<float>(height)};
+  const float destX[4] = {where.x, where.x + corner, where.x + where.width - corner, where.x + where.width};
+  const float destY[4] = {where.y, where.y + corner, where.y + where.height - corner, where.y + where.height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const SDL_Rect source{static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
+                            static_cast<int>(sourceX[column + 1] - sourceX[column]),
+                            static_cast<int>(sourceY[row + 1] - sourceY[row])};
+      const SDL_FRect dest{destX[column], destY[row], destX[column + 1] - destX[column], destY[row + 1] - destY[row]};
+      if (source.w > 0 && source.h > 0 && dest.w > 0 && dest.h > 0) SDL_RenderCopyF(renderer_, texture, &source, &dest);
+    }
+  }
+}
+
+void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
+  const auto* slider = object.GetComponent<Slider>();
+  if (!slider || !slider->Enabled()) return;
+  const auto* disc = textures_.Find(kDisc);
+  const auto* white = textures_.Find(kWhite);
+  if (!disc || !white) return;
+  const float opacity = scene.Ui().Opacity(object);
+  const Rect r = scene.Ui().ScreenRect(object);
+  const float track = std::max(2.0f, r.height * 0.28f);
+  const float y = r.y + (r.height - track) / 2;
+  const float knobX = r.x + r.width * std::clamp(slider->Fraction(), 0.0f, 1.0f);
+  auto pill = [&](float x0, float x1, Color c) {
+    if (x1 <= x0) return;
+    Tint(disc->texture, Faded(c, opacity));
+    const float cap = std::min(track / 2, (x1 - x0) / 2);
+    const SDL_Rect left{0, 0, disc->width / 2, disc->height}, right{disc->width / 2, 0, disc->width / 2, disc->height};
+    const SDL_Rect middle{disc->width / 2, 0, 1, disc->height};
+    const SDL_FRect l{x0, y, cap, track}, m{x0 + cap, y, x1 - x0 - 2 * cap, track}, rr{x1 - cap, y, cap, track};
+    SDL_RenderCopyF(renderer_, disc->texture, &left, &l);
+    if (m.w > 0) SDL_RenderCopyF(renderer_, disc->texture, &middle, &m);
+    SDL_RenderCopyF(renderer_, disc->texture, &right, &rr);
+  };
+  pill(r.x, r.x + r.width, {1, 1, 1, 0.22f});
+  pill(r.x, std::max(knobX, r.x + track), {0.98f, 0.78f, 0.33f, 1});
+  const float knob = std::min(r.height, std::max(track * 2.2f, 12.0f));
+  Fill(disc->texture, {knobX - knob / 2, r.y + (r.height - knob) / 2, knob, knob}, Faded({1, 1, 1, 1}, opacity));
+}
+
+SdlDrawer::TextPlace SdlDrawer::PlaceText(const Scene& scene, const GameObject& object, const Text& text) {
+  const Rect r = scene.Ui().ScreenRect(object);
+  const float scale = scene.Ui().ScaleFactor(object);
+  const int size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  const int wrap = std::max(0, static_cast<int>(r.width));
+  const auto& entry = texts_.Get(text.text, size, text.bold, text.align, wrap);
+  TextPlace place;
+  place.texture = entry.texture;
+  place.scale = scale;
+  const auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  float x = r.x + (r.width - w) / 2;
+  if (text.align == TextAlign::Left) x = r.x;
+  if (text.align == TextAlign::Right) x = r.x + r.width - w;
+  place.where = {std::round(x), std::round(r.y + (r.height - h) / 2), w, h};
+  return place;
+}
+
+void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Text& text) {
+  const Color c = Faded(text.color, scene.Ui().Opacity(object));
+  if (c.a <= 0 || text.text.empty()) return;
+  const TextPlace place = PlaceText(scene, object, text);
+  Fill(place.texture, place.where, c);
+}
+
+void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
+  const auto* input = object.GetComponent<TextInput>();
+  if (!input || !input->Enabled() || !input->focused) return;
+  const Text* text = input->display.Get();
+  if (!text) return;
+  const GameObject& shown = text->Object();
+  const TextPlace place = PlaceText(scene, shown, *text);
+  const Rect r = scene.Ui().ScreenRect(shown);
+  const float height = text->fontSize * place.scale * 1.1f;
+  const float width = std::max(2.0f, 3 * place.scale);
+  float x = place.where.x + place.where.width + width;
+  if (text->text.empty()) {
+    x = text->align == TextAlign::Left ? r.x : text->align == TextAlign::Right ? r.x + r.width - width : r.x + r.width / 2;
+  }
+  Fill(textures_.Find(kWhite)->texture, {x, r.y + (r.height - height) / 2, width, height},
+       Faded(text->color, scene.Ui().Opacity(shown)));
+}
+
+}  // namespace tt

@@ -1,0 +1,30 @@
+#pragma once
+// The DejaVu fonts, opened at each pixel size on first use. They are looked for
+// beside the program (the build copies them there), then where Debian's
+// fonts-dejavu-core puts them.
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace tt {
+
+class SdlFonts {
+ public:
+  // Throws SdlError naming the missing package when the fonts are not found.
+  SdlFonts();
+  ~SdlFonts();
+  SdlFonts(const SdlFonts&) = delete;
+  SdlFonts& operator=(const SdlFonts&) = delete;
+
+  // Null only if the font file went missing after start-up.
+  TTF_Font* Get(int pixelSize, bool bold, bool serif);
+  static std::string FindDirectory();
+
+ private:
+  std::string directory_;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> open_;
+};
+
+}  // namespace tt

@@ -1,0 +1,88 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace tt {
+
+void SdlInput::Queue(Kind kind, Vec2 position) {
+  if (kind == Kind::Down && queuedDown_) return;
+  if (kind == Kind::Up && !queuedDown_) return;
+  if (kind != Kind::Move) queuedDown_ = kind == Kind::Down;
+  changes_.push_back({kind, position});
+}
+
+void SdlInput::HandleFinger(const SDL_Event& event, ScreenSize output) {
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  const Vec2 at{f.x * output.width, f.y * output.height};
+  const auto id = static_cast<std::int64_t>(f.fingerId);
+  if (event.type == SDL_FINGERDOWN && finger_ < 0) {
+    finger_ = id;
+    Queue(Kind::Down, at);
+  } else if (id == finger_ && event.type == SDL_FINGERMOTION) {
+    Queue(Kind::Move, at);
+  } else if (id == finger_ && event.type == SDL_FINGERUP) {
+    finger_ = -1;
+    Queue(Kind::Up, at);
+  }
+}
+
+void SdlInput::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output) {
+  auto mouseAt = [&](int x, int y) { return Vec2{x * pixelsPerPoint.x, y * pixelsPerPoint.y}; };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as fingers too; SDL's imitation mouse would count them twice.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      Queue(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, mouseAt(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || finger_ >= 0) return;
+      Queue(Kind::Move, mouseAt(event.motion.x, event.motion.y));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleFinger(event, output);
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++backspaces_;
+      if (event.key.repeat) return;
+      if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        back_ = true;
+      }
+      return;
+    case SDL_TEXTINPUT:
+      typed_ += event.text.text;
+      return;
+    default:
+      return;
+  }
+}
+
+InputFrame SdlInput::Sample(ScreenSize screen) {
+  InputFrame in;
+  in.screen = screen;
+  bool transitioned = false;
+  while (!changes_.empty()) {
+    const Change c = changes_.front();
+    // After a press, this frame still follows the drag; after a release it ends where it was let go.
+    if (transitioned && (c.kind != Kind::Move || !down_)) break;
+    changes_.pop_front();
+    position_ = c.position;
+    if (c.kind == Kind::Down) in.touchBegan = down_ = transitioned = true;
+    if (c.kind == Kind::Up) {
+      in.touchEnded = transitioned = true;
+      down_ = false;
+    }
+  }
+  in.touchHeld = down_;
+  in.touchPosition = position_;
+  in.backPressed = std::exchange(back_, false);
+  in.typedText = std::exchange(typed_, {});
+  in.backspaces = std::exchange(backspaces_, 0);
+  return in;
+}
+
+}  // namespace tt

@@ -1,0 +1,42 @@
+#pragma once
+// Turns SDL's events into the frame's input. The left mouse button and touch
+// fingers drive the one touch. Presses and releases are queued so that each
+// frame takes at most one of them: a tap shorter than a frame still gives one
+// frame that began and a later one that ended.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/Input.h"
+
+union SDL_Event;
+
+namespace tt {
+
+class SdlInput {
+ public:
+  // pixelsPerPoint scales mouse positions (window points) to output pixels.
+  void Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output);
+  InputFrame Sample(ScreenSize screen);
+  bool TouchIsDown() const { return down_; }
+
+ private:
+  enum class Kind { Move, Down, Up };
+  struct Change {
+    Kind kind;
+    Vec2 position;
+  };
+  void Queue(Kind kind, Vec2 position);
+  void HandleFinger(const SDL_Event& event, ScreenSize output);
+
+  std::deque<Change> changes_;
+  bool down_ = false;        // as sampled by the frames so far
+  bool queuedDown_ = false;  // as it will be once the queue is taken
+  std::int64_t finger_ = -1;  // the finger that drives the touch, if any
+  Vec2 position_;
+  bool back_ = false;
+  std::string typed_;
+  int backspaces_ = 0;
+};
+
+}  // namespace tt

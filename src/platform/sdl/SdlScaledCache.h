@@ -1,0 +1,50 @@
+#pragma once
+// Pictures kept ready at the exact size they are drawn at. SDL's software
+// renderer scales and blends every pixel every frame, which is most of a frame's
+// cost; a copy at the drawn size turns that into a plain blit. A copy is made on
+// the second draw in a row that wants the size, so a size that changes every
+// frame (a growing card) makes none, and copies not drawn for a while are dropped.
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tt {
+
+class SdlScaledCache {
+ public:
+  explicit SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlScaledCache();
+  SdlScaledCache(const SdlScaledCache&) = delete;
+  SdlScaledCache& operator=(const SdlScaledCache&) = delete;
+
+  // The copy of picture at width x height, or null when there is none (yet).
+  // paint draws the picture over the whole of the current render target.
+  SDL_Texture* Get(const void* picture, int width, int height, bool opaque, const std::function<void()>& paint);
+  void EndDraw(std::uint64_t keepDraws = 120);
+  std::size_t Count() const { return entries_.size(); }
+
+ private:
+  struct Key {
+    const void* picture;
+    int width;
+    int height;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  SDL_Texture* Make(int width, int height, bool opaque, const std::function<void()>& paint);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry> entries_;
+  std::map<Key, std::uint64_t> wantedLastDraw_;
+  std::map<Key, std::uint64_t> wantedThisDraw_;
+  std::uint64_t draw_ = 1;
+};
+
+}  // namespace tt

@@ -1,0 +1,54 @@
+#pragma once
+// The named pictures as textures on the renderer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tt {
+
+class DiagnosticLog;
+
+class SdlTextureStore {
+ public:
+  SdlTextureStore(SDL_Renderer* renderer, DiagnosticLog* log) : renderer_(renderer), log_(log) {}
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int slice = 0;
+    bool opaque = false;  // every pixel fully covered: may be copied without blending
+  };
+  // Straight-alpha 0xAARRGGBB pixels, row by row. Replaces a picture of that name.
+  bool Add(const std::string& name, int width, int height, int slice, const std::vector<std::uint32_t>& argb);
+  // Null for a name never added (reported once on the log).
+  const Entry* Find(std::string_view name);
+  std::size_t Count() const { return textures_.size(); }
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Texture* t) const;
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  SDL_Renderer* renderer_;
+  DiagnosticLog* log_;
+  struct Owned {
+    std::unique_ptr<SDL_Texture, Destroy> texture;
+    Entry entry;
+  };
+  std::unordered_map<std::string, Owned, Hash, std::equal_to<>> textures_;
+  std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,43 @@
+#pragma once
+// The window and its renderer. Sizes the game sees are the renderer's output in
+// pixels, which on a high-density screen is larger than the window's size in points.
+#include <string>
+
+#include "platform/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace tt {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  std::string title = "Trick Table";
+};
+
+class SdlWindow {
+ public:
+  // Throws SdlError when no window or renderer can be made.
+  explicit SdlWindow(const WindowOptions& options);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+  std::uint32_t Id() const;
+  ScreenSize OutputSize() const;
+  // Output pixels per window point, for mouse positions.
+  Vec2 PixelsPerPoint() const;
+  bool HasVsync() const { return vsync_; }
+  void ToggleFullscreen();
+  std::string RendererName() const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace tt

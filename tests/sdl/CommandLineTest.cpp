@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace tt {
+namespace {
+
+CommandLine Parsed(std::vector<std::string> arguments) {
+  auto result = ParseCommandLine(arguments);
+  if (auto* error = std::get_if<CommandLineError>(&result)) ADD_FAILURE() << error->message;
+  return std::get_if<CommandLine>(&result) ? std::get<CommandLine>(result) : CommandLine{};
+}
+
+TEST(CommandLine, EveryFlagIsRead) {
+  const CommandLine c = Parsed({"--window", "1920x1080", "--fullscreen", "--screenshot", "a.png", "--screenshot-at",
+                                "2.5", "--stats", "--prefs", "p.txt", "--log", "-", "--seed", "42"});
+  EXPECT_EQ(c.windowWidth, 1920);
+  EXPECT_EQ(c.windowHeight, 1080);
+  EXPECT_TRUE(c.fullscreen);
+  EXPECT_EQ(c.screenshotPath, "a.png");
+  EXPECT_DOUBLE_EQ(c.screenshotAtSeconds, 2.5);
+  EXPECT_TRUE(c.stats);
+  EXPECT_EQ(c.prefsPath, "p.txt");
+  EXPECT_EQ(c.logPath, "-");
+  EXPECT_EQ(c.seed, 42u);
+
+  const CommandLine h = Parsed({"--headless", "--autoplay", "--matches", "3", "--record", "-"});
+  EXPECT_TRUE(h.headless && h.autoplay);
+  EXPECT_EQ(h.matches, 3);
+  EXPECT_EQ(h.recordPath, "-");
+}
+
+TEST(CommandLine, DefaultsAreAWindowOf1280x720AndNoSeed) {
+  const CommandLine c = Parsed({});
+  EXPECT_EQ(c.windowWidth, 1280);
+  EXPECT_EQ(c.windowHeight, 720);
+  EXPECT_FALSE(c.seed.has_value());
+  EXPECT_FALSE(c.headless);
+}
+
+TEST(CommandLine, WrongArgumentsNameTheFlag) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--window", "big"}, "--window"},
+      {{"--window", "10x10"}, "--window"},
+      {{"--window", "1280x720x3"}, "--window"},
+      {{"--window"}, "--window needs a value"},
+      {{"--screenshot", "a.jpg"}, "--screenshot"},
+      {{"--screenshot", "a.png", "--screenshot-at", "-1"}, "--screenshot-at"},
+      {{"--screenshot", "a.png", "--screenshot-at", "nan"}, "--screenshot-at"},
+      {{"--screenshot-at", "1"}, "--screenshot-at needs --screenshot"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "12abc"}, "--seed"},
+      {{"--matches", "0"}, "--matches"},
+      {{"--headless"}, "--headless needs --autoplay"},
+      {{"--bogus"}, "unknown flag --bogus"},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    const auto result = ParseCommandLine(arguments);
+    const auto* error = std::get_if<CommandLineError>(&result);
+    ASSERT_NE(error, nullptr) << arguments[0];
+    EXPECT_NE(error->message.find(expected), std::string::npos) << error->message;
+  }
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,110 @@
+// The real SDL2 drawing path, end to end: a scene of sprites and a text drawn by
+// the software renderer, saved as a PNG and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
+#include "platform/TempDirectory.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "sdl/SdlFixture.h"
+
+namespace tt::test {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+
+// 320x180 pixels: 18 pixels a scene unit, the origin at (160, 90).
+void BuildProbe(Scene& scene) {
+  // The blue one is made first but ordered higher, so it must still be on top.
+  GameObject& blue = scene.CreateObject("Blue");
+  blue.SetPosition({-1, 0, 0});
+  blue.AddComponent<Sprite>(Picture{"blue"}, Vec2{2, 2}, 2);
+  GameObject& red = scene.CreateObject("Red");
+  red.SetPosition({-2, 0, 0});
+  red.AddComponent<Sprite>(Picture{"red"}, Vec2{2, 2}, 1);
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& label = scene.CreateObject("Label", &canvas);
+  label.AddComponent<UiRect>(UiRect::At({0.75f, 0.75f}, {0, 0}, {900, 300}));
+  label.AddComponent<Text>("HELLO", 240.0f, Color{1, 1, 1, 1});
+}
+
+SdlOptions ProbeOptions(const std::string& screenshot, double at = 0) {
+  SdlOptions options;
+  options.window = {320, 180, false, "probe"};
+  options.screenshotPath = screenshot;
+  options.screenshotAtSeconds = at;
+  options.pictures = {SolidPicture("red", {1, 0, 0, 1}), SolidPicture("blue", {0, 0, 1, 1})};
+  return options;
+}
+
+int BrightPixels(const SavedPicture& picture, int x0, int y0, int x1, int y1) {
+  int bright = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) bright += picture.At(x, y) == 0xFFFFFF ? 1 : 0;
+  }
+  return bright;
+}
+
+TEST(SdlDrawing, ScreenshotShowsSpritesInOrderAndText) {
+  testing::TempDirectory dir;
+  const std::string path = dir / "probe.png";
+  {
+    SdlRun run(ProbeOptions(path), BuildProbe);
+    run.backend->Run(*run.app);
+    ASSERT_TRUE(run.backend->ScreenshotTaken());
+    ASSERT_EQ(run.backend->ScreenshotError(), "");
+  }
+  const SavedPicture picture(path);
+  ASSERT_TRUE(picture.Loaded());
+  ASSERT_EQ(picture.Width(), 320);
+  ASSERT_EQ(picture.Height(), 180);
+  EXPECT_EQ(picture.At(110, 90), kRed);    // red alone
+  EXPECT_EQ(picture.At(133, 90), kBlue);   // where they overlap: the higher order
+  EXPECT_EQ(picture.At(155, 90), kBlue);   // blue alone
+  EXPECT_EQ(picture.At(110, 120), 0u);     // below both: the cleared background
+  EXPECT_GT(BrightPixels(picture, 165, 20, 315, 70), 100);  // the text's letters
+  EXPECT_EQ(BrightPixels(picture, 0, 120, 320, 180), 0);
+}
+
+TEST(SdlDrawing, ScreenshotWaitsForItsGameTime) {
+  testing::TempDirectory dir;
+  SdlRun run(ProbeOptions(dir / "later.png", 0.25), BuildProbe);
+  run.backend->Run(*run.app);
+  EXPECT_TRUE(run.backend->ScreenshotTaken());
+  EXPECT_GE(run.app->GetScene().Now(), 0.25);
+  EXPECT_LT(run.app->GetScene().Now(), 0.5);
+}
+
+TEST(SdlDrawing, UnwritableScreenshotIsReportedNotSaved) {
+  SdlRun run(ProbeOptions("/nonexistent-directory/shot.png"), BuildProbe);
+  run.backend->Run(*run.app);
+  EXPECT_TRUE(run.backend->ScreenshotTaken());
+  EXPECT_NE(run.backend->ScreenshotError(), "");
+}
+
+TEST(SdlDrawing, StillScreenIsNotDrawnAgainAndTextsAreRenderedOnce) {
+  SdlRun run(ProbeOptions(""), BuildProbe);
+  for (int i = 0; i < 5; ++i) run.app->RunFrame();
+  EXPECT_EQ(run.backend->PresentCount(), 1);
+  EXPECT_EQ(run.backend->Texts().RenderCount(), 1u);
+
+  Scene& scene = run.app->GetScene();
+  scene.Require("Red").SetPosition({-3, 0, 0});
+  run.app->RunFrame();
+  run.app->RunFrame();
+  EXPECT_EQ(run.backend->PresentCount(), 2);
+  EXPECT_EQ(run.backend->Texts().RenderCount(), 1u);
+
+  scene.Require("Label").GetComponent<Text>()->text = "BYE";
+  run.app->RunFrame();
+  run.app->RunFrame();
+  EXPECT_EQ(run.backend->PresentCount(), 3);
+  EXPECT_EQ(run.backend->Texts().RenderCount(), 2u);
+}
+
+}  // namespace
+}  // namespace tt::test

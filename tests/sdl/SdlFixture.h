@@ -1,0 +1,81 @@
+#pragma once
+// Runs the real SDL2 backend without a display: SDL's dummy video driver with
+// the software renderer, and the dummy audio driver.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/FakeNetwork.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/QuitFlag.h"
+#include "platform/RecordingAdService.h"
+#include "platform/RecordingLog.h"
+#include "platform/RecordingRandom.h"
+#include "platform/RecordingShareSheet.h"
+#include "platform/RecordingWebOpener.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace tt::test {
+
+inline void UseHeadlessSdl() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A solid picture, for scenes whose pixels a test checks.
+inline PictureRecipe SolidPicture(std::string name, Color c) {
+  return {std::move(name), 8, 8, 0, [c](Painter& p) { p.FillRect({0, 0, 8, 8}, c); }};
+}
+
+struct SdlRun {
+  explicit SdlRun(SdlOptions options, Scene::Builder builder) {
+    UseHeadlessSdl();
+    options.log = &log;
+    backend = std::make_unique<SdlBackend>(std::move(options));
+    Services services{&prefs, &random, &log, &network, &quit, &web, &share, &ads, nullptr};
+    app = std::make_unique<Application>(*backend, services, std::move(builder));
+  }
+
+  MemoryPreferenceStore prefs;
+  RecordingRandom random;
+  RecordingLog log;
+  FakeNetwork network;
+  QuitFlag quit;
+  RecordingWebOpener web;
+  RecordingShareSheet share;
+  RecordingAdService ads;
+  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<Application> app;
+};
+
+// A saved picture's pixels, read back as 0xRRGGBB.
+class SavedPicture {
+ public:
+  explicit SavedPicture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~SavedPicture() { SDL_FreeSurface(surface_); }
+  SavedPicture(const SavedPicture&) = delete;
+  SavedPicture& operator=(const SavedPicture&) = delete;
+
+  bool Loaded() const { return surface_ != nullptr; }
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  std::uint32_t At(int x, int y) const {
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace tt::test
