@@ -134,7 +134,8 @@ void Bind(GameObject& button, T& target, void (T::*operation)()) {
 AnimClip FadeClip(std::string name, bool in, float seconds = 0.25f) {
   AnimClip clip{std::move(name), seconds, {}};
   clip.tracks.push_back({AnimProperty::Opacity, {{0, in ? 0.0f : 1.0f}, {seconds, in ? 1.0f : 0.0f}}});
-  if (!in) clip.tracks.push_back({AnimProperty::Active, {{0, 1}, {seconds, 0}}});
+  // Shown to the last moment of the clip, then switched off.
+  if (!in) clip.tracks.push_back({AnimProperty::Active, {{0, 1}, {seconds * 0.99f, 1}, {seconds, 0}}});
   return clip;
 }
 
