@@ -1,9 +1,54 @@
 #include "round/GameController.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "cards/CardNames.h"
+#include "menus/UIScript.h"
+#include "motion/Animate.h"
+#include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/SoundSource.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/TouchArea.h"
+#include "prefs/PrefKeys.h"
+#include "round/SeatNames.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
 
 namespace tt {
+
+namespace {
+
+constexpr int kSeats = 4;
+constexpr int kTricksPerRound = 13;
+constexpr std::size_t kFullTable = 4;
+constexpr float kRestScale = 0.2f;
+constexpr float kPlayableScale = 0.25f;
+constexpr float kArrivedSquared = 1e-10f;
+constexpr int kCardPutSound = 0;
+constexpr int kTrickTakenSound = 1;
+constexpr int kSecondClick = 1;
+
+// A stored first leader outside 1 to 3 was never written by the game.
+int StoredFirstLeader(const PreferenceStore& store) {
+  if (!store.HasKey(prefs::LastMatchPlayer)) return 0;
+  const int value = store.GetInt(prefs::LastMatchPlayer);
+  return value >= 1 && value <= 3 ? value : 0;
+}
+
+void SetCardScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
+
+void SetChildText(const ObjectRef& display, int child, int value) {
+  if (!display || display->ChildCount() <= child) return;
+  if (auto* text = display->Child(child).GetComponent<Text>()) text->text = std::to_string(value);
+}
+
+}  // namespace
 
 char16_t GameController::GetSymbol(const GameObject& go) { return cards::GetSymbol(go); }
 
@@ -15,14 +60,315 @@ bool GameController::Outranks(const GameObject& card, const GameObject& other) c
   return RankPosition(card) < RankPosition(other);
 }
 
-void GameController::CloneStart() {}
-void GameController::ChangeTurn() {}
-void GameController::ChangeTurn(int) {}
-void GameController::BiggestCardOnTable() {}
-std::string GameController::CardToPlay(GameObject&) { return "0x0"; }
-void GameController::SetBidButton() {}
-void GameController::OnCreate() {}
-void GameController::OnFirstFrame() {}
-void GameController::OnFrame() {}
+void GameController::OnCreate() { LastMatchPlayer = StoredFirstLeader(*Device().prefs); }
+
+void GameController::OnFirstFrame() {
+  ct = CardTurn::None;
+  // "Bot3" never opens a match, and no match opens with the seat that opened the last.
+  do {
+    TurnValue = Device().random->Range(1, 4);
+  } while (TurnValue == LastMatchPlayer);
+  Device().prefs->SetInt(prefs::LastMatchPlayer, TurnValue);
+  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<PlayerScript>();
+  StartSequence(ChangePlayer(TurnValue));
+}
+
+void GameController::CloneStart() {
+  RoundPlayed = 0;
+  SetCompleted = FirstChance = SetYourBids = SetBid = true;
+  BidSet = false;
+  TurnValue = StoredFirstLeader(*Device().prefs) + 1;
+  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<PlayerScript>();
+  StartSequence(ChangePlayer(TurnValue));
+}
+
+void GameController::ChangeTurn() {
+  if (ct == CardTurn::None) return;
+  TurnValue = TurnValue + 1 > kSeats ? 1 : TurnValue + 1;
+  Device().log->Write(std::to_string(TurnValue));
+  StartSequence(ChangePlayer(TurnValue));
+}
+
+void GameController::ChangeTurn(int TurnVal) {
+  TurnValue = TurnVal;
+  StartSequence(ChangePlayer(TurnVal));
+}
+
+Sequence GameController::ChangePlayer(int value) {
+  const bool firstOfRound = FirstChance;
+  co_await WaitSeconds(firstOfRound ? 4.0 : 1.0);
+  if (firstOfRound) FirstChance = false;
+  if (value == 1) {
+    HandOverToPlayer();
+  } else if (value >= 2 && value <= kSeats) {
+    HandOverToBot(value);
+  }
+}
+
+void GameController::HandOverToPlayer() {
+  if (Pturn) Pturn->SetActive(true);
+  if (ActiveCards.empty()) {
+    for (const ObjectRef& card : ps->CardsInDeck) {
+      if (card) SetCardScale(*card, kPlayableScale);
+    }
+  } else if (RoundPlayed != kTricksPerRound - 1) {
+    MarkPlayableRange();
+  }
+  ct = CardTurn::Player;
+}
+
+void GameController::HandOverToBot(int value) {
+  ct = static_cast<CardTurn>(value - 1);
+  GameObject* seat = GetScene().Find(seats::BySeatNumber[value - 1]);
+  if (!seat) return;
+  if (auto* bot = seat->GetComponent<BotAI>()) bot->BotsChance(seats::LandingPoints[value - 1]);
+  // The seat's play may have changed the scene; look the seat up again.
+  seat = GetScene().Find(seats::BySeatNumber[value - 1]);
+  if (!seat) return;
+  if (auto* fan = seat->GetComponent<CardsAnim>()) fan->AnimateNow = true;
+}
+
+void GameController::MarkPlayableRange() {
+  PlayerScript& player = *ps;
+  const std::vector<ObjectRef>& hand = player.CardsInDeck;
+  const int s = player.S_Cards;
+  const int h = player.H_Cards;
+  const int c = player.C_Cards;
+  const int d = player.D_Cards;
+  const char16_t led = GetSymbol(*ActiveCards.front());
+  int first = 0;
+  int last = static_cast<int>(hand.size());
+  bool restricted = true;
+  if (led == cards::Hearts && h > 0) {
+    first = s, last = s + h;
+  } else if (led == cards::Clubs && c > 0) {
+    first = s + h, last = s + h + c;
+  } else if (led == cards::Diamonds && d > 0) {
+    first = s + h + c, last = s + h + c + d;
+  } else if (s > 0) {
+    last = s;
+  } else {
+    restricted = false;
+  }
+  last -= 1;
+  Device().log->Write("S= " + std::to_string(first) + " && E= " + std::to_string(last));
+
+  // Holding a card of the led suit that beats the table, the human must beat
+  // it, unless a trump has already taken a trick led in another suit.
+  const bool inHand = first >= 0 && first < static_cast<int>(hand.size());
+  if (restricted && inHand && BigCard) {
+    const GameObject& lowest = *hand[first];
+    const char16_t suit = GetSymbol(lowest);
+    if (suit == led && GetSymbol(*BigCard) == led && Outranks(lowest, *BigCard)) {
+      int p = first;
+      while (p + 1 < static_cast<int>(hand.size()) && GetSymbol(*hand[p + 1]) == suit &&
+             Outranks(*hand[p + 1], *BigCard)) {
+        ++p;
+      }
+      last = p;
+    }
+  }
+
+  dimmedCards_.clear();
+  for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
+    GameObject& card = *hand[i];
+    const bool playable = i >= first && i <= last;
+    SetCardScale(card, playable ? kPlayableScale : kRestScale);
+    if (auto* sprite = card.GetComponent<Sprite>()) sprite->dimmed = !playable;
+    if (playable) continue;
+    if (auto* area = card.GetComponent<TouchArea>()) area->SetEnabled(false);
+    dimmedCards_.push_back(hand[i]);
+  }
+}
+
+void GameController::LiftRestriction() {
+  for (const ObjectRef& card : dimmedCards_) {
+    if (!card) continue;
+    if (auto* sprite = card->GetComponent<Sprite>()) sprite->dimmed = false;
+  }
+  dimmedCards_.clear();
+}
+
+void GameController::BiggestCardOnTable() {
+  if (ActiveCards.empty()) return;
+  ObjectRef best = ActiveCards.front();
+  char16_t bestSuit = GetSymbol(*best);
+  for (std::size_t i = 1; i < ActiveCards.size(); ++i) {
+    const GameObject& card = *ActiveCards[i];
+    const char16_t suit = GetSymbol(card);
+    if (suit == bestSuit) {
+      if (Outranks(card, *best)) best = ActiveCards[i];
+    } else if (suit == cards::Spades) {
+      best = ActiveCards[i];
+      bestSuit = cards::Spades;
+    }
+  }
+  BigCard = best;
+}
+
+std::string GameController::CardToPlay(GameObject& Bot) {
+  BiggestCardOnTable();
+  int nS = 0, nH = 0, nC = 0, nD = 0;
+  const auto* bot = Bot.GetComponent<BotAI>();
+  const int count = bot ? static_cast<int>(bot->CardsInDeck.size()) : 0;
+  for (int i = 0; i < count; ++i) {
+    switch (GetSymbol(*bot->CardsInDeck[i])) {
+      case cards::Spades: ++nS; break;
+      case cards::Hearts: ++nH; break;
+      case cards::Clubs: ++nC; break;
+      case cards::Diamonds: ++nD; break;
+      default: break;
+    }
+  }
+  const char16_t led = ActiveCards.empty() ? u'\0' : GetSymbol(*ActiveCards.front());
+  int first = 0;
+  int last = count - 1;
+  if (nH > 0 && led == cards::Hearts) {
+    first = nS, last = nS + nH - 1;
+  } else if (nC > 0 && led == cards::Clubs) {
+    first = nS + nH, last = nS + nH + nC - 1;
+  } else if (nD > 0 && led == cards::Diamonds) {
+    first = nS + nH + nC, last = nS + nH + nC + nD - 1;
+  } else if (nS > 0) {
+    last = nS - 1;
+  }
+  return std::to_string(first) + "x" + std::to_string(last);
+}
+
+void GameController::OnFrame() {
+  if (ct != CardTurn::Player && !dimmedCards_.empty()) LiftRestriction();
+  BiddingTrigger();
+  TrickCheck();
+}
+
+void GameController::BiddingTrigger() {
+  if (!SetYourBids || ct != CardTurn::Player) return;
+  if (SetBid) StartSequence(SettingBid());
+  SetYourBids = false;
+}
+
+void GameController::TrickCheck() {
+  if (ActiveCards.size() != kFullTable || !SetCompleted) return;
+  if (!BigCard) BiggestCardOnTable();
+  ++RoundPlayed;
+  Winner = BigCard ? BigCard->Parent() : nullptr;
+  ct = CardTurn::None;
+  StartSequence(LetUserSeeCards());
+  SetCompleted = false;
+}
+
+Sequence GameController::LetUserSeeCards() {
+  co_await WaitSeconds(1.0);
+  StartSequence(SetCompletion());
+  UpdateWinCount(Winner ? Winner->Name() : std::string());
+  auto* source = Object().GetComponent<SoundSource>();
+  if (source && CardSounds.size() > kTrickTakenSound) source->PlayClip(CardSounds[kTrickTakenSound]);
+}
+
+void GameController::UpdateWinCount(const std::string& WinnerName) {
+  if (WinnerName == seats::Player) {
+    if (!ps) return;
+    ps->WinCount += 1;
+    SetChildText(ps->BidText, 1, ps->WinCount);
+    return;
+  }
+  if (seats::SeatNumber(WinnerName) < 2) return;
+  GameObject* seat = GetScene().Find(WinnerName);
+  auto* bot = seat ? seat->GetComponent<BotAI>() : nullptr;
+  if (!bot) return;
+  bot->WinCount += 1;
+  SetChildText(bot->BidText, 1, bot->WinCount);
+}
+
+bool GameController::TrickArrived(const GameObject& seat) const {
+  return std::any_of(ActiveCards.begin(), ActiveCards.end(), [&](const ObjectRef& card) {
+    return card && (card->Position() - seat.Position()).SquaredLength() < kArrivedSquared;
+  });
+}
+
+Sequence GameController::SetCompletion() {
+  const ObjectRef seat = BigCard ? ObjectRef(BigCard->Parent()) : ObjectRef();
+  if (seat) {
+    const Vec3 target = seat->Position();
+    for (const ObjectRef& card : ActiveCards) {
+      if (auto* glide = card ? card->GetComponent<Animate>() : nullptr) glide->FinalPos = {target.x, target.y};
+    }
+  }
+  co_await WaitSeconds(1.0);
+  // After a slow frame the trick may still be on its way; clearing it only
+  // once it has arrived keeps a full table from being resolved twice.
+  auto arrived = Until([this, seat] {
+    return !seat || ActiveCards.empty() || !ActiveCards.front() || TrickArrived(*seat);
+  });
+  co_await arrived;
+  if (ps && ps->CardsInDeck.empty()) {
+    if (roundEnd.GameOver) roundEnd.GameOver();
+    if (roundEnd.UpdateRecord) roundEnd.UpdateRecord();
+  }
+  if (seat && TrickArrived(*seat)) {
+    CountLedSuit();
+    while (!ActiveCards.empty()) {
+      if (ActiveCards.back()) ActiveCards.back()->Destroy();
+      ActiveCards.pop_back();
+    }
+  }
+  SetCompleted = true;
+  TurnReset();
+}
+
+void GameController::CountLedSuit() {
+  if (ActiveCards.empty() || !ActiveCards.front()) return;
+  switch (GetSymbol(*ActiveCards.front())) {
+    case cards::Hearts: ++H_turn; break;
+    case cards::Clubs: ++C_turn; break;
+    case cards::Diamonds: ++D_turn; break;
+    default: break;
+  }
+}
+
+void GameController::TurnReset() {
+  if (RoundPlayed == kTricksPerRound) {
+    Winner = ObjectRef();
+    TurnValue = 0;
+    ct = CardTurn::None;
+    return;
+  }
+  if (Winner) {
+    if (const int seat = seats::SeatNumber(Winner->Name()); seat != 0) TurnValue = seat;
+  }
+  Winner = ObjectRef();
+  if (TurnValue != 0) StartSequence(ChangePlayer(TurnValue));
+}
+
+Sequence GameController::SettingBid() {
+  if (BidPanel) BidPanel->SetActive(true);
+  auto bidMade = Until([this] { return Bid(); });
+  co_await bidMade;
+  if (BidPanel) BidPanel->SetActive(false);
+  SetBid = false;
+  ChangeTurn();
+}
+
+void GameController::SetBidButton() {
+  BidSet = true;
+  GameObject* sliderObject = GetScene().Find(names::BidSlider);
+  const auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
+  // The bid is the slider as it stands, its fraction dropped.
+  ps->BidMade = slider ? static_cast<int>(slider->Value()) : 0;
+  if (ps->BidText) ps->BidText->SetActive(true);
+  SetChildText(ps->BidText, 0, ps->BidMade);
+  if (Pturn) Pturn->SetActive(false);
+  StartSequence(Wait3sec());
+  GameObject* manager = GetScene().Find(names::GameManager);
+  const auto* ui = manager ? manager->GetComponent<UIScript>() : nullptr;
+  GameObject* interfaceSeat = GetScene().Find(seats::Bot1);
+  auto* source = interfaceSeat ? interfaceSeat->GetComponent<SoundSource>() : nullptr;
+  if (ui && source && ui->ButtonSounds.size() > kSecondClick) source->PlayClip(ui->ButtonSounds[kSecondClick]);
+}
+
+Sequence GameController::Wait3sec() {
+  co_await WaitSeconds(3.0);
+  if (ps) ps->IsBidDone = true;
+}
 
 }  // namespace tt

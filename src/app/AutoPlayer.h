@@ -1,0 +1,64 @@
+#pragma once
+// Plays the human seat through the screen, as a person would: a play button,
+// the name panel, the bid slider and its confirm button, dragging a playable
+// card above the play line, OK on the score sheet. It chooses among the legal
+// options with its own generator, so the game's shared one is left alone.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+#include "platform/Scene.h"
+#include "platform/SeededRandom.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace tt {
+
+class GameController;
+class PlayerScript;
+class ScoreBoard;
+
+class AutoPlayer {
+ public:
+  AutoPlayer(Scene& scene, HeadlessBackend& backend, std::uint64_t seed);
+
+  // The name typed on a fresh store.
+  std::string name = "Player";
+  // Dismisses an advert that covers the screen; true when it did.
+  std::function<bool()> closeAdvert;
+
+  // Goes on with the gesture under way, or starts the next one the screen asks for.
+  void BeforeFrame();
+
+ private:
+  enum class StepKind { Down, Move, Up, Type, Wait };
+  struct Step {
+    StepKind kind;
+    Vec2 at;
+    std::string text;
+  };
+
+  void Plan();
+  bool Resolve();
+  bool PlanFromMenu();
+  bool PlanFromSheet();
+  bool PlanBid();
+  bool PlanCard();
+  void TapControl(std::string_view name);
+  void TapAt(Vec2 pixel);
+  void Wait(int frames);
+  bool ShownControl(std::string_view name, GameObject*& found) const;
+
+  Scene& scene_;
+  HeadlessBackend& backend_;
+  SeededRandom random_;
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  Ref<ScoreBoard> board_;
+  Ref<GameController> engine_;
+  Ref<PlayerScript> human_;
+};
+
+}  // namespace tt

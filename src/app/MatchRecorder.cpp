@@ -1,0 +1,235 @@
+#include "app/MatchRecorder.h"
+
+#include <sstream>
+
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "prefs/PrefKeys.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "scores/ScoreBoard.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+
+namespace tt {
+
+namespace {
+
+constexpr int RoundsPerMatch = 5;
+constexpr std::array<std::string_view, 5> StoreKeys{prefs::LastMatchPlayer, prefs::RoundsWon, prefs::RoundsLose,
+                                                    prefs::MatchesWon, prefs::MatchesLose};
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static const char* const hex = "0123456789abcdef";
+      out += "\\u00";
+      out += hex[(c >> 4) & 0xf];
+      out += hex[c & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// {"Player":v0,"Bot1":v1,...} with each value written by the given function.
+template <class Values, class Write>
+std::string BySeat(const Values& values, Write write) {
+  std::string out = "{";
+  for (std::size_t seat = 0; seat < 4; ++seat) {
+    if (seat) out += ",";
+    out += Quoted(seats::BySeatNumber[seat]) + ":" + write(values[seat]);
+  }
+  return out + "}";
+}
+
+std::string NameList(const std::vector<std::string>& names) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < names.size(); ++i) out += (i ? "," : "") + Quoted(names[i]);
+  return out + "]";
+}
+
+std::string TrickJson(const TrickRecord& trick) {
+  std::string out = "{\"leader\":" + Quoted(trick.leader) + ",\"plays\":[";
+  for (std::size_t i = 0; i < trick.plays.size(); ++i) {
+    out += (i ? ",[" : "[") + Quoted(trick.plays[i].first) + "," + Quoted(trick.plays[i].second) + "]";
+  }
+  return out + "],\"winner\":" + Quoted(trick.winner) + "}";
+}
+
+std::string RoundJson(const RoundRecord& round) {
+  const auto number = [](int v) { return std::to_string(v); };
+  std::string out = "{\"round\":" + std::to_string(round.round) + ",\"leader\":" +
+                    Quoted(round.tricks.empty() ? "" : round.tricks.front().leader);
+  out += ",\"hands\":" + BySeat(round.hands, NameList);
+  out += ",\"bids\":" + BySeat(round.bids, number);
+  out += ",\"tricks\":[";
+  for (std::size_t i = 0; i < round.tricks.size(); ++i) out += (i ? "," : "") + TrickJson(round.tricks[i]);
+  out += "],\"won\":" + BySeat(round.won, number);
+  out += ",\"cells\":" + BySeat(round.cells, Quoted);
+  out += ",\"totals\":" + BySeat(round.totals, Quoted);
+  return out + "}";
+}
+
+std::string TextOf(const GameObject& object) {
+  const auto* text = object.GetComponent<Text>();
+  return text ? text->text : std::string();
+}
+
+}  // namespace
+
+std::string MatchRecord::Json() const {
+  std::string out = "{\"match\":" + std::to_string(match) + ",\"rounds\":[";
+  for (std::size_t i = 0; i < rounds.size(); ++i) out += (i ? "," : "") + RoundJson(rounds[i]);
+  out += "],\"winner\":" + Quoted(winner) + ",\"store\":{";
+  for (std::size_t i = 0; i < StoreKeys.size(); ++i) {
+    out += (i ? "," : "") + Quoted(StoreKeys[i]) + ":" + std::to_string(store[i]);
+  }
+  return out + "}}";
+}
+
+std::string MatchRecord::Summary() const {
+  std::ostringstream line;
+  line << "match " << match << ": winner " << winner << ", totals";
+  if (!rounds.empty()) {
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+      line << " " << seats::BySeatNumber[seat] << " " << rounds.back().totals[seat];
+    }
+  }
+  line << ", " << frames << " frames";
+  return line.str();
+}
+
+MatchRecorder::MatchRecorder(Scene& scene) : scene_(scene) {}
+
+void MatchRecorder::AfterFrame() {
+  if (firstFrame_ == 0) firstFrame_ = scene_.FrameCount();
+  Resolve();
+  if (done_ || !board_) return;
+  if (engine_ && human_) {
+    WatchHands();
+    WatchTable();
+  }
+  WatchSheet();
+}
+
+void MatchRecorder::Resolve() {
+  if (!board_) {
+    if (roundsScored_ == RoundsPerMatch) {
+      done_ = true;  // the scene has been reloaded after the match
+      match_.frames = scene_.FrameCount() - firstFrame_;
+      Progress();
+    }
+    if (GameObject* manager = scene_.Find(names::GameManager)) board_ = manager->GetComponent<ScoreBoard>();
+  }
+  if (!engine_) {
+    if (GameObject* engine = scene_.Find(names::SceneManager)) engine_ = engine->GetComponent<GameController>();
+  }
+  if (!human_) {
+    if (GameObject* seat = scene_.Find(seats::Player)) human_ = seat->GetComponent<PlayerScript>();
+  }
+  for (std::size_t i = 0; i < bots_.size(); ++i) {
+    if (bots_[i]) continue;
+    if (GameObject* seat = scene_.Find(seats::BySeatNumber[i + 1])) bots_[i] = seat->GetComponent<BotAI>();
+  }
+}
+
+RoundRecord& MatchRecorder::Current() {
+  if (static_cast<int>(match_.rounds.size()) <= roundsScored_) {
+    match_.rounds.emplace_back();
+    match_.rounds.back().round = roundsScored_ + 1;
+  }
+  return match_.rounds.back();
+}
+
+void MatchRecorder::WatchHands() {
+  if (handsTaken_ || human_->CardsInDeck.size() != 13) return;
+  for (const Ref<BotAI>& bot : bots_) {
+    if (!bot || bot->CardsInDeck.size() != 13) return;
+  }
+  RoundRecord& round = Current();
+  for (std::size_t seat = 0; seat < 4; ++seat) {
+    const auto& hand = seat == 0 ? human_->CardsInDeck : bots_[seat - 1]->CardsInDeck;
+    round.hands[seat].clear();
+    for (const ObjectRef& card : hand) round.hands[seat].push_back(card ? card->Name() : "?");
+  }
+  handsTaken_ = true;
+  Progress();
+}
+
+void MatchRecorder::WatchTable() {
+  const std::vector<ObjectRef>& table = engine_->ActiveCards;
+  if (table.size() < cardsSeen_) {
+    TrickRecord& trick = Current().tricks.back();
+    for (int seat = 0; seat < 4; ++seat) {
+      if (WinCount(seat) > winsAtTrickStart_[seat]) trick.winner = seats::BySeatNumber[seat];
+    }
+    cardsSeen_ = 0;
+    Progress();
+  }
+  for (; cardsSeen_ < table.size(); ++cardsSeen_) {
+    const GameObject* card = table[cardsSeen_].Get();
+    const GameObject* seat = card ? card->Parent() : nullptr;
+    const std::string seatName = seat ? seat->Name() : "?";
+    RoundRecord& round = Current();
+    if (cardsSeen_ == 0) {
+      round.tricks.push_back({seatName, {}, ""});
+      for (int s = 0; s < 4; ++s) winsAtTrickStart_[s] = WinCount(s);
+    }
+    round.tricks.back().plays.emplace_back(seatName, card ? card->Name() : "?");
+    Progress();
+  }
+}
+
+void MatchRecorder::WatchSheet() {
+  const int scored = board_->MatchesPlayed;
+  if (scored <= roundsScored_) return;
+  RoundRecord& round = Current();
+  const GameObject& row = *board_->Scores.at(scored);
+  const GameObject& totals = *board_->Scores.at(0);
+  for (int seat = 0; seat < 4; ++seat) {
+    round.bids[seat] = BidOf(seat);
+    round.won[seat] = WinCount(seat);
+    round.cells[seat] = TextOf(row.Child(seat));
+    round.totals[seat] = TextOf(totals.Child(seat));
+    if (scored == RoundsPerMatch && totals.Child(seat).Child(0).ActiveSelf()) {
+      match_.winner = seats::BySeatNumber[seat];
+    }
+  }
+  if (scored == RoundsPerMatch) {
+    for (std::size_t i = 0; i < StoreKeys.size(); ++i) match_.store[i] = scene_.Device().prefs->GetInt(StoreKeys[i]);
+  }
+  roundsScored_ = scored;
+  handsTaken_ = false;
+  Progress();
+}
+
+int MatchRecorder::WinCount(int seat) const {
+  if (seat == 0) return human_ ? human_->WinCount : 0;
+  return bots_[seat - 1] ? bots_[seat - 1]->WinCount : 0;
+}
+
+int MatchRecorder::BidOf(int seat) const {
+  if (seat == 0) return human_ ? human_->BidMade : 0;
+  return bots_[seat - 1] ? bots_[seat - 1]->BidMade : 0;
+}
+
+MatchRecord MatchRecorder::TakeMatch() {
+  MatchRecord finished = std::move(match_);
+  finished.match = matchNumber_++;
+  match_ = {};
+  roundsScored_ = 0;
+  handsTaken_ = false;
+  cardsSeen_ = 0;
+  done_ = false;
+  firstFrame_ = scene_.FrameCount();
+  return finished;
+}
+
+}  // namespace tt

@@ -1,0 +1,89 @@
+#pragma once
+// Watches a match from the outside, as a player would see it: the hands the
+// seats hold, every card that lands on the table, the tricks each seat is
+// credited with, the score sheet's texts and the stored record. The game's
+// components are read, never changed.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ObjectRef.h"
+#include "platform/Scene.h"
+
+namespace tt {
+
+class GameController;
+class PlayerScript;
+class BotAI;
+class ScoreBoard;
+
+struct TrickRecord {
+  std::string leader;
+  std::vector<std::pair<std::string, std::string>> plays;  // seat, card
+  std::string winner;
+};
+
+struct RoundRecord {
+  int round = 0;
+  std::array<std::vector<std::string>, 4> hands;
+  std::array<int, 4> bids{};
+  std::vector<TrickRecord> tricks;
+  std::array<int, 4> won{};
+  std::array<std::string, 4> cells;
+  std::array<std::string, 4> totals;
+};
+
+struct MatchRecord {
+  int match = 0;
+  std::vector<RoundRecord> rounds;
+  std::string winner;
+  std::array<int, 5> store{};  // LastMatchPlayer, RoundsWon, RoundsLose, MatchesWon, MatchesLose
+  std::int64_t frames = 0;
+
+  // One line of JSON.
+  std::string Json() const;
+  // One line for a person.
+  std::string Summary() const;
+};
+
+class MatchRecorder {
+ public:
+  explicit MatchRecorder(Scene& scene);
+
+  // Looks at the frame just run.
+  void AfterFrame();
+  // The fifth round has been scored and the menu is back.
+  bool MatchDone() const { return done_; }
+  // The finished match; the recorder then watches the next one.
+  MatchRecord TakeMatch();
+  // Game time of the last thing that moved the match on.
+  std::int64_t LastProgressMicros() const { return lastProgress_; }
+
+ private:
+  void Resolve();
+  void WatchHands();
+  void WatchTable();
+  void WatchSheet();
+  void Progress() { lastProgress_ = scene_.NowMicros(); }
+  RoundRecord& Current();
+  int WinCount(int seat) const;
+  int BidOf(int seat) const;
+
+  Scene& scene_;
+  Ref<ScoreBoard> board_;
+  Ref<GameController> engine_;
+  Ref<PlayerScript> human_;
+  std::array<Ref<BotAI>, 3> bots_;
+  MatchRecord match_;
+  int matchNumber_ = 1;
+  bool handsTaken_ = false;
+  std::size_t cardsSeen_ = 0;
+  std::array<int, 4> winsAtTrickStart_{};
+  int roundsScored_ = 0;
+  bool done_ = false;
+  std::int64_t lastProgress_ = 0;
+  std::int64_t firstFrame_ = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,106 @@
+#include "app/MatchRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AutoPlayer.h"
+#include "app/GameScene.h"
+#include "app/MatchRecorder.h"
+#include "platform/Application.h"
+#include "platform/FakeNetwork.h"
+#include "platform/FilePreferenceStore.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/QuitFlag.h"
+#include "platform/RecordingAdService.h"
+#include "platform/RecordingShareSheet.h"
+#include "platform/RecordingWebOpener.h"
+#include "platform/SeededRandom.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace tt {
+
+namespace {
+
+constexpr std::int64_t StallMicros = 60'000'000;
+// Keeps the player's generator apart from the game's, though both come from one seed.
+constexpr std::uint64_t PlayerSeedSalt = 0x9e3779b97f4a7c15ull;
+
+class SilentLog : public DiagnosticLog {
+ public:
+  void Write(std::string_view) override {}
+};
+
+// The devices of a run: nothing leaves the process but the record.
+struct RunDevices {
+  SilentLog log;
+  std::unique_ptr<PreferenceStore> prefs;
+  SeededRandom random;
+  FakeNetwork network{true};
+  QuitFlag quit;
+  RecordingWebOpener web;
+  RecordingShareSheet share;
+  RecordingAdService ads;
+
+  RunDevices(const MatchRunOptions& options, std::uint64_t seed) : random(seed) {
+    if (options.prefsPath) {
+      prefs = std::make_unique<FilePreferenceStore>(*options.prefsPath, log);
+    } else {
+      prefs = std::make_unique<MemoryPreferenceStore>();
+    }
+  }
+  Services Get() { return {prefs.get(), &random, &log, &network, &quit, &web, &share, &ads, nullptr}; }
+};
+
+std::ostream* OpenRecord(const MatchRunOptions& options, std::ofstream& file) {
+  if (!options.recordPath) return nullptr;
+  if (*options.recordPath == "-") return &std::cout;
+  file.open(*options.recordPath, std::ios::out | std::ios::trunc);
+  return file ? &file : nullptr;
+}
+
+}  // namespace
+
+int RunMatches(const MatchRunOptions& options, std::ostream& err) {
+  const std::uint64_t seed = options.seed ? *options.seed : SeededRandom().Seed();
+  if (!options.seed) err << "seed " << seed << "\n";
+  std::ofstream file;
+  std::ostream* record = OpenRecord(options, file);
+  if (options.recordPath && !record) {
+    err << "cannot write the record to " << *options.recordPath << "\n";
+    return RunBadArguments;
+  }
+
+  RunDevices devices(options, seed);
+  HeadlessBackend backend(options.framesPerSecond);
+  Application app(backend, devices.Get(), BuildGameScene);
+  AutoPlayer player(app.GetScene(), backend, seed ^ PlayerSeedSalt);
+  player.closeAdvert = [&devices] {
+    if (!devices.ads.Showing()) return false;
+    devices.ads.Close();
+    return true;
+  };
+  MatchRecorder recorder(app.GetScene());
+
+  for (int match = 1; match <= options.matches; ++match) {
+    while (!recorder.MatchDone()) {
+      player.BeforeFrame();
+      app.RunFrame();
+      recorder.AfterFrame();
+      if (app.GetScene().NowMicros() - recorder.LastProgressMicros() > StallMicros) {
+        err << "match " << match << " made no progress for 60 game seconds (seed " << seed << "); stopping\n";
+        return RunStalled;
+      }
+    }
+    const MatchRecord done = recorder.TakeMatch();
+    err << done.Summary() << "\n";
+    if (record) *record << done.Json() << "\n" << std::flush;
+  }
+  if (record && !*record) {
+    err << "writing the record failed\n";
+    return RunBadArguments;
+  }
+  return 0;
+}
+
+}  // namespace tt

@@ -1,0 +1,33 @@
+#pragma once
+// Plays whole matches of the real scene in the headless backend, the human
+// seat driven through the screen, and writes what happened: the tool behind
+// "tricktable --headless --autoplay".
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tt {
+
+struct MatchRunOptions {
+  int matches = 1;
+  // The same seed gives the same matches, byte for byte; without one a seed is
+  // drawn and reported so that the run can be repeated.
+  std::optional<std::uint64_t> seed;
+  // A preference file to play against; without one a fresh store in memory,
+  // so a test run never touches the player's own record.
+  std::optional<std::string> prefsPath;
+  // Where one JSON line per match goes: a file, "-" for standard output, or nowhere.
+  std::optional<std::string> recordPath;
+  int framesPerSecond = 60;
+};
+
+inline constexpr int RunStalled = 3;
+inline constexpr int RunBadArguments = 2;
+
+// Returns 0 after the last match, RunStalled when a match made no progress for
+// 60 game seconds, RunBadArguments when the record cannot be written. One summary
+// line per match, and every failure, go to err.
+int RunMatches(const MatchRunOptions& options, std::ostream& err);
+
+}  // namespace tt

@@ -1,0 +1,87 @@
+#include "app/MenuPageScene.h"
+
+#include <string>
+
+#include "app/ArtNames.h"
+#include "app/SceneWidgets.h"
+#include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/TextInput.h"
+#include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
+
+namespace tt {
+
+namespace {
+
+using namespace widgets;
+
+AnimClip OpacityClip(std::string name, std::vector<AnimKey> keys) {
+  AnimClip clip;
+  clip.name = std::move(name);
+  clip.length = keys.back().time;
+  clip.tracks.push_back({AnimProperty::Opacity, std::move(keys)});
+  return clip;
+}
+
+void BuildPlayButtons(Scene& scene, GameObject& page, ScoreBoard& board) {
+  GameObject& single = MakeButton(scene, std::string(names::SinglePlayer), page,
+                                  UiRect::At({0.5f, 0.5f}, {0, 40}, {520, 130}), "Play", art::ButtonAccent);
+  single.GetComponent<Button>()->Bind(board, &ScoreBoard::PlaySP);
+  GameObject& online = MakeButton(scene, std::string(names::MultiPlayer), page,
+                                  UiRect::At({0.5f, 0.5f}, {0, -120}, {520, 130}), "Online match", art::Button);
+  online.GetComponent<Button>()->Bind(board, &ScoreBoard::PlaySP);
+}
+
+void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {
+  GameObject& error = MakeLabel(scene, names::ErrorText, page, UiRect::At({0.5f, 0.5f}, {0, -250}, {1000, 60}),
+                                "No internet connection. Connect and try again.", 38, {1, 0.55f, 0.5f, 1});
+  error.GetComponent<Text>()->SetEnabled(false);
+  auto& anim = error.AddComponent<Animation>();
+  anim.clips.push_back(OpacityClip("Show error", {{0, 0}, {0.25f, 1}, {3, 1}, {3.5f, 0}}));
+  anim.defaultClip = "Show error";
+  board.ErrorText = &error;
+}
+
+// Child 0 is the field, whose child 0 shows what was typed.
+void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
+  GameObject& panel = MakeImage(scene, names::UsernamePanel, page, UiRect::Fill(), art::Dimmer);
+  GameObject& field =
+      MakeImage(scene, names::NameField, panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {700, 100}), art::TextField);
+  GameObject& shown = MakeLabel(scene, "NameFieldText", field, UiRect::Fill(16), "", 48, Ink);
+  auto& input = field.AddComponent<TextInput>();
+  input.display = shown.GetComponent<Text>();
+  MakeLabel(scene, "NamePrompt", panel, UiRect::At({0.5f, 0.5f}, {0, 130}, {900, 80}), "What is your name?", 56);
+  GameObject& ok =
+      MakeButton(scene, names::NameOK, panel, UiRect::At({0.5f, 0.5f}, {0, -150}, {360, 110}), "OK", art::ButtonAccent);
+  ok.GetComponent<Button>()->Bind(board, &ScoreBoard::SetUserNameButton);
+  panel.SetActive(false);
+  board.UsernamePanel = &panel;
+}
+
+}  // namespace
+
+GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board) {
+  GameObject& page = MakeCanvas(scene, std::string(names::MenuPage), 20);
+  MakeImage(scene, "MenuBackground", page, UiRect::Fill(), art::Felt);
+  MakeImage(scene, "MenuTitle", page, UiRect::At({0.5f, 1}, {0, -230}, {900, 260}), art::Title);
+  BuildPlayButtons(scene, page, board);
+  BuildErrorText(scene, page, board);
+  BuildNamePanel(scene, page, board);
+  return page;
+}
+
+void BuildFade(Scene& scene, ScoreBoard& board) {
+  GameObject& canvas = MakeCanvas(scene, "Fade", 100);
+  GameObject& fade = MakeImage(scene, names::TransImg, canvas, UiRect::Fill(), art::Dimmer, {0, 0, 0, 1});
+  fade.GetComponent<UiRect>()->alpha = 0;
+  auto& anim = fade.AddComponent<Animation>();
+  anim.clips.push_back(OpacityClip(std::string(clips::FadeIn), {{0, 0}, {0.1f, 1}}));
+  anim.clips.push_back(OpacityClip(std::string(clips::FadeOut), {{0, 1}, {0.4f, 0}}));
+  anim.clips.push_back(OpacityClip(std::string(clips::LoadingMultiplayer), {{0, 0}, {0.4f, 1}, {5.3f, 1}}));
+  board.TransImg = &fade;
+}
+
+}  // namespace tt

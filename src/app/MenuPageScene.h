@@ -1,0 +1,24 @@
+#pragma once
+// The menu page ("MenuPage") with its two play buttons, the name panel and the
+// connection error, and the full-screen fade of the match start.
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace tt {
+
+class ScoreBoard;
+
+namespace names {
+inline constexpr const char* UsernamePanel = "UsernamePanel";
+inline constexpr const char* NameField = "NameField";
+inline constexpr const char* NameOK = "NameOK";
+inline constexpr const char* ErrorText = "ErrorText";
+inline constexpr const char* TransImg = "TransImg";
+}  // namespace names
+
+// Wires the buttons to the board and sets its ErrorText and UsernamePanel.
+GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board);
+// The fade image over everything, with the clips of the match start.
+void BuildFade(Scene& scene, ScoreBoard& board);
+
+}  // namespace tt

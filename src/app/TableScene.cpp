@@ -1,0 +1,180 @@
+#include "app/TableScene.h"
+
+#include <string>
+#include <vector>
+
+#include "app/ArtNames.h"
+#include "cards/CardNames.h"
+#include "cards/LoadCards.h"
+#include "motion/Animate.h"
+#include "motion/CardsAnim.h"
+#include "motion/YellowAnim.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/SoundSource.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/TouchArea.h"
+#include "platform/UiRect.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+
+namespace tt {
+
+namespace {
+
+constexpr float kCardScale = 0.2f;
+constexpr int kFeltOrder = -100;
+
+// Where each seat stands when the table is switched on; the computer seats then
+// slide to their places at the table's edge.
+const Vec3 kSeatStart[4] = {{0, -5.5f, 0}, {-8, 0, 0}, {0, 5, 0}, {8, 0, 0}};
+
+struct SeatDisplay {
+  std::string_view seat;
+  Vec2 anchor;
+  Vec2 offset;
+};
+
+const SeatDisplay kDisplays[4] = {{seats::Player, {0.5f, 0}, {-420, 330}},
+                                  {seats::Bot1, {0, 0.5f}, {260, 170}},
+                                  {seats::Bot2, {0.5f, 1}, {-260, -110}},
+                                  {seats::Bot3, {1, 0.5f}, {-260, 170}}};
+
+GameObject& Widget(Scene& scene, std::string name, GameObject& parent, UiRect rect) {
+  GameObject& o = scene.CreateObject(std::move(name), &parent);
+  o.AddComponent<UiRect>(rect);
+  return o;
+}
+
+void ShowAt(GameObject& o, Picture picture, Vec2 size, int order) {
+  o.AddComponent<Sprite>(std::move(picture), size, order);
+}
+
+std::vector<ObjectRef> MakeCardTemplates(Scene& scene) {
+  std::vector<ObjectRef> templates;
+  for (const std::string& name : cards::StandardCardsOrder()) {
+    GameObject& card = scene.CreateTemplate(name);
+    card.AddComponent<Sprite>(art::Face(name), Vec2{7, 10}, 0);
+    card.AddComponent<TouchArea>();
+    // A dealt card stays where it is put until its seat starts its glide.
+    card.AddComponent<Animate>().SetEnabled(false);
+    card.SetLocalScale({kCardScale, kCardScale, 0});
+    templates.push_back(&card);
+  }
+  return templates;
+}
+
+GameObject& MakeBackTemplate(Scene& scene) {
+  GameObject& back = scene.CreateTemplate(std::string(table::CardBack));
+  back.AddComponent<Sprite>(art::Back(0), Vec2{7, 10}, 5);
+  back.SetLocalScale({kCardScale, kCardScale, 0});
+  return back;
+}
+
+// Child 0 shows the bid, child 1 the tricks won; hidden until the seat bids.
+GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& where) {
+  const std::string seat(where.seat);
+  GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At(where.anchor, where.offset, {240, 110}));
+  auto& bid = Widget(scene, seat + "Bid", display, UiRect::At({0.5f, 1}, {0, -28}, {240, 56}));
+  bid.AddComponent<Text>("0", 44);
+  auto& wins = Widget(scene, seat + "Wins", display, UiRect::At({0.5f, 0}, {0, 28}, {240, 56}));
+  wins.AddComponent<Text>("0", 36);
+  display.SetActive(false);
+  return display;
+}
+
+GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
+  GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 60}, {1100, 420}));
+  panel.AddComponent<Image>(art::Panel);
+  auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {900, 80}));
+  title.AddComponent<Text>("Your bid", 52).bold = true;
+  auto& slider = Widget(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {900, 70}));
+  slider.AddComponent<Image>(art::SliderTrack);
+  auto& value = slider.AddComponent<Slider>();
+  value.minValue = 1;
+  value.maxValue = 13;
+  value.SetValue(1);
+  auto& confirm = Widget(scene, std::string(table::BidConfirm), panel, UiRect::At({0.5f, 0}, {0, 80}, {300, 100}));
+  confirm.AddComponent<Image>(art::ButtonAccent);
+  confirm.AddComponent<Button>().Bind(engine, &GameController::SetBidButton);
+  Widget(scene, "BidConfirmLabel", confirm, UiRect::Fill()).AddComponent<Text>("Bid", 48);
+  panel.SetActive(false);
+  return panel;
+}
+
+GameObject& MakeSeat(Scene& scene, std::string_view name, GameObject* parent, int index) {
+  GameObject& seat = scene.CreateObject(std::string(name), parent);
+  seat.SetTag(std::string(index == 0 ? tags::Player : tags::Bot));
+  seat.SetPosition(kSeatStart[index]);
+  return seat;
+}
+
+GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent, int index,
+                        GameObject& display) {
+  GameObject& seat = MakeSeat(scene, name, parent, index);
+  auto& bot = seat.AddComponent<BotAI>();
+  bot.BidText = &display;
+  bot.SetEnabled(false);
+  seat.AddComponent<CardsAnim>();
+  return seat;
+}
+
+}  // namespace
+
+void BuildTable(Scene& scene) {
+  GameObject& root = scene.CreateObject(std::string(table::Root));
+  root.SetActive(false);
+  GameObject& canvas = scene.CreateObject(std::string(table::Canvas));
+  canvas.AddComponent<Canvas>().sortOrder = 1;
+  canvas.SetActive(false);
+
+  ShowAt(scene.CreateObject("Felt", &root), art::Felt, {24, 12}, kFeltOrder);
+
+  GameObject& manager = scene.CreateObject(std::string(names::SceneManager), &root);
+  manager.SetTag(std::string(tags::GameController));
+  auto& engine = manager.AddComponent<GameController>();
+  auto& dealer = manager.AddComponent<LoadCards>();
+  manager.AddComponent<SoundSource>();
+  engine.CardSounds = {art::CardPut, art::TrickTaken};
+  engine.CardOrder = cards::StandardCardOrder();
+
+  GameObject& marker = scene.CreateObject(std::string(table::TurnMarker), &root);
+  ShowAt(marker, art::TurnMarker, {1.2f, 1.2f}, 20);
+  marker.SetPosition({7.5f, -1, 0});
+  marker.AddComponent<YellowAnim>();
+  marker.SetActive(false);
+  engine.Pturn = &marker;
+  engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
+
+  std::vector<GameObject*> displays;
+  for (const SeatDisplay& where : kDisplays) displays.push_back(&MakeBidDisplay(scene, canvas, where));
+
+  GameObject& player = MakeSeat(scene, seats::Player, &root, 0);
+  auto& human = player.AddComponent<PlayerScript>();
+  human.BidText = displays[0];
+  human.CardsOrder = cards::StandardCardsOrder();
+  // "Bot1" stays on with the menu: its source plays the button sounds.
+  GameObject& bot1 = MakeBotSeat(scene, seats::Bot1, nullptr, 1, *displays[1]);
+  bot1.AddComponent<SoundSource>();
+  GameObject& bot2 = MakeBotSeat(scene, seats::Bot2, &root, 2, *displays[2]);
+  GameObject& bot3 = MakeBotSeat(scene, seats::Bot3, &root, 3, *displays[3]);
+
+  dealer.CardBack = &MakeBackTemplate(scene);
+  dealer.players = {&player, &bot1, &bot2, &bot3};
+  dealer.cards = MakeCardTemplates(scene);
+}
+
+void SwitchOnTable(Scene& scene) {
+  std::vector<GameObject*> parts;
+  for (GameObject* o : scene.Roots()) {
+    if (!o->IsTemplate() && (o->Name() == table::Root || o->Name() == table::Canvas)) parts.push_back(o);
+  }
+  for (GameObject* o : parts) o->SetActive(true);
+}
+
+}  // namespace tt

@@ -1,0 +1,23 @@
+#pragma once
+// The names by which the match start and the score sheet find their objects
+// and clips.
+#include <string_view>
+
+namespace tt::names {
+
+inline constexpr std::string_view MenuPage = "MenuPage";
+// The play button of the single-player mode; any other play button starts the second mode.
+inline constexpr std::string_view SinglePlayer = "SinglePlayer";
+inline constexpr std::string_view MultiPlayer = "MultiPlayer";
+// A score cell of a round's row is named CellPrefix followed by its seat number.
+inline constexpr std::string_view CellPrefix = "Pscore";
+
+}  // namespace tt::names
+
+namespace tt::clips {
+
+inline constexpr std::string_view FadeIn = "Fade In";
+inline constexpr std::string_view FadeOut = "Fade Out";
+inline constexpr std::string_view LoadingMultiplayer = "LoadingMultiplayer";
+
+}  // namespace tt::clips

@@ -1,0 +1,279 @@
+#include "scores/ScoreBoard.h"
+
+#include <array>
+#include <string_view>
+
+#include "cards/LoadCards.h"
+#include "menus/UIScript.h"
+#include "platform/Animation.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/SoundSource.h"
+#include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "scores/MatchNames.h"
+#include "scores/ScoreText.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+
+namespace tt {
+
+namespace {
+
+constexpr int RoundsPerMatch = 5;
+
+void SetText(GameObject& object, std::string_view text) {
+  if (auto* t = object.GetComponent<Text>()) t->text = std::string(text);
+}
+
+// A seat's bid and tricks won this round, from its seat component.
+struct SeatResult {
+  int bid = 0;
+  int won = 0;
+};
+
+SeatResult ResultOf(const GameObject& seat) {
+  if (const auto* human = seat.GetComponent<PlayerScript>()) return {human->BidMade, human->WinCount};
+  if (const auto* bot = seat.GetComponent<BotAI>()) return {bot->BidMade, bot->WinCount};
+  return {};
+}
+
+}  // namespace
+
+void ScoreBoard::OnFirstFrame() {
+  if (BackgroundMusic.empty()) return;
+  const int track = Device().random->Range(0, static_cast<int>(BackgroundMusic.size()));
+  if (auto* music = Object().GetComponent<SoundSource>()) music->PlayClip(BackgroundMusic[track]);
+}
+
+void ScoreBoard::OnFrame() {
+  if (LoadOnceOnly) {
+    if (GameObject* engine = GetScene().Find(names::SceneManager)) {
+      LoadOnceOnly = false;
+      GameC = engine->GetComponent<GameController>();
+    }
+  }
+  if (!viewPending_) return;
+  if (MatchesPlayed != 0) {
+    viewPending_ = false;  // the round ended first; its sheet shows anyway
+  } else if (TurnFlowHalts()) {
+    OpenMidRoundView();
+  }
+}
+
+// ---- Round scoring and the record ----
+
+void ScoreBoard::UpdateRecord() {
+  const int n = ++MatchesPlayed;
+  ScoreCardPanel->SetActive(true);
+  GameObject& row = *Scores.at(n);
+  row.SetActive(true);
+  for (int seat = 0; seat < 4; ++seat) ScoreSeat(seat, row);
+
+  float p = 0, b1 = 0, b2 = 0, b3 = 0;
+  for (std::size_t i = 0; i < PlayerScore.size(); ++i) {
+    p += PlayerScore[i];
+    b1 += Bot1Score.at(i);
+    b2 += Bot2Score.at(i);
+    b3 += Bot3Score.at(i);
+  }
+  ShowTotals(p, b1, b2, b3);
+
+  // A round counts as won when the player's running total is at least every
+  // computer seat's after it; the fifth round is no exception.
+  const bool humanLeads = p >= b1 && p >= b2 && p >= b3;
+  PreferenceStore& store = *Device().prefs;
+  prefs::AddOne(store, humanLeads ? prefs::RoundsWon : prefs::RoundsLose);
+  if (n == RoundsPerMatch) DecideMatch(p, b1, b2, b3);
+}
+
+void ScoreBoard::ScoreSeat(int seat, GameObject& row) {
+  GameObject& cell = row.Child(seat);
+  if (cell.Name() != std::string(names::CellPrefix) + std::to_string(seat + 1)) return;
+  const GameObject* seatObject = GetScene().Find(seats::BySeatNumber[seat]);
+  const SeatResult result = seatObject ? ResultOf(*seatObject) : SeatResult{};
+  const std::array<std::vector<float>*, 4> lists{&PlayerScore, &Bot1Score, &Bot2Score, &Bot3Score};
+  std::vector<float>& list = *lists[seat];
+  list.push_back(scoring::RoundScore(result.bid, result.won));
+  SetText(cell, scoring::CellText(list.at(MatchesPlayed - 1)));
+}
+
+void ScoreBoard::ShowTotals(float p, float b1, float b2, float b3) {
+  GameObject& totals = *Scores.at(0);
+  totals.SetActive(true);
+  const std::array<float, 4> sums{p, b1, b2, b3};
+  for (int seat = 0; seat < 4; ++seat) SetText(totals.Child(seat), scoring::TotalText(sums[seat]));
+}
+
+void ScoreBoard::DecideMatch(float p, float b1, float b2, float b3) {
+  PreferenceStore& store = *Device().prefs;
+  if (p >= b1 && p >= b2 && p >= b3) {
+    prefs::AddOne(store, prefs::MatchesWon);
+    ShowWinner(0);
+    return;
+  }
+  prefs::AddOne(store, prefs::MatchesLose);
+  // Ties among the computer seats go to the lowest-numbered one.
+  if (b1 >= b3 && b1 >= b2) {
+    ShowWinner(1);
+  } else if (b2 >= b3) {
+    ShowWinner(2);
+  } else {
+    ShowWinner(3);
+  }
+}
+
+void ScoreBoard::ShowWinner(int seat) { Scores.at(0)->Child(seat).Child(0).SetActive(true); }
+
+// ---- The sheet's view during the first round ----
+
+void ScoreBoard::ShowScoreBoard() {
+  if (MatchesPlayed != 0 || JustShowingScores || viewPending_ || !GameC) return;
+  viewPending_ = true;
+  if (TurnFlowHalts()) OpenMidRoundView();
+}
+
+// The turn flow can stand still only while the player holds the turn with
+// nothing of the engine's pending: a computer seat's play, a hand-over or a
+// trick's resolution would go on behind the sheet and then collide with the
+// turn handed out when it closes.
+bool ScoreBoard::TurnFlowHalts() const {
+  const GameController* engine = GameC.Get();
+  if (!engine || engine->ct != CardTurn::Player || engine->TurnValue != 1) return false;
+  if (!engine->SetCompleted || engine->ActiveCards.size() >= 4) return false;
+  if (!engine->BidSet) return true;
+  if (engine->SetBid) return false;  // the confirmed bid is still being passed on
+  for (const ObjectRef& card : engine->ActiveCards) {
+    if (card && card->Parent() && card->Parent()->Name() == seats::Player) return false;
+  }
+  return true;
+}
+
+void ScoreBoard::OpenMidRoundView() {
+  viewPending_ = false;
+  st = StoredTurn::Player;
+  GameC->ct = CardTurn::None;
+  ScoreCardPanel->SetActive(true);
+  JustShowingScores = true;
+}
+
+void ScoreBoard::OKbutton() {
+  PlayButtonSound(0);
+  const GameObject& totals = *Scores.at(0);
+  for (std::size_t i = 0; i < ScreenScore.size(); ++i) {
+    const auto* cell = totals.Child(static_cast<int>(i)).GetComponent<Text>();
+    if (ScreenScore[i] && cell) ScreenScore[i]->text = cell->text;
+  }
+  if (JustShowingScores) {
+    if (st != StoredTurn::None && GameC) GameC->ChangeTurn(static_cast<int>(st) + 1);
+    ScoreCardPanel->SetActive(false);
+    JustShowingScores = false;
+  } else if (MatchesPlayed == RoundsPerMatch) {
+    GetScene().RequestReload();
+  } else {
+    StartNextRound();
+  }
+  PlayButtonSound(1);
+}
+
+void ScoreBoard::StartNextRound() {
+  GameObject* engineObject = GetScene().FindWithTag(tags::GameController);
+  gc = engineObject;
+  ScoreCardPanel->SetActive(false);
+  auto* dealer = engineObject->GetComponent<LoadCards>();
+  dealer->SetEnabled(true);
+  for (const ObjectRef& label : Bids) {
+    SetText(label->Child(0), "0");
+    SetText(label->Child(1), "0");
+  }
+  engineObject->GetComponent<GameController>()->CloneStart();
+  auto* human = GetScene().FindWithTag(tags::Player)->GetComponent<PlayerScript>();
+  human->OnlyOnce = true;
+  human->IsBidDone = false;
+  human->StartSequence(human->CardAnim());
+  human->BidMade = 0;
+  human->WinCount = 0;
+  dealer->LoadCardsInScene();
+  for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) {
+    auto* bot = seat->GetComponent<BotAI>();
+    bot->IsBetSet = false;
+    bot->BidMade = 0;
+    bot->WinCount = 0;
+    bot->TakePositions = true;
+    bot->SetEnabled(false);
+  }
+}
+
+void ScoreBoard::PlayButtonSound(std::size_t index) {
+  const auto* ui = Object().GetComponent<UIScript>();
+  if (ui && index < ui->ButtonSounds.size()) PlayOnInterfaceSource(ui->ButtonSounds[index]);
+}
+
+void ScoreBoard::PlayOnInterfaceSource(const SoundClip& clip) {
+  GameObject* source = GetScene().Find(seats::Bot1);
+  if (auto* sound = source ? source->GetComponent<SoundSource>() : nullptr) sound->PlayClip(clip);
+}
+
+// ---- The match start ----
+
+void ScoreBoard::PlaySP() {
+  // A second press while the table is being switched on would start it twice.
+  if (transitionRunning_) return;
+  if (menu.DisableAllPanelsFirst) menu.DisableAllPanelsFirst();
+  const GameObject* pressed = GetScene().SelectedControl();
+  PlayModeName = pressed ? pressed->Name() : std::string();
+  const bool multiplayer = PlayModeName != names::SinglePlayer;
+  if (menu.SetMultiplayer) menu.SetMultiplayer(multiplayer);
+  if (multiplayer && !Device().network->Reachable()) {
+    if (auto* text = ErrorText->GetComponent<Text>()) text->SetEnabled(true);
+    if (auto* anim = ErrorText->GetComponent<Animation>()) anim->PlayDefault();
+    return;
+  }
+  if (!Device().prefs->HasKey(prefs::UserName)) {
+    UsernamePanel->SetActive(true);
+    return;
+  }
+  StartMatch();
+}
+
+void ScoreBoard::SetUserNameButton() {
+  if (transitionRunning_) return;
+  const auto* typed = UsernamePanel->Child(0).Child(0).GetComponent<Text>();
+  if (!typed || typed->text.empty()) return;
+  Device().log->Write(typed->text);
+  Device().prefs->SetString(prefs::UserName, typed->text);
+  StartMatch();
+}
+
+void ScoreBoard::StartMatch() {
+  PlayOnInterfaceSource(ExplosiveClip);
+  StartSequence(SceneTransition());
+}
+
+Sequence ScoreBoard::SceneTransition() {
+  transitionRunning_ = true;
+  if (PlayModeName == names::SinglePlayer) {
+    PlayTransitionClip(clips::FadeIn);
+    co_await WaitSeconds(0.1);
+  } else {
+    PlayTransitionClip(clips::LoadingMultiplayer);
+    co_await WaitSeconds(5.3);
+  }
+  for (const ObjectRef& object : ActivationList) {
+    if (object) object->SetActive(true);
+  }
+  if (GameObject* page = GetScene().Find(names::MenuPage)) page->SetActive(false);
+  PlayTransitionClip(clips::FadeOut);
+  if (menu.SetNames) menu.SetNames();
+  Device().log->Write(Device().prefs->GetString(prefs::UserName));
+  transitionRunning_ = false;
+}
+
+void ScoreBoard::PlayTransitionClip(std::string_view clip) {
+  if (auto* anim = TransImg ? TransImg->GetComponent<Animation>() : nullptr) anim->Play(clip);
+}
+
+}  // namespace tt

@@ -1,0 +1,93 @@
+#pragma once
+// The score sheet and the match around it: scores each finished round, keeps
+// the player's lifetime record, ends the match after five rounds, lets the
+// player look at the sheet during the first round, starts the music, and
+// starts a match from the menu's play buttons.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+#include "platform/Text.h"
+#include "round/StoredTurn.h"
+#include "scores/MenuCalls.h"
+
+namespace tt {
+
+class GameController;
+
+class ScoreBoard : public ComponentOf<ScoreBoard> {
+ public:
+  ObjectRef ScoreCardPanel;
+  // The seats' bid displays: child 0 the bid, child 1 the tricks won.
+  std::vector<ObjectRef> Bids;
+  // Row 0 the totals, row n round n; four cells each in seat order.
+  std::vector<ObjectRef> Scores;
+  // The running totals on the table, in seat order.
+  std::vector<Ref<Text>> ScreenScore;
+  std::vector<SoundClip> BackgroundMusic;
+  // Rounds scored so far in this match, 0 to 5.
+  std::int32_t MatchesPlayed = 0;
+  std::vector<float> PlayerScore;
+  std::vector<float> Bot1Score;
+  std::vector<float> Bot2Score;
+  std::vector<float> Bot3Score;
+  ObjectRef gc;
+  bool JustShowingScores = false;
+  StoredTurn st = StoredTurn::Player;
+  Ref<GameController> GameC;
+  bool LoadOnceOnly = true;
+
+  // The connection error of the second mode: a disabled text and an animation.
+  ObjectRef ErrorText;
+  // The full-screen fade image; its animation holds the three transition clips.
+  ObjectRef TransImg;
+  SoundClip ExplosiveClip;
+  // Child 0 is the name field, whose child 0 shows the typed name.
+  ObjectRef UsernamePanel;
+  // Switched on in this order when a match starts.
+  std::vector<ObjectRef> ActivationList;
+  std::string PlayModeName;
+  MenuCalls menu;
+
+  // Round completion: scores the round, shows the sheet, keeps the record.
+  void UpdateRecord();
+  // The table's score-sheet button: the sheet as a view during the first round.
+  void ShowScoreBoard();
+  // The sheet's OK button.
+  void OKbutton();
+  // The menu's play buttons.
+  void PlaySP();
+  // The name panel's confirm button.
+  void SetUserNameButton();
+  Sequence SceneTransition();
+
+  // A mid-round view has been asked for and waits for the turn flow to halt.
+  bool ViewPending() const { return viewPending_; }
+  bool TransitionRunning() const { return transitionRunning_; }
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  void ScoreSeat(int seat, GameObject& row);
+  void ShowTotals(float p, float b1, float b2, float b3);
+  void DecideMatch(float p, float b1, float b2, float b3);
+  void ShowWinner(int seat);
+  bool TurnFlowHalts() const;
+  void OpenMidRoundView();
+  void StartNextRound();
+  void PlayButtonSound(std::size_t index);
+  void PlayOnInterfaceSource(const SoundClip& clip);
+  void StartMatch();
+  void PlayTransitionClip(std::string_view clip);
+
+  bool viewPending_ = false;
+  bool transitionRunning_ = false;
+};
+
+}  // namespace tt

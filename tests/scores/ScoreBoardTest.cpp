@@ -1,0 +1,183 @@
+// Round scores, the sheet's texts, the lifetime record and the match result,
+// on the real menu and sheet with four seats whose bids and tricks are set.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "app/ScoreSheetScene.h"
+#include "app/TableScene.h"
+#include "prefs/PrefKeys.h"
+#include "scores/ScoreBoard.h"
+#include "scores/ScoreText.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+#include "support/Harness.h"
+
+namespace tt {
+namespace {
+
+using Seats = std::array<int, 4>;
+
+// The real scene with the table switched on; the tests set the seats' bids and
+// tricks long before the round itself gets to them.
+void SheetScene(Scene& scene) {
+  BuildGameScene(scene);
+  SwitchOnTable(scene);
+}
+
+class SheetTest : public ::testing::Test {
+ protected:
+  SheetTest() : h(SheetScene) { h.Frame(); }
+
+  ScoreBoard& Board() { return *h.Object("GameManager").GetComponent<ScoreBoard>(); }
+
+  void ScoreRound(Seats bids, Seats won) {
+    auto& human = *h.AnyObject("Player").GetComponent<PlayerScript>();
+    human.BidMade = bids[0];
+    human.WinCount = won[0];
+    for (int bot = 1; bot <= 3; ++bot) {
+      auto& ai = *h.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
+      ai.BidMade = bids[bot];
+      ai.WinCount = won[bot];
+    }
+    Board().UpdateRecord();
+    h.Frame();
+  }
+
+  std::vector<std::string> Row(int row) {
+    std::vector<std::string> texts;
+    GameObject& r = *Board().Scores.at(row);
+    for (int seat = 0; seat < 4; ++seat) texts.push_back(r.Child(seat).GetComponent<Text>()->text);
+    return texts;
+  }
+
+  int Stored(std::string_view key) { return h.Prefs().GetInt(key); }
+
+  int MarkerShown() {
+    int shown = -1;
+    for (int seat = 0; seat < 4; ++seat) {
+      if (Board().Scores.at(0)->Child(seat).Child(0).ActiveSelf()) {
+        EXPECT_EQ(shown, -1) << "only one winner marker";
+        shown = seat;
+      }
+    }
+    return shown;
+  }
+
+  test::Harness h;
+};
+
+TEST(RoundScoreTest, ScoresAndTheirTexts) {
+  struct Case {
+    int bid, won;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{4, 4, "4"},  {4, 6, "4.2"}, {4, 3, "-4"}, {1, 13, "2.2"},
+                                         {3, 3, "3"},  {3, 13, "4"},  {5, 0, "-5"}, {2, 3, "2.1"},
+                                         {13, 13, "13"}, {0, 0, "0"}}) {
+    EXPECT_EQ(scoring::CellText(scoring::RoundScore(c.bid, c.won)), c.text) << c.bid << " bid, " << c.won << " won";
+  }
+}
+
+TEST(RoundScoreTest, TotalsRoundToOneDecimalTiesToEven) {
+  struct Case {
+    float total;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{4.2f + 4.1f, "8.3"}, {0.25f, "0.2"}, {0.75f, "0.8"}, {-0.25f, "-0.2"},
+                                         {-4, "-4"}, {0, "0"}, {-0.01f, "0"}, {12.3f + 4.1f - 8, "8.4"}}) {
+    EXPECT_EQ(scoring::TotalText(c.total), c.text) << c.total;
+  }
+}
+
+TEST_F(SheetTest, RoundCellsAndTotalsAppearRowByRow) {
+  EXPECT_FALSE(h.Shown("ScoreCardPanel"));
+  ScoreRound({4, 4, 2, 3}, {6, 1, 2, 4});
+  EXPECT_TRUE(h.Shown("ScoreCardPanel"));
+  EXPECT_TRUE(h.Shown("Round1"));
+  EXPECT_FALSE(h.AnyObject("Round2").ActiveSelf());
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"4.2", "-4", "2", "3.1"}));
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"4.2", "-4", "2", "3.1"}));
+  ScoreRound({4, 1, 2, 3}, {5, 13, 1, 3});
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"4.1", "2.2", "-2", "3"}));
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"8.3", "-1.8", "0", "6.1"}));
+  EXPECT_EQ(h.AnyObject("ScreenScore1").GetComponent<Text>()->text, "0") << "the table's totals wait for OK";
+}
+
+TEST_F(SheetTest, RecordCountsEveryRoundByTheRunningTotals) {
+  ScoreRound({3, 3, 1, 1}, {3, 3, 1, 1});  // tied for the lead: won
+  EXPECT_EQ(Stored(prefs::RoundsWon), 1);
+  ScoreRound({1, 4, 1, 1}, {0, 4, 1, 1});  // behind Bot1: lost
+  EXPECT_EQ(Stored(prefs::RoundsLose), 1);
+  ScoreRound({5, 1, 1, 1}, {5, 0, 1, 1});  // in front again on the totals
+  ScoreRound({1, 1, 1, 1}, {0, 0, 0, 0});  // every seat short, the player still ahead
+  EXPECT_EQ(Stored(prefs::RoundsWon), 3);
+  EXPECT_EQ(MarkerShown(), -1);
+  ScoreRound({1, 1, 1, 1}, {1, 1, 1, 1});  // the fifth round counts by the same rule
+  EXPECT_EQ(Stored(prefs::RoundsWon), 4);
+  EXPECT_EQ(Stored(prefs::RoundsLose), 1);
+  EXPECT_EQ(Stored(prefs::MatchesWon), 1);
+  EXPECT_EQ(Stored(prefs::MatchesLose), 0);
+  EXPECT_EQ(MarkerShown(), 0);
+}
+
+TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
+  struct Case {
+    Seats bids, won;
+    int marker;
+    int matchesWon, matchesLose;
+  };
+  const std::vector<Case> cases{
+      {{2, 2, 2, 2}, {2, 2, 2, 2}, 0, 1, 0},  // all equal: the player
+      {{1, 3, 1, 3}, {1, 3, 1, 3}, 1, 0, 1},  // Bot1 and Bot3 tied above
+      {{1, 1, 3, 3}, {1, 1, 3, 3}, 2, 0, 1},  // Bot2 and Bot3 tied above
+      {{1, 1, 1, 3}, {1, 1, 1, 3}, 3, 0, 1},
+  };
+  for (const Case& c : cases) {
+    test::Harness fresh(SheetScene);
+    fresh.Frame();
+    auto& board = *fresh.Object("GameManager").GetComponent<ScoreBoard>();
+    for (int round = 0; round < 5; ++round) {
+      auto& human = *fresh.AnyObject("Player").GetComponent<PlayerScript>();
+      human.BidMade = c.bids[0];
+      human.WinCount = c.won[0];
+      for (int bot = 1; bot <= 3; ++bot) {
+        auto& ai = *fresh.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
+        ai.BidMade = c.bids[bot];
+        ai.WinCount = c.won[bot];
+      }
+      board.UpdateRecord();
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+      EXPECT_EQ(board.Scores.at(0)->Child(seat).Child(0).ActiveSelf(), seat == c.marker) << c.marker;
+    }
+    EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesWon), c.matchesWon) << c.marker;
+    EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesLose), c.matchesLose) << c.marker;
+  }
+}
+
+TEST_F(SheetTest, AStoreMissingSomeCountersStartsThemAtOne) {
+  h.Prefs().SetInt(prefs::RoundsWon, 7);
+  for (int round = 0; round < 5; ++round) ScoreRound({1, 2, 2, 2}, {0, 2, 2, 2});
+  EXPECT_EQ(Stored(prefs::RoundsWon), 7);
+  EXPECT_EQ(Stored(prefs::RoundsLose), 5);
+  EXPECT_EQ(Stored(prefs::MatchesLose), 1);
+  EXPECT_FALSE(h.Prefs().HasKey(prefs::MatchesWon));
+}
+
+TEST_F(SheetTest, OkAfterTheFifthRoundReloadsToTheMenu) {
+  for (int round = 0; round < 5; ++round) ScoreRound({2, 2, 2, 2}, {3, 2, 2, 2});
+  h.Tap(names::ScoreOK);
+  h.Frame();
+  EXPECT_TRUE(h.Shown("MenuPage"));
+  EXPECT_FALSE(h.Shown("ScoreCardPanel"));
+  EXPECT_EQ(h.Object("GameManager").GetComponent<ScoreBoard>()->MatchesPlayed, 0);
+  EXPECT_EQ(Stored(prefs::MatchesWon), 1);
+  EXPECT_EQ(h.Backend().ClipsOn("Bot1").back(), "click2") << "OK is heard as the second click";
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,107 @@
+#pragma once
+// A small game table for the seat and motion tests: the round engine, the four
+// seats and hands already dealt under them, as the deal leaves them. The hands
+// are chosen by the test, so every turn can be set up exactly.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/ArtNames.h"
+#include "cards/CardNames.h"
+#include "motion/Animate.h"
+#include "motion/CardsAnim.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SoundSource.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/TouchArea.h"
+#include "round/GameController.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+
+namespace tt::test {
+
+// By seat: "Player", "Bot1", "Bot2", "Bot3".
+using Hands = std::array<std::vector<std::string>, 4>;
+
+struct MiniTableOptions {
+  Hands hands;
+  // Off: the round engine is there to be read and called, but runs no round.
+  bool engineRuns = true;
+  // Off: the human seat does not start the round (no hand-up, no seats started).
+  bool humanSeatRuns = true;
+};
+
+inline const std::array<std::string, 4> kSeatNames{"Player", "Bot1", "Bot2", "Bot3"};
+
+inline GameObject& MakeCard(Scene& s, const std::string& name, GameObject& seat) {
+  GameObject& card = s.CreateObject(name, &seat);
+  card.AddComponent<Sprite>(art::Face(name), Vec2{7, 10}, 0);
+  card.AddComponent<TouchArea>();
+  card.AddComponent<Animate>().SetEnabled(false);
+  return card;
+}
+
+inline ObjectRef MakeBidText(Scene& s, const std::string& name, GameObject& parent) {
+  GameObject& display = s.CreateObject(name, &parent);
+  s.CreateObject(name + "Bid", &display).AddComponent<Text>();
+  s.CreateObject(name + "Won", &display).AddComponent<Text>();
+  display.SetActive(false);
+  return display.Ref();
+}
+
+// The whole table lies under "Table", which is switched on after the first
+// frame, as the match start does, so that the seats see the real screen.
+inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
+  GameObject& table = s.CreateObject("Table");
+  table.SetActive(false);
+  GameObject& engine = s.CreateObject("SceneManager", &table);
+  engine.SetTag("GameController");
+  auto& gc = engine.AddComponent<GameController>();
+  gc.CardOrder = cards::StandardCardOrder();
+  gc.CardSounds = {art::CardPut, art::TrickTaken};
+  gc.SetEnabled(options.engineRuns);
+  engine.AddComponent<SoundSource>();
+  GameObject& marker = s.CreateObject("Pturn", &table);
+  marker.SetActive(false);
+  gc.Pturn = marker.Ref();
+  GameObject& panel = s.CreateObject("BidPanel", &table);
+  panel.SetActive(false);
+  gc.BidPanel = panel.Ref();
+
+  for (int seatIndex = 0; seatIndex < 4; ++seatIndex) {
+    const std::string& name = kSeatNames[seatIndex];
+    GameObject& seat = s.CreateObject(name, &table);
+    for (const std::string& card : options.hands[seatIndex]) MakeCard(s, card, seat);
+    if (seatIndex == 0) {
+      seat.SetTag("Player");
+      seat.SetPosition({0, -5, 0});
+      auto& ps = seat.AddComponent<PlayerScript>();
+      ps.CardsOrder = cards::StandardCardsOrder();
+      ps.BidText = MakeBidText(s, "PlayerBidText", table);
+      ps.SetEnabled(options.humanSeatRuns);
+      gc.ps = &ps;
+      continue;
+    }
+    seat.SetTag("Bot");
+    auto& bot = seat.AddComponent<BotAI>();
+    bot.BidText = MakeBidText(s, name + "BidText", table);
+    bot.SetEnabled(false);
+    seat.AddComponent<CardsAnim>();
+    for (int k = 0; k < 3; ++k) {
+      GameObject& back = s.CreateObject(name + "Back" + std::to_string(k + 1), &seat);
+      back.AddComponent<Sprite>(art::Back(0), Vec2{7, 10}, 5 + k);
+    }
+  }
+}
+
+// Hands of 13 taken in turn from the sorted deck: a fixed, fully known deal.
+inline Hands SortedDeal() {
+  Hands hands;
+  const std::vector<std::string> deck = cards::StandardCardsOrder();
+  for (std::size_t i = 0; i < deck.size(); ++i) hands[i % 4].push_back(deck[i]);
+  return hands;
+}
+
+}  // namespace tt::test

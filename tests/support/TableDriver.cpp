@@ -1,0 +1,126 @@
+#include "support/TableDriver.h"
+
+#include <stdexcept>
+
+#include "app/ArtNames.h"
+#include "app/TableScene.h"
+#include "cards/LoadCards.h"
+#include "menus/CardBackSelector.h"
+#include "menus/UIScript.h"
+#include "motion/Animate.h"
+#include "platform/TouchArea.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+
+namespace tt::test {
+
+namespace {
+constexpr float kAbovePlayLine = -2.0f;
+constexpr int kMaxDragFrames = 60;
+}  // namespace
+
+void BuildMenuStub(Scene& scene) {
+  GameObject& manager = scene.CreateObject(std::string(names::GameManager));
+  manager.SetTag(std::string(tags::GameManager));
+  manager.AddComponent<CardBackSelector>().CardBackImage = art::Back(2);
+  manager.AddComponent<UIScript>().ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
+}
+
+void BuildTableScene(Scene& scene) {
+  BuildMenuStub(scene);
+  BuildTable(scene);
+  SwitchOnTable(scene);
+}
+
+GameController& TableDriver::Engine() const {
+  return *h_.Object(names::SceneManager).GetComponent<GameController>();
+}
+
+LoadCards& TableDriver::Dealer() const { return *h_.Object(names::SceneManager).GetComponent<LoadCards>(); }
+
+PlayerScript& TableDriver::Human() const { return *h_.Object(seats::Player).GetComponent<PlayerScript>(); }
+
+BotAI& TableDriver::Bot(int seatNumber) const {
+  return *h_.Object(seats::BySeatNumber.at(seatNumber - 1)).GetComponent<BotAI>();
+}
+
+std::vector<GameObject*> TableDriver::EnabledHandCards() const {
+  std::vector<GameObject*> found;
+  for (const ObjectRef& card : Human().CardsInDeck) {
+    if (!card) continue;
+    const auto* area = card->GetComponent<TouchArea>();
+    if (area && area->Enabled()) found.push_back(card.Get());
+  }
+  return found;
+}
+
+bool TableDriver::DragToPlay(GameObject& card) {
+  const ObjectRef handle = &card;
+  const Vec3 at = card.Position();
+  h_.TouchDown(h_.ToScreen({at.x, at.y}));
+  h_.Frame();
+  h_.TouchMove(h_.ToScreen({at.x, kAbovePlayLine}));
+  auto inHand = [&] {
+    for (const ObjectRef& c : Human().CardsInDeck) {
+      if (c == handle) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < kMaxDragFrames && inHand(); ++i) h_.Frame();
+  h_.TouchUp();
+  h_.Frame();
+  return !inHand();
+}
+
+bool TableDriver::HandSettled() const {
+  for (const ObjectRef& card : Human().CardsInDeck) {
+    const auto* glide = card ? card->GetComponent<Animate>() : nullptr;
+    if (!glide) continue;
+    const Vec3 at = card->Position();
+    if (at.x != glide->FinalPos.x || at.y != glide->FinalPos.y) return false;
+  }
+  return true;
+}
+
+bool TableDriver::PlayAnEnabledCard() {
+  const std::vector<GameObject*> cards = EnabledHandCards();
+  return !cards.empty() && DragToPlay(*cards.front());
+}
+
+void TableDriver::SetSliderTo(float value) {
+  GameObject& slider = h_.Object(names::BidSlider);
+  h_.Frame();
+  const Rect r = h_.GetScene().Ui().ScreenRect(slider);
+  const float fraction = (value - 1) / 12;
+  h_.TapAt({r.x + r.width * fraction, r.Centre().y});
+}
+
+void TableDriver::ConfirmBid() { h_.Tap(table::BidConfirm); }
+
+void TableDriver::MakeBid(int bid) {
+  // Halfway to the next whole number, so the bid does not hang on rounding.
+  SetSliderTo(static_cast<float>(bid) + 0.5f);
+  ConfirmBid();
+}
+
+bool TableDriver::PlayUntil(const std::function<bool()>& done, int bid, double maxSeconds) {
+  const double until = h_.Now() + maxSeconds;
+  while (!done()) {
+    if (h_.Now() >= until) return false;
+    if (h_.Shown(names::BidPanel)) {
+      MakeBid(bid);
+      continue;
+    }
+    const PlayerScript& human = Human();
+    const GameController& engine = Engine();
+    const bool mayDrag = engine.ct == CardTurn::Player && human.IsBidDone && human.OnlyOnce &&
+                         engine.RoundPlayed < 12 && engine.ActiveCards.size() < 4 && HandSettled();
+    if (mayDrag && PlayAnEnabledCard()) continue;
+    h_.Frame();
+  }
+  return true;
+}
+
+}  // namespace tt::test

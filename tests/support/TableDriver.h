@@ -1,0 +1,57 @@
+#pragma once
+// The game table on the headless harness, with a small stand-in for the menu
+// object, and the touches a player makes at the table: dragging a playable card
+// of the hand above the play line, setting the bid slider and confirming it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "support/Harness.h"
+
+namespace tt {
+class GameController;
+class LoadCards;
+class PlayerScript;
+class BotAI;
+}  // namespace tt
+
+namespace tt::test {
+
+// The "GameManager" stand-in: the chosen card back and the button sounds.
+void BuildMenuStub(Scene& scene);
+// The menu stand-in and the table, switched on at once.
+void BuildTableScene(Scene& scene);
+
+class TableDriver {
+ public:
+  explicit TableDriver(Harness& harness) : h_(harness) {}
+
+  GameController& Engine() const;
+  LoadCards& Dealer() const;
+  PlayerScript& Human() const;
+  BotAI& Bot(int seatNumber) const;
+
+  // Cards of the human's hand whose touch areas are on, left to right.
+  std::vector<GameObject*> EnabledHandCards() const;
+  // Drags the card up until the seat plays it; false if it stayed in the hand.
+  bool DragToPlay(GameObject& card);
+  // Every hand card rests at its place in the hand.
+  bool HandSettled() const;
+  // Drags the first enabled card of the hand; false if there is none or it stayed.
+  bool PlayAnEnabledCard();
+  // Sets the slider by a touch where the value lies, then presses confirm.
+  void SetSliderTo(float value);
+  void ConfirmBid();
+  void MakeBid(int bid);
+
+  // Runs frames and answers whatever the table asks of the human: the bid
+  // panel with the given bid, a card when one may be played. Stops once the
+  // condition holds; false if it did not within the bound.
+  bool PlayUntil(const std::function<bool()>& done, int bid, double maxSeconds = 600);
+
+ private:
+  Harness& h_;
+};
+
+}  // namespace tt::test
