@@ -16,7 +16,10 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/UiRect.h"
+#include "round/GameController.h"
 #include "round/SeatNames.h"
+#include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
 #include "services/DesktopShareBridge.h"
 #include "services/HouseAdvertView.h"
 #include "services/Loadads.h"
@@ -32,9 +35,10 @@ constexpr Color Shade{0, 0, 0, 0.6f};
 constexpr Color White{1, 1, 1, 1};
 
 // Canvases over the menu page and the table: the share note, then an advert over all.
-constexpr int NoteCanvasOrder = 90;
-constexpr int AdvertCanvasOrder = 100;
-constexpr int TableControlsOrder = 20;
+constexpr int NoteCanvasOrder = 150;
+constexpr int AdvertCanvasOrder = 200;
+// Over the table's own canvas and its score strip, under the score sheet.
+constexpr int TableControlsOrder = 30;
 
 const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
                                                "Aiko", "Luca", "Nadia", "Omar"};
@@ -143,13 +147,6 @@ AnimClip SlideClip(std::string name, bool in, float fromY, float toY, float seco
   AnimClip clip = FadeClip(std::move(name), in, seconds);
   clip.tracks.push_back({AnimProperty::PositionY, {{0, in ? fromY : toY}, {seconds, in ? toY : fromY}}});
   return clip;
-}
-
-void BuildTitle(const Maker& m, GameObject& menu) {
-  auto& title = m.Label("Title", menu, UiRect::At({0.5f, 1}, {0, -150}, {1400, 170}), "Trick Table", 130, Gold);
-  title.GetComponent<Text>()->bold = true;
-  m.Label("Tagline", menu, UiRect::At({0.5f, 1}, {0, -265}, {1400, 60}),
-          "Bid, follow suit, trump with spades", 44, Paper);
 }
 
 // The row of buttons along the foot of the menu.
@@ -276,7 +273,6 @@ void BuildCredits(const Maker& m, GameObject& menu) {
 }
 
 void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector, ShareAndRate& share) {
-  BuildTitle(m, menu);
   const MenuBar bar = BuildMenuBar(m, menu);
   ui.SettingsPanel = &BuildSettingsTray(m, menu, ui, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
   Bind(*bar.settings, ui, &UIScript::SettingOptions);
@@ -313,10 +309,10 @@ GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
 void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   auto& group = m.Rect("MultiplayerNames", table, UiRect::Fill());
   const std::vector<std::pair<std::string_view, UiRect>> labels{
-      {names::PlayerName, UiRect::At({0.5f, 0}, {0, 290}, {520, 56})},
-      {names::Bot1Name, UiRect::At({0, 0.5f}, {170, 190}, {320, 56})},
-      {names::Bot2Name, UiRect::At({0.5f, 1}, {0, -40}, {520, 56})},
-      {names::Bot3Name, UiRect::At({1, 0.5f}, {-170, 190}, {320, 56})}};
+      {names::PlayerName, UiRect::At({0.5f, 0}, {-420, 415}, {360, 56})},
+      {names::Bot1Name, UiRect::At({0, 0.5f}, {260, 255}, {360, 56})},
+      {names::Bot2Name, UiRect::At({0.5f, 1}, {-260, -25}, {360, 56})},
+      {names::Bot3Name, UiRect::At({1, 0.5f}, {-260, 255}, {360, 56})}};
   ui.ScreenNames.clear();
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
     auto& label = m.Label(std::string(labels[seat].first), group, labels[seat].second,
@@ -327,13 +323,14 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   ui.MultiplayerNames = &group;
 }
 
-void BuildTableControls(const Maker& m, UIScript& ui) {
+GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   auto& table = m.Canvas(std::string(names::TableControls), TableControlsOrder);
   BuildNameLabels(m, table, ui);
   Bind(m.Button("BackButton", table, UiRect::At({0, 1}, {110, -70}, {180, 90}), "Menu"), ui,
        &UIScript::GoingBackWarning);
   ui.BackWarning = &BuildLeaveDialog(m, table, ui);
   table.SetActive(false);
+  return table;
 }
 
 // The bid slider's value, shown on the bidding panel above the slider.
@@ -343,8 +340,8 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
   if (!panel || !slider) return;
   const UiRect* at = sliderObject->GetComponent<UiRect>();
-  const Vec2 above = at ? Vec2{at->anchoredPosition.x, at->anchoredPosition.y + 90} : Vec2{0, 90};
-  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 0.5f}, above, {240, 110}), "1", 90, Gold);
+  const Vec2 above = at ? Vec2{at->anchoredPosition.x, at->anchoredPosition.y + 72} : Vec2{0, 72};
+  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 0.5f}, above, {240, 80}), "1", 70, Gold);
   value.GetComponent<Text>()->bold = true;
   ui.BidValue = value.GetComponent<Text>();
   ui.BidSlider = slider;
@@ -383,6 +380,27 @@ ShareAndRate& BuildShareNote(const Maker& m, const GameSettings& settings) {
   return share;
 }
 
+// The score board starts the match and ends the round; it reaches the menu and
+// the adverts through these calls.
+void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject& tableControls) {
+  if (auto* board = manager.GetComponent<ScoreBoard>()) {
+    Ref<UIScript> menu(&ui);
+    board->menu.DisableAllPanelsFirst = [menu] {
+      if (UIScript* u = menu.Get()) u->DisableAllPanelsFirst();
+    };
+    board->menu.SetMultiplayer = [menu](bool multiplayer) {
+      if (UIScript* u = menu.Get()) u->IsMultiplayer = multiplayer;
+    };
+    board->menu.SetNames = [menu] {
+      if (UIScript* u = menu.Get()) u->SetNames();
+    };
+    board->ActivationList.push_back(&tableControls);
+  }
+  if (GameObject* engine = FindAny(scene, names::SceneManager)) {
+    if (auto* controller = engine->GetComponent<GameController>()) controller->roundEnd.GameOver = &Loadads::GameOver;
+  }
+}
+
 void WireSounds(UIScript& ui) {
   ui.ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
   ui.MusicOn = art::MusicOn;
@@ -401,8 +419,9 @@ void BuildMenuPanels(Scene& scene, const GameSettings& settings) {
   auto& selector = GetOrAdd<CardBackSelector>(manager);
   WireSounds(ui);
   ShareAndRate& share = BuildShareNote(m, settings);
-  BuildMenu(m, RequireAny(scene, "MenuPage"), ui, selector, share);
-  BuildTableControls(m, ui);
+  BuildMenu(m, RequireAny(scene, names::MenuPage), ui, selector, share);
+  GameObject& tableControls = BuildTableControls(m, ui);
+  WireScoreBoard(scene, manager, ui, tableControls);
   BuildBidValue(m, scene, ui);
   BuildAdvert(m, settings);
 }

@@ -12,14 +12,14 @@
 #include "platform/Services.h"
 #include "platform/SoundSource.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
+#include "scores/MatchNames.h"
 #include "services/Loadads.h"
 
 namespace tt {
 namespace {
-
-constexpr std::string_view MenuPageName = "MenuPage";
 
 std::string Shortest(float value) {
   std::array<char, 32> buffer{};
@@ -73,12 +73,7 @@ void Show(const ObjectRef& object, bool shown) {
 }  // namespace
 
 void UIScript::OnCreate() {
-  PreferenceStore& store = *Device().prefs;
-  if (!store.HasKey(prefs::RoundsWon)) {
-    for (std::string_view key : {prefs::RoundsWon, prefs::RoundsLose, prefs::MatchesWon, prefs::MatchesLose}) {
-      store.SetInt(key, 0);
-    }
-  }
+  prefs::ApplyRecordDefaults(*Device().prefs);
   RestoreMusic();
   RestoreSound();
 }
@@ -117,7 +112,7 @@ void UIScript::BackKey() {
   if (!GetScene().Input().backPressed) return;
   // An advert on screen takes the back key for itself.
   if (Device().ads->Showing()) return;
-  if (!GetScene().Find(MenuPageName) || !AllDialogueClosed()) return;
+  if (!GetScene().Find(names::MenuPage) || !AllDialogueClosed()) return;
   Loadads::GameOver();
   Show(Warning, true);
 }
