@@ -105,11 +105,7 @@ TEST(GameSceneMenuTest, RoundEndShowsALoadedAdvertOverTheScoreSheet) {
   test::Harness h(BuildGameScene);
   StartMatch(h);
   test::TableDriver table(h);
-  const bool ended = table.PlayUntil([&] { return h.Shown("ScoreCardPanel"); }, 3);
-  std::cerr << "DBG " << Engine(h).RoundPlayed << " ct " << int(Engine(h).ct) << " cards " << table.EnabledHandCards().size() << " bid " << h.Shown("BidPanel") << " adv " << h.Shown("HouseAdvert") << "\n";
-  for (auto& c : h.ads.Calls()) std::cerr << c << "\n";
-  for (GameObject* c : table.EnabledHandCards()) { auto p = c->Position(); auto* hit = h.GetScene().Ui().HitTest(h.ToScreen({p.x, p.y})); std::cerr << c->Name() << " " << p.x << "," << p.y << " " << (hit ? hit->Name() : "-") << "\n"; }
-  ASSERT_TRUE(ended);
+  ASSERT_TRUE(table.PlayUntil([&] { return h.Shown("ScoreCardPanel"); }, 3));
   EXPECT_EQ(h.ads.Calls().back(), "Show:1");
   h.Frame();
   EXPECT_TRUE(h.Shown("HouseAdvert"));
