@@ -304,15 +304,15 @@ GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
   return dialog;
 }
 
-// The seats' names, each by its seat's side of the table; in seat order they are
+// The seats' names, each beside its seat's bid display; in seat order they are
 // also the labels the second play mode names.
 void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   auto& group = m.Rect("MultiplayerNames", table, UiRect::Fill());
   const std::vector<std::pair<std::string_view, UiRect>> labels{
       {names::PlayerName, UiRect::At({0.5f, 0}, {-420, 415}, {360, 56})},
-      {names::Bot1Name, UiRect::At({0, 0.5f}, {260, 255}, {360, 56})},
-      {names::Bot2Name, UiRect::At({0.5f, 1}, {-260, -25}, {360, 56})},
-      {names::Bot3Name, UiRect::At({1, 0.5f}, {-260, 255}, {360, 56})}};
+      {names::Bot1Name, UiRect::At({0, 0.5f}, {260, 85}, {360, 56})},
+      {names::Bot2Name, UiRect::At({0.5f, 1}, {-260, -195}, {360, 56})},
+      {names::Bot3Name, UiRect::At({1, 0.5f}, {-260, 85}, {360, 56})}};
   ui.ScreenNames.clear();
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
     auto& label = m.Label(std::string(labels[seat].first), group, labels[seat].second,
