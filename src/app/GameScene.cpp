@@ -2,6 +2,7 @@
 
 #include "app/ArtNames.h"
 #include "app/MenuPageScene.h"
+#include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "menus/CardBackSelector.h"
@@ -63,6 +64,7 @@ void BuildGameScene(Scene& scene) {
   board.ActivationList.push_back(&BuildScoreStrip(scene, board));
   BuildScoreSheet(scene, board);
   BuildFade(scene, board);
+  BuildMenuPanels(scene);
 }
 
 }  // namespace tt

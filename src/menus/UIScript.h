@@ -1,17 +1,99 @@
 #pragma once
 // The menu's buttons and dialogs, the back key, the audio switches, names, the
 // records view and the bid slider's display.
+#include <string>
 #include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
 
 namespace tt {
 
+class SoundSource;
+
 class UIScript : public ComponentOf<UIScript> {
  public:
+  Ref<Text> BidValue;
+  Ref<Slider> BidSlider;
+  // The menu's exit dialog and the table's leave dialog.
+  ObjectRef Warning;
+  ObjectRef BackWarning;
+  // Child 0 carries the record text.
+  ObjectRef RecordPanel;
+  // Clips "SettingAnimOpen" and "SettingAnimClose".
+  ObjectRef SettingsPanel;
+  // The card-back panel; its default clip opens it.
+  ObjectRef ShoppingPanel;
+  bool IsMultiplayer = false;
+  // Four name labels in seat order for the second play mode.
+  ObjectRef MultiplayerNames;
+  Picture MusicOn;
+  Picture MusicOff;
+  Picture SoundOn;
+  Picture SoundOff;
+  Ref<Image> MusicButton;
+  Ref<Image> SoundButton;
+  // Entries 0 to 3 are closed together and tested together.
+  std::vector<ObjectRef> DialogueBoxes;
+  // The seats' name labels on the table, in seat order.
+  std::vector<Ref<Text>> ScreenNames;
   // 0 tap, 1 second click, 3 credits; 2 is not played.
   std::vector<SoundClip> ButtonSounds;
+  // The computer seats' names in the second play mode.
+  std::vector<std::string> PlayerNames;
+  bool ShowingCredits = false;
+  float SliderVal = 0;
+  bool ShowingSettingOptions = false;
+  bool ShowingRecord = false;
+
+  static constexpr double CreditsSeconds = 2;
+  static constexpr double LeaveSeconds = 0.5;
+
+  bool AllDialogueClosed() const;
+  void DisableAllPanelsFirst();
+  void ExitButton();
+  void ExitGame();
+  void HideWarning();
+  void PlayTap();
+  void GoingBackWarning();
+  void BackToMainScreen();
+  void CreditSwitch();
+  void ShowShop();
+  void HideShop();
+  void SettingOptions();
+  void MusicSwitch();
+  void SFXSwitch();
+  void SetNames();
+  void ShowRecord();
+  void SliderValue();
+  void SliderValueUpdate();
+
+  // Plays entry index of ButtonSounds on the interface sound source.
+  void PlayButtonSound(int index);
+  // The interface sound source: the one on "Bot1".
+  SoundSource* InterfaceSource() const;
+
+  // The record text as the records view shows it.
+  static std::string RecordText(int matchesWon, int matchesLose, int roundsWon, int roundsLose);
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  Sequence WaitToLoadScene();
+  Sequence HideCredits();
+  void BackKey();
+  void SnapSlider();
+  void RestoreMusic();
+  void RestoreSound();
+  SoundSource* MusicSource() const;
+  void SetEngineEnabled(bool enabled);
 };
 
 }  // namespace tt

@@ -280,10 +280,13 @@ void GameController::UpdateWinCount(const std::string& WinnerName) {
   SetChildText(bot->BidText, 1, bot->WinCount);
 }
 
+bool GameController::Arrived(const ObjectRef& card, const GameObject& seat) {
+  return card && (card->Position() - seat.Position()).SquaredLength() < kArrivedSquared;
+}
+
 bool GameController::TrickArrived(const GameObject& seat) const {
-  return std::any_of(ActiveCards.begin(), ActiveCards.end(), [&](const ObjectRef& card) {
-    return card && (card->Position() - seat.Position()).SquaredLength() < kArrivedSquared;
-  });
+  return std::any_of(ActiveCards.begin(), ActiveCards.end(),
+                     [&](const ObjectRef& card) { return Arrived(card, seat); });
 }
 
 Sequence GameController::SetCompletion() {
@@ -298,7 +301,7 @@ Sequence GameController::SetCompletion() {
   // After a slow frame the trick may still be on its way; clearing it only
   // once it has arrived keeps a full table from being resolved twice.
   auto arrived = Until([this, seat] {
-    return !seat || ActiveCards.empty() || !ActiveCards.front() || TrickArrived(*seat);
+    return !seat || ActiveCards.empty() || !ActiveCards.front() || Arrived(ActiveCards.front(), *seat);
   });
   co_await arrived;
   if (ps && ps->CardsInDeck.empty()) {

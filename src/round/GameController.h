@@ -95,6 +95,7 @@ class GameController : public ComponentOf<GameController> {
   Sequence Wait3sec();
   Sequence SetCompletion();
   void CountLedSuit();
+  static bool Arrived(const ObjectRef& card, const GameObject& seat);
   bool TrickArrived(const GameObject& seat) const;
   void LiftRestriction();
 

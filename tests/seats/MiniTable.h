@@ -37,6 +37,7 @@ inline const std::array<std::string, 4> kSeatNames{"Player", "Bot1", "Bot2", "Bo
 
 inline GameObject& MakeCard(Scene& s, const std::string& name, GameObject& seat) {
   GameObject& card = s.CreateObject(name, &seat);
+  card.SetPosition({0, 0, 0});  // the deal leaves every card at the table's centre
   card.AddComponent<Sprite>(art::Face(name), Vec2{7, 10}, 0);
   card.AddComponent<TouchArea>();
   card.AddComponent<Animate>().SetEnabled(false);
@@ -73,7 +74,7 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
   for (int seatIndex = 0; seatIndex < 4; ++seatIndex) {
     const std::string& name = kSeatNames[seatIndex];
     GameObject& seat = s.CreateObject(name, &table);
-    for (const std::string& card : options.hands[seatIndex]) MakeCard(s, card, seat);
+    // The seats' components come before the dealt cards, as in the game.
     if (seatIndex == 0) {
       seat.SetTag("Player");
       seat.SetPosition({0, -5, 0});
@@ -82,15 +83,18 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       ps.BidText = MakeBidText(s, "PlayerBidText", table);
       ps.SetEnabled(options.humanSeatRuns);
       gc.ps = &ps;
-      continue;
+    } else {
+      seat.SetTag("Bot");
+      auto& bot = seat.AddComponent<BotAI>();
+      bot.BidText = MakeBidText(s, name + "BidText", table);
+      bot.SetEnabled(false);
+      seat.AddComponent<CardsAnim>();
     }
-    seat.SetTag("Bot");
-    auto& bot = seat.AddComponent<BotAI>();
-    bot.BidText = MakeBidText(s, name + "BidText", table);
-    bot.SetEnabled(false);
-    seat.AddComponent<CardsAnim>();
+    for (const std::string& card : options.hands[seatIndex]) MakeCard(s, card, seat);
+    if (seatIndex == 0) continue;
     for (int k = 0; k < 3; ++k) {
       GameObject& back = s.CreateObject(name + "Back" + std::to_string(k + 1), &seat);
+      back.SetPosition({0, 0, 0});
       back.AddComponent<Sprite>(art::Back(0), Vec2{7, 10}, 5 + k);
     }
   }

@@ -11,7 +11,8 @@ Harness::Harness(Scene::Builder builder, HarnessOptions options)
     : random(options.seed),
       backend_(options.framesPerSecond, options.screen),
       prefsInUse_(options.prefs ? options.prefs : &prefs) {
-  Services services{prefsInUse_, &random, &log, &network, &quit, &web, &share, &ads, nullptr};
+  AdService* adsInUse = options.ads ? options.ads : &ads;
+  Services services{prefsInUse_, &random, &log, &network, &quit, &web, &share, adsInUse, nullptr};
   app_ = std::make_unique<Application>(backend_, services, std::move(builder));
 }
 

@@ -27,6 +27,8 @@ struct HarnessOptions {
   std::uint64_t seed = 1;
   // A store that outlives the harness, to test what survives a restart.
   PreferenceStore* prefs = nullptr;
+  // An advertising service to use instead of the recording one (the ads member).
+  AdService* ads = nullptr;
 };
 
 class Harness {

@@ -19,6 +19,8 @@ namespace tt::test {
 namespace {
 constexpr float kAbovePlayLine = -2.0f;
 constexpr int kMaxDragFrames = 60;
+// Where the glide itself stops.
+constexpr float kAtRest = 0.01f;
 }  // namespace
 
 void BuildMenuStub(Scene& scene) {
@@ -79,7 +81,7 @@ bool TableDriver::HandSettled() const {
     const auto* glide = card ? card->GetComponent<Animate>() : nullptr;
     if (!glide) continue;
     const Vec3 at = card->Position();
-    if (at.x != glide->FinalPos.x || at.y != glide->FinalPos.y) return false;
+    if (Distance(at, {glide->FinalPos.x, glide->FinalPos.y, 0}) > kAtRest) return false;
   }
   return true;
 }

@@ -1,0 +1,429 @@
+#include "app/MenuPanels.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ArtNames.h"
+#include "menus/CardBackSelector.h"
+#include "menus/MenuNames.h"
+#include "menus/PanelToggle.h"
+#include "menus/UIScript.h"
+#include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
+#include "services/DesktopShareBridge.h"
+#include "services/HouseAdvertView.h"
+#include "services/Loadads.h"
+#include "services/ShareAndRate.h"
+
+namespace tt {
+namespace {
+
+constexpr Color Ink{0.13f, 0.12f, 0.1f, 1};
+constexpr Color Paper{0.97f, 0.95f, 0.9f, 1};
+constexpr Color Gold{0.98f, 0.83f, 0.35f, 1};
+constexpr Color Shade{0, 0, 0, 0.6f};
+constexpr Color White{1, 1, 1, 1};
+
+// Canvases over the menu page and the table: the share note, then an advert over all.
+constexpr int NoteCanvasOrder = 150;
+constexpr int AdvertCanvasOrder = 200;
+// Over the table's own canvas and its score strip, under the score sheet.
+constexpr int TableControlsOrder = 30;
+
+const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
+                                               "Aiko", "Luca", "Nadia", "Omar"};
+
+constexpr std::string_view Rules =
+    "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
+    "Bidding: each seat says how many of the 13 tricks it will take. Set your bid "
+    "on the slider and confirm.\n\n"
+    "Playing: the first seat of the round leads the first trick, and the winner of "
+    "each trick leads the next. Drag a card up onto the table to play it. You must "
+    "follow the suit led, and beat the best card of that suit when you can, unless "
+    "the trick has been trumped. Without the suit led you must play a spade if you "
+    "hold one. Cards you may not play are drawn dim.\n\n"
+    "Winning a trick: the highest spade takes it; with no spade on it, the highest "
+    "card of the suit led.\n\n"
+    "Scoring: take at least your bid and score the bid plus a tenth for each extra "
+    "trick; take fewer and lose your bid. Five rounds make a match, and the highest "
+    "total wins it.";
+
+constexpr std::string_view CreditsText =
+    "Trick Table\n\n"
+    "Game, cards, sounds and music made for Trick Table\n"
+    "Lettering: DejaVu fonts\n\n"
+    "Thank you for playing!";
+
+GameObject* FindAny(Scene& scene, std::string_view name) {
+  if (GameObject* shown = scene.Find(name)) return shown;
+  for (GameObject* o : scene.Objects()) {
+    bool inTemplate = false;
+    for (const GameObject* p = o; p; p = p->Parent()) inTemplate |= p->IsTemplate();
+    if (!inTemplate && o->Name() == name) return o;
+  }
+  return nullptr;
+}
+
+GameObject& RequireAny(Scene& scene, std::string_view name) {
+  if (GameObject* o = FindAny(scene, name)) return *o;
+  throw std::logic_error("the menu panels need a scene object named \"" + std::string(name) + "\"");
+}
+
+template <class T>
+T& GetOrAdd(GameObject& object) {
+  if (T* found = object.GetComponent<T>()) return *found;
+  return object.AddComponent<T>();
+}
+
+// Small makers for the elements the panels are made of.
+struct Maker {
+  Scene& scene;
+
+  GameObject& Canvas(std::string name, int order) const {
+    GameObject& o = scene.CreateObject(std::move(name));
+    o.AddComponent<tt::Canvas>().sortOrder = order;
+    return o;
+  }
+  GameObject& Rect(std::string name, GameObject& parent, const UiRect& rect) const {
+    GameObject& o = scene.CreateObject(std::move(name), &parent);
+    o.AddComponent<UiRect>(rect);
+    return o;
+  }
+  GameObject& Picture(std::string name, GameObject& parent, const UiRect& rect, const tt::Picture& picture,
+                      Color color = White) const {
+    GameObject& o = Rect(std::move(name), parent, rect);
+    o.AddComponent<Image>(picture, color);
+    return o;
+  }
+  GameObject& Label(std::string name, GameObject& parent, const UiRect& rect, std::string_view text,
+                    float size, Color color = Paper, TextAlign align = TextAlign::Centre) const {
+    GameObject& o = Rect(std::move(name), parent, rect);
+    auto& t = o.AddComponent<Text>(std::string(text), size, color);
+    t.align = align;
+    return o;
+  }
+  // A button with its caption as child 0.
+  GameObject& Button(std::string name, GameObject& parent, const UiRect& rect, std::string_view caption,
+                     const tt::Picture& picture = art::Button, float size = 40) const {
+    GameObject& o = Picture(std::move(name), parent, rect, picture);
+    o.AddComponent<tt::Button>();
+    auto& label = Label(o.Name() + "Caption", o, UiRect::Fill(), caption, size, Ink);
+    label.GetComponent<Text>()->bold = true;
+    return o;
+  }
+  // A full-screen shade that keeps touches off what lies under it, holding a framed box.
+  GameObject& Dialog(std::string name, GameObject& parent, Vec2 boxSize, GameObject*& box) const {
+    GameObject& shade = Picture(name, parent, UiRect::Fill(), art::Dimmer, Shade);
+    box = &Picture(name + "Box", shade, UiRect::At({0.5f, 0.5f}, {0, 0}, boxSize), art::Panel);
+    shade.SetActive(false);
+    return shade;
+  }
+};
+
+template <class T>
+void Bind(GameObject& button, T& target, void (T::*operation)()) {
+  button.GetComponent<tt::Button>()->Bind(target, operation);
+}
+
+AnimClip FadeClip(std::string name, bool in, float seconds = 0.25f) {
+  AnimClip clip{std::move(name), seconds, {}};
+  clip.tracks.push_back({AnimProperty::Opacity, {{0, in ? 0.0f : 1.0f}, {seconds, in ? 1.0f : 0.0f}}});
+  // Shown to the last moment of the clip, then switched off.
+  if (!in) clip.tracks.push_back({AnimProperty::Active, {{0, 1}, {seconds * 0.99f, 1}, {seconds, 0}}});
+  return clip;
+}
+
+AnimClip SlideClip(std::string name, bool in, float fromY, float toY, float seconds = 0.25f) {
+  AnimClip clip = FadeClip(std::move(name), in, seconds);
+  clip.tracks.push_back({AnimProperty::PositionY, {{0, in ? fromY : toY}, {seconds, in ? toY : fromY}}});
+  return clip;
+}
+
+// The row of buttons along the foot of the menu.
+struct MenuBar {
+  GameObject* settings;
+  GameObject* cardBacks;
+  GameObject* records;
+  GameObject* rules;
+  GameObject* credits;
+  GameObject* share;
+  GameObject* rate;
+  GameObject* exit;
+};
+
+MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
+  const std::vector<std::pair<std::string, std::string>> entries{
+      {"SettingsButton", "Settings"}, {"CardBacksButton", "Card backs"}, {"RecordsButton", "Records"},
+      {"HowToPlayButton", "How to play"}, {"CreditsButton", "Credits"}, {"ShareButton", "Share"},
+      {"RateButton", "Rate us"}, {"ExitButton", "Exit"}};
+  constexpr float width = 205;
+  constexpr float gap = 18;
+  const float first = -(static_cast<float>(entries.size()) - 1) * (width + gap) / 2;
+  std::vector<GameObject*> made;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const float x = first + static_cast<float>(i) * (width + gap);
+    made.push_back(&m.Button(entries[i].first, menu, UiRect::At({0.5f, 0}, {x, 90}, {width, 96}),
+                             entries[i].second, art::Button, 34));
+  }
+  return {made[0], made[1], made[2], made[3], made[4], made[5], made[6], made[7]};
+}
+
+// The music and sound switches, in a tray that rises over the settings button.
+GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, float x) {
+  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 330}, {300, 300}), art::Panel);
+  auto& animation = tray.AddComponent<Animation>();
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 290, 330));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 290, 330));
+  auto& music = m.Picture("MusicButton", tray, UiRect::At({0.5f, 1}, {-65, -90}, {110, 110}), art::MusicOn);
+  music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
+  auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
+  sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
+  m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Ink);
+  m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Ink);
+  ui.MusicButton = music.GetComponent<Image>();
+  ui.SoundButton = sound.GetComponent<Image>();
+  tray.SetActive(false);
+  return tray;
+}
+
+GameObject& BuildExitDialog(const Maker& m, GameObject& menu, UIScript& ui) {
+  GameObject* box = nullptr;
+  auto& dialog = m.Dialog("Warning", menu, {900, 460}, box);
+  m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Ink);
+  Bind(m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonAccent),
+       ui, &UIScript::ExitGame);
+  Bind(m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay"), ui,
+       &UIScript::HideWarning);
+  return dialog;
+}
+
+GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector) {
+  GameObject* box = nullptr;
+  auto& panel = m.Dialog("ShoppingPanel", menu, {1300, 820}, box);
+  auto& animation = panel.AddComponent<Animation>();
+  animation.clips.push_back(FadeClip("ShopOpen", true, 0.2f));
+  animation.defaultClip = "ShopOpen";
+  m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Ink);
+  const std::vector<void (CardBackSelector::*)()> choose{
+      &CardBackSelector::SelectPreLoadedCard, &CardBackSelector::SelectFirstCard,
+      &CardBackSelector::SelectSecondCard};
+  selector.CardButton.clear();
+  selector.CardPlayImages.clear();
+  for (int i = 0; i < CardBackSelector::Designs; ++i) {
+    const float x = static_cast<float>(i - 1) * 360;
+    const std::string n = std::to_string(i);
+    auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
+    design.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
+    auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
+                           art::DesignNotChosen);
+    mark.GetComponent<Image>()->blocksTouches = false;
+    selector.CardButton.push_back(mark.GetComponent<Image>());
+    selector.CardPlayImages.push_back(art::Back(i));
+  }
+  selector.SelectBtn = art::DesignNotChosen;
+  selector.SelectedBtn = art::DesignChosen;
+  selector.CardBackImage = art::Back(0);
+  Bind(m.Button("ShopClose", *box, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent), ui,
+       &UIScript::HideShop);
+  return panel;
+}
+
+// The records view: its first child carries the record text.
+GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
+  auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, 20}, {900, 620}), art::Panel);
+  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 60}, {760, 330}), "", 50, Ink, TextAlign::Left);
+  m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -70}, {760, 80}), "Your record", 60, Ink);
+  Bind(m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent), ui,
+       &UIScript::ShowRecord);
+  panel.SetActive(false);
+  return panel;
+}
+
+GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggle) {
+  GameObject* box = nullptr;
+  auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
+  m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Ink);
+  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1440, 700}), Rules, 32, Ink,
+          TextAlign::Left);
+  Bind(m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent),
+       toggle, &PanelToggle::Close);
+  toggle.Panel = &panel;
+  return panel;
+}
+
+void BuildCredits(const Maker& m, GameObject& menu) {
+  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, 40}, {1000, 480}),
+                          art::Panel);
+  panel.GetComponent<Image>()->blocksTouches = false;
+  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Ink);
+  auto& animation = panel.AddComponent<Animation>();
+  animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
+  animation.clips.push_back(FadeClip(std::string(clips::HideCreditsAnim), false, 0.3f));
+  panel.SetActive(false);
+}
+
+void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector, ShareAndRate& share) {
+  const MenuBar bar = BuildMenuBar(m, menu);
+  ui.SettingsPanel = &BuildSettingsTray(m, menu, ui, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
+  Bind(*bar.settings, ui, &UIScript::SettingOptions);
+  Bind(*bar.cardBacks, ui, &UIScript::ShowShop);
+  Bind(*bar.records, ui, &UIScript::ShowRecord);
+  Bind(*bar.credits, ui, &UIScript::CreditSwitch);
+  Bind(*bar.exit, ui, &UIScript::ExitButton);
+  Bind(*bar.share, share, &ShareAndRate::OnAndroidTextSharingClick);
+  Bind(*bar.rate, share, &ShareAndRate::RateUs);
+  auto& rulesToggle = bar.rules->AddComponent<PanelToggle>();
+  Bind(*bar.rules, rulesToggle, &PanelToggle::Open);
+  BuildCredits(m, menu);
+  ui.RecordPanel = &BuildRecordPanel(m, menu, ui);
+  ui.ShoppingPanel = &BuildCardBackPanel(m, menu, ui, selector);
+  GameObject& rules = BuildRulesPanel(m, menu, rulesToggle);
+  ui.Warning = &BuildExitDialog(m, menu, ui);
+  ui.DialogueBoxes = {ui.Warning, ui.ShoppingPanel, ui.RecordPanel, &rules};
+}
+
+GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
+  GameObject* box = nullptr;
+  auto& dialog = m.Dialog("BackWarning", table, {1000, 500}, box);
+  m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
+          "Leave this match?\nRounds already scored stay in your record.", 46, Ink);
+  Bind(m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonAccent),
+       ui, &UIScript::BackToMainScreen);
+  Bind(m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing"), ui,
+       &UIScript::HideWarning);
+  return dialog;
+}
+
+// The seats' names, each beside its seat's bid display; in seat order they are
+// also the labels the second play mode names.
+void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
+  auto& group = m.Rect("MultiplayerNames", table, UiRect::Fill());
+  const std::vector<std::pair<std::string_view, UiRect>> labels{
+      {names::PlayerName, UiRect::At({0.5f, 0}, {-420, 415}, {360, 56})},
+      {names::Bot1Name, UiRect::At({0, 0.5f}, {260, 85}, {360, 56})},
+      {names::Bot2Name, UiRect::At({0.5f, 1}, {-260, -195}, {360, 56})},
+      {names::Bot3Name, UiRect::At({1, 0.5f}, {-260, 85}, {360, 56})}};
+  ui.ScreenNames.clear();
+  for (std::size_t seat = 0; seat < labels.size(); ++seat) {
+    auto& label = m.Label(std::string(labels[seat].first), group, labels[seat].second,
+                          seats::BySeatNumber[seat], 40, Paper);
+    label.GetComponent<Text>()->bold = true;
+    ui.ScreenNames.push_back(label.GetComponent<Text>());
+  }
+  ui.MultiplayerNames = &group;
+}
+
+GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
+  auto& table = m.Canvas(std::string(names::TableControls), TableControlsOrder);
+  BuildNameLabels(m, table, ui);
+  Bind(m.Button("BackButton", table, UiRect::At({0, 1}, {110, -70}, {180, 90}), "Menu"), ui,
+       &UIScript::GoingBackWarning);
+  ui.BackWarning = &BuildLeaveDialog(m, table, ui);
+  table.SetActive(false);
+  return table;
+}
+
+// The bid slider's value, shown on the bidding panel above the slider.
+void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
+  GameObject* panel = FindAny(scene, names::BidPanel);
+  GameObject* sliderObject = FindAny(scene, names::BidSlider);
+  auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
+  if (!panel || !slider) return;
+  const UiRect* at = sliderObject->GetComponent<UiRect>();
+  const Vec2 above = at ? Vec2{at->anchoredPosition.x, at->anchoredPosition.y + 72} : Vec2{0, 72};
+  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 0.5f}, above, {240, 80}), "1", 70, Gold);
+  value.GetComponent<Text>()->bold = true;
+  ui.BidValue = value.GetComponent<Text>();
+  ui.BidSlider = slider;
+  slider->BindChange(ui, &UIScript::SliderValue);
+  slider->BindChange(ui, &UIScript::SliderValueUpdate);
+  value.GetComponent<Text>()->text = std::to_string(static_cast<int>(slider->Value()));
+}
+
+void BuildAdvert(const Maker& m, const GameSettings& settings) {
+  auto& canvas = m.Canvas("Adverts", AdvertCanvasOrder);
+  canvas.AddComponent<Loadads>().InterstitialAdUnitId = settings.InterstitialAdUnitId;
+  auto& view = canvas.AddComponent<HouseAdvertView>();
+  auto& advert = m.Picture(std::string(names::HouseAdvert), canvas, UiRect::Fill(), art::Felt);
+  m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold)
+      .GetComponent<Text>()->bold = true;
+  m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
+          "Five rounds. Three sharp opponents. One table.\nPlay another match!", 52, Paper);
+  m.Label("AdvertBadge", advert, UiRect::At({0, 1}, {120, -50}, {200, 50}), "Advert", 32, Paper);
+  Bind(m.Button(std::string(names::AdvertClose), advert, UiRect::At({1, 1}, {-110, -70}, {170, 90}), "Close"),
+       view, &HouseAdvertView::CloseAdvert);
+  view.Advert = &advert;
+  advert.SetActive(false);
+}
+
+ShareAndRate& BuildShareNote(const Maker& m, const GameSettings& settings) {
+  auto& canvas = m.Canvas("Notes", NoteCanvasOrder);
+  auto& share = canvas.AddComponent<ShareAndRate>();
+  share.UseSettings(settings);
+  share.Bridge = std::make_shared<DesktopShareBridge>(*m.scene.Device().share);
+  auto& box = m.Picture("NoteBox", canvas, UiRect::At({0.5f, 0}, {0, 240}, {820, 100}), art::Panel);
+  box.GetComponent<Image>()->blocksTouches = false;
+  auto& note = m.Label("Note", box, UiRect::Fill(), "", 42, Ink);
+  share.NoteBox = &box;
+  share.Note = note.GetComponent<Text>();
+  box.SetActive(false);
+  return share;
+}
+
+// The score board starts the match and ends the round; it reaches the menu and
+// the adverts through these calls.
+void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject& tableControls) {
+  if (auto* board = manager.GetComponent<ScoreBoard>()) {
+    Ref<UIScript> menu(&ui);
+    board->menu.DisableAllPanelsFirst = [menu] {
+      if (UIScript* u = menu.Get()) u->DisableAllPanelsFirst();
+    };
+    board->menu.SetMultiplayer = [menu](bool multiplayer) {
+      if (UIScript* u = menu.Get()) u->IsMultiplayer = multiplayer;
+    };
+    board->menu.SetNames = [menu] {
+      if (UIScript* u = menu.Get()) u->SetNames();
+    };
+    board->ActivationList.push_back(&tableControls);
+  }
+  if (GameObject* engine = FindAny(scene, names::SceneManager)) {
+    if (auto* controller = engine->GetComponent<GameController>()) controller->roundEnd.GameOver = &Loadads::GameOver;
+  }
+}
+
+void WireSounds(UIScript& ui) {
+  ui.ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
+  ui.MusicOn = art::MusicOn;
+  ui.MusicOff = art::MusicOff;
+  ui.SoundOn = art::SoundOn;
+  ui.SoundOff = art::SoundOff;
+  ui.PlayerNames = SecondModeNames;
+}
+
+}  // namespace
+
+void BuildMenuPanels(Scene& scene, const GameSettings& settings) {
+  const Maker m{scene};
+  GameObject& manager = RequireAny(scene, names::GameManager);
+  auto& ui = GetOrAdd<UIScript>(manager);
+  auto& selector = GetOrAdd<CardBackSelector>(manager);
+  WireSounds(ui);
+  ShareAndRate& share = BuildShareNote(m, settings);
+  BuildMenu(m, RequireAny(scene, names::MenuPage), ui, selector, share);
+  GameObject& tableControls = BuildTableControls(m, ui);
+  WireScoreBoard(scene, manager, ui, tableControls);
+  BuildBidValue(m, scene, ui);
+  BuildAdvert(m, settings);
+}
+
+}  // namespace tt

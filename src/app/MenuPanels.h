@@ -1,0 +1,21 @@
+#pragma once
+// The menu's panels and dialogs, the table's own controls and name labels, the
+// advert cover and the share note. Built into a scene that already holds
+// "GameManager" (with its music source) and "MenuPage"; it adds to them and
+// wires UIScript, CardBackSelector, Loadads and ShareAndRate.
+#include <string_view>
+
+#include "platform/Scene.h"
+#include "services/GameSettings.h"
+
+namespace tt {
+
+namespace names {
+inline constexpr std::string_view HouseAdvert = "HouseAdvert";
+inline constexpr std::string_view AdvertClose = "AdvertClose";
+inline constexpr std::string_view TableControls = "TableControls";
+}  // namespace names
+
+void BuildMenuPanels(Scene& scene, const GameSettings& settings = {});
+
+}  // namespace tt

@@ -1,0 +1,67 @@
+#include "menus/CardBackSelector.h"
+
+#include <cstddef>
+
+#include "menus/UIScript.h"
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "prefs/PrefKeys.h"
+
+namespace tt {
+
+void CardBackSelector::OnCreate() {
+  PreferenceStore& store = *Device().prefs;
+  if (!store.HasKey(prefs::CurrentCard)) store.SetInt(prefs::CurrentCard, 0);
+}
+
+void CardBackSelector::OnFirstFrame() {
+  if (!CardPlayImages.empty()) CardBackImage = CardPlayImages[0];
+  SetShoppingButton();
+}
+
+int CardBackSelector::StoredDesign() const {
+  const int stored = Device().prefs->GetInt(prefs::CurrentCard);
+  return stored >= 0 && stored < Designs ? stored : 0;
+}
+
+void CardBackSelector::Mark(int button, const Picture& mark) {
+  if (button < 0 || static_cast<std::size_t>(button) >= CardButton.size()) return;
+  if (Image* image = CardButton[static_cast<std::size_t>(button)].Get()) image->picture = mark;
+}
+
+void CardBackSelector::SetShoppingButton() {
+  for (int i = 0; i < Designs; ++i) Mark(i, SelectBtn);
+  const int chosen = StoredDesign();
+  Mark(chosen, SelectedBtn);
+  if (static_cast<std::size_t>(chosen) < CardPlayImages.size()) CardBackImage = CardPlayImages[static_cast<std::size_t>(chosen)];
+}
+
+void CardBackSelector::ResetSelectButtons(int CardNo) {
+  Mark(CardNo, SelectedBtn);
+  if (static_cast<std::size_t>(CardNo) < CardPlayImages.size()) CardBackImage = CardPlayImages[static_cast<std::size_t>(CardNo)];
+  Device().prefs->SetInt(prefs::CurrentCard, CardNo);
+  for (int i = 0; i < static_cast<int>(CardButton.size()); ++i) {
+    if (i != CardNo) Mark(i, SelectBtn);
+  }
+}
+
+void CardBackSelector::PlayClick() {
+  if (auto* ui = Object().GetComponent<UIScript>()) ui->PlayButtonSound(1);
+}
+
+void CardBackSelector::SelectPreLoadedCard() {
+  ResetSelectButtons(0);
+  PlayClick();
+}
+
+void CardBackSelector::SelectFirstCard() {
+  ResetSelectButtons(1);
+  PlayClick();
+}
+
+void CardBackSelector::SelectSecondCard() {
+  ResetSelectButtons(2);
+  PlayClick();
+}
+
+}  // namespace tt

@@ -1,0 +1,17 @@
+#pragma once
+// Opens and closes one of the menu's own panels (the rules of play), in the way
+// the menu's other panels open: the dialogs close first and the tap sounds.
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class PanelToggle : public ComponentOf<PanelToggle> {
+ public:
+  ObjectRef Panel;
+
+  void Open();
+  void Close();
+};
+
+}  // namespace tt

@@ -1,0 +1,325 @@
+#include "menus/UIScript.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "menus/MenuNames.h"
+#include "platform/Animation.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/SoundSource.h"
+#include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
+#include "round/GameController.h"
+#include "round/SeatNames.h"
+#include "scores/MatchNames.h"
+#include "services/Loadads.h"
+
+namespace tt {
+namespace {
+
+std::string Shortest(float value) {
+  std::array<char, 32> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+bool InTemplate(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->Parent()) {
+    if (o->IsTemplate()) return true;
+  }
+  return false;
+}
+
+// Panels that animate themselves in and out are switched off while hidden, so
+// they are looked for among all objects, not only the shown ones.
+GameObject* FindAny(const Scene& scene, std::string_view name) {
+  if (GameObject* shown = scene.Find(name)) return shown;
+  for (GameObject* o : scene.Objects()) {
+    if (o->Name() == name && !InTemplate(*o)) return o;
+  }
+  return nullptr;
+}
+
+// A clip can only run on a shown object; a closing clip hides it again at its end.
+void PlayClip(GameObject* object, std::string_view clip) {
+  if (!object) return;
+  object->SetActive(true);
+  if (auto* animation = object->GetComponent<Animation>()) animation->Play(clip);
+}
+
+void SetText(GameObject* object, const std::string& text) {
+  if (!object) return;
+  if (auto* t = object->GetComponent<Text>()) t->text = text;
+}
+
+void SetText(const std::vector<Ref<Text>>& texts, std::size_t index, const std::string& text) {
+  if (index >= texts.size()) return;
+  if (Text* t = texts[index].Get()) t->text = text;
+}
+
+GameObject* ChildOf(const ObjectRef& parent, int index) {
+  GameObject* p = parent.Get();
+  return p && index < p->ChildCount() ? &p->Child(index) : nullptr;
+}
+
+void Show(const ObjectRef& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void UIScript::OnCreate() {
+  prefs::ApplyRecordDefaults(*Device().prefs);
+  RestoreMusic();
+  RestoreSound();
+}
+
+// A value the game never writes reads as missing, so the switch always shows
+// what is heard.
+static bool StoredSwitchOn(PreferenceStore& store, std::string_view key) {
+  const std::string value = store.GetString(key);
+  if (value == prefs::False) return false;
+  if (value != prefs::True) store.SetString(key, prefs::True);
+  return true;
+}
+
+void UIScript::RestoreMusic() {
+  const bool on = StoredSwitchOn(*Device().prefs, prefs::Music);
+  if (!on) {
+    if (SoundSource* music = MusicSource()) music->SetEnabled(false);
+  }
+  if (Image* button = MusicButton.Get()) button->picture = on ? MusicOn : MusicOff;
+}
+
+void UIScript::RestoreSound() {
+  const bool on = StoredSwitchOn(*Device().prefs, prefs::Sound);
+  if (!on) {
+    if (SoundSource* source = InterfaceSource()) source->SetEnabled(false);
+  }
+  if (Image* button = SoundButton.Get()) button->picture = on ? SoundOn : SoundOff;
+}
+
+void UIScript::OnFrame() {
+  BackKey();
+  SnapSlider();
+}
+
+void UIScript::BackKey() {
+  if (!GetScene().Input().backPressed) return;
+  // An advert on screen takes the back key for itself.
+  if (Device().ads->Showing()) return;
+  if (!GetScene().Find(names::MenuPage) || !AllDialogueClosed()) return;
+  Loadads::GameOver();
+  Show(Warning, true);
+}
+
+void UIScript::SnapSlider() {
+  if (!GetScene().Input().touchEnded || !GetScene().Find(names::BidPanel)) return;
+  const float whole = std::trunc(SliderVal);
+  Device().log->Write(Shortest(whole) + " " + Shortest(whole + 0.5f));
+  if (Slider* slider = BidSlider.Get()) slider->SetValue(SliderVal > whole + 0.5f ? whole + 1 : whole);
+}
+
+bool UIScript::AllDialogueClosed() const {
+  if (ShowingSettingOptions || ShowingRecord) return false;
+  for (std::size_t i = 0; i < 4 && i < DialogueBoxes.size(); ++i) {
+    const GameObject* box = DialogueBoxes[i].Get();
+    if (box && box->ActiveInHierarchy()) return false;
+  }
+  return true;
+}
+
+void UIScript::DisableAllPanelsFirst() {
+  ShowingSettingOptions = false;
+  ShowingRecord = false;
+  for (std::size_t i = 0; i < 4 && i < DialogueBoxes.size(); ++i) Show(DialogueBoxes[i], false);
+}
+
+void UIScript::ExitButton() {
+  DisableAllPanelsFirst();
+  Show(Warning, true);
+  PlayButtonSound(1);
+}
+
+void UIScript::ExitGame() {
+  PlayButtonSound(0);
+  Device().app->Quit();
+}
+
+void UIScript::HideWarning() {
+  if (GameObject* pressed = GetScene().SelectedControl()) {
+    GameObject* box = pressed->Parent();
+    if (GameObject* dialog = box ? box->Parent() : nullptr) dialog->SetActive(false);
+  }
+  SetEngineEnabled(true);
+  PlayButtonSound(0);
+}
+
+void UIScript::SetEngineEnabled(bool enabled) {
+  GameObject* engine = GetScene().FindWithTag(tags::GameController);
+  if (auto* controller = engine ? engine->GetComponent<GameController>() : nullptr) {
+    controller->SetEnabled(enabled);
+  }
+}
+
+void UIScript::PlayTap() { PlayButtonSound(0); }
+
+void UIScript::GoingBackWarning() {
+  SetEngineEnabled(false);
+  PlayButtonSound(1);
+  Show(BackWarning, true);
+}
+
+void UIScript::BackToMainScreen() {
+  Loadads::GameOver();
+  PlayButtonSound(0);
+  StartSequence(WaitToLoadScene());
+}
+
+Sequence UIScript::WaitToLoadScene() {
+  co_await WaitSeconds(LeaveSeconds);
+  GetScene().RequestReload();
+}
+
+void UIScript::CreditSwitch() {
+  if (!ShowingCredits) {
+    PlayClip(FindAny(GetScene(), names::CreditsPanel), clips::ShowCreditsAnim);
+    ShowingCredits = true;
+    StartSequence(HideCredits());
+  }
+  PlayButtonSound(3);
+}
+
+Sequence UIScript::HideCredits() {
+  co_await WaitSeconds(CreditsSeconds);
+  PlayClip(FindAny(GetScene(), names::CreditsPanel), clips::HideCreditsAnim);
+  ShowingCredits = false;
+}
+
+void UIScript::ShowShop() {
+  DisableAllPanelsFirst();
+  PlayTap();
+  if (GameObject* shop = ShoppingPanel.Get()) {
+    shop->SetActive(true);
+    if (auto* animation = shop->GetComponent<Animation>()) animation->PlayDefault();
+  }
+}
+
+void UIScript::HideShop() {
+  PlayButtonSound(0);
+  Show(ShoppingPanel, false);
+}
+
+void UIScript::SettingOptions() {
+  if (ShowingSettingOptions) {
+    PlayClip(SettingsPanel.Get(), clips::SettingAnimClose);
+    ShowingSettingOptions = false;
+  } else {
+    DisableAllPanelsFirst();
+    PlayClip(SettingsPanel.Get(), clips::SettingAnimOpen);
+    ShowingSettingOptions = true;
+  }
+  PlayButtonSound(0);
+}
+
+void UIScript::MusicSwitch() {
+  PreferenceStore& store = *Device().prefs;
+  SoundSource* music = MusicSource();
+  Image* button = MusicButton.Get();
+  if (music && music->Enabled()) {
+    if (button) button->picture = MusicOff;
+    music->SetEnabled(false);
+    store.SetString(prefs::Music, prefs::False);
+  } else {
+    if (button) button->picture = MusicOn;
+    if (music) {
+      music->SetEnabled(true);
+      // A source that starts itself on enabling must not be started twice.
+      if (!music->playOnEnable) music->Play();
+    }
+    store.SetString(prefs::Music, prefs::True);
+  }
+  PlayTap();
+}
+
+void UIScript::SFXSwitch() {
+  PreferenceStore& store = *Device().prefs;
+  SoundSource* source = InterfaceSource();
+  Image* button = SoundButton.Get();
+  const bool wasOn = source && source->Enabled();
+  if (source) source->SetEnabled(!wasOn);
+  store.SetString(prefs::Sound, wasOn ? prefs::False : prefs::True);
+  if (button) button->picture = wasOn ? SoundOff : SoundOn;
+  PlayTap();
+}
+
+void UIScript::SetNames() {
+  const std::string user = Device().prefs->GetString(prefs::UserName);
+  SetText(GetScene().Find(names::PlayerName), user);
+  SetText(ScreenNames, 0, user);
+  SetText(ChildOf(MultiplayerNames, 0), user);
+  const std::array<std::string_view, 3> labels{names::Bot1Name, names::Bot2Name, names::Bot3Name};
+  for (int k = 1; k <= 3; ++k) {
+    const std::size_t seat = static_cast<std::size_t>(k);
+    if (IsMultiplayer && !PlayerNames.empty()) {
+      const int drawn = Device().random->Range(0, static_cast<int>(PlayerNames.size()));
+      const std::string& name = PlayerNames[static_cast<std::size_t>(drawn)];
+      SetText(GetScene().Find(labels[seat - 1]), name);
+      SetText(ChildOf(MultiplayerNames, k), name);
+      SetText(ScreenNames, seat, name);
+    } else {
+      const std::string name(seats::BySeatNumber[seat]);
+      SetText(GetScene().Find(labels[seat - 1]), name);
+      SetText(ScreenNames, seat, name);
+    }
+  }
+}
+
+std::string UIScript::RecordText(int matchesWon, int matchesLose, int roundsWon, int roundsLose) {
+  return "Matches Won : " + std::to_string(matchesWon) + "\nMatches Lose : " + std::to_string(matchesLose) +
+         "\nRounds Won  : " + std::to_string(roundsWon) + "\nRounds Lose  : " + std::to_string(roundsLose);
+}
+
+void UIScript::ShowRecord() {
+  if (ShowingRecord) {
+    ShowingRecord = false;
+    Show(RecordPanel, false);
+    return;
+  }
+  DisableAllPanelsFirst();
+  ShowingRecord = true;
+  Show(RecordPanel, true);
+  const PreferenceStore& store = *Device().prefs;
+  SetText(ChildOf(RecordPanel, 0),
+          RecordText(store.GetInt(prefs::MatchesWon), store.GetInt(prefs::MatchesLose),
+                     store.GetInt(prefs::RoundsWon), store.GetInt(prefs::RoundsLose)));
+}
+
+void UIScript::SliderValue() {
+  if (Slider* slider = BidSlider.Get()) SliderVal = slider->Value();
+}
+
+void UIScript::SliderValueUpdate() {
+  GameObject* object = GetScene().Find(names::BidSlider);
+  const auto* slider = object ? object->GetComponent<Slider>() : nullptr;
+  if (Text* text = BidValue.Get(); text && slider) text->text = Shortest(slider->Value());
+}
+
+void UIScript::PlayButtonSound(int index) {
+  SoundSource* source = InterfaceSource();
+  if (!source || index < 0 || static_cast<std::size_t>(index) >= ButtonSounds.size()) return;
+  source->PlayClip(ButtonSounds[static_cast<std::size_t>(index)]);
+}
+
+SoundSource* UIScript::InterfaceSource() const {
+  GameObject* bot1 = FindAny(GetScene(), seats::Bot1);
+  return bot1 ? bot1->GetComponent<SoundSource>() : nullptr;
+}
+
+SoundSource* UIScript::MusicSource() const { return Object().GetComponent<SoundSource>(); }
+
+}  // namespace tt

@@ -1,0 +1,45 @@
+#pragma once
+// The share and rate buttons: the store link goes to the platform's share sheet
+// with the game's title as subject, and the rate button opens the store page.
+// Where the platform shows nothing itself (a copied link, a browser that would
+// not start), a short note tells the player what happened.
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Sequence.h"
+#include "platform/Text.h"
+#include "services/AndroidBridge.h"
+#include "services/GameSettings.h"
+
+namespace tt {
+
+class ShareAndRate : public ComponentOf<ShareAndRate> {
+ public:
+  inline static const std::string ChooserTitle = "Share Via";
+  inline static const std::string RateFailed = "Could not open the store page";
+  static constexpr double NoteSeconds = 2.5;
+
+  // How the share reaches the platform.
+  std::shared_ptr<AndroidBridge> Bridge;
+  // The short note for the player, and the box shown while it stands.
+  ObjectRef NoteBox;
+  Ref<Text> Note;
+
+  void UseSettings(const GameSettings& settings);
+  void OnAndroidTextSharingClick();
+  void OniOSTextSharingClick() {}
+  void RateUs();
+  void ShowNote(const std::string& text);
+
+ private:
+  Sequence ShareAndroidText();
+  Sequence HideNote(int shown);
+
+  std::string subject = GameSettings{}.ShareSubject;
+  std::string body = GameSettings{}.StorePageLink;
+  int notesShown_ = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,38 @@
+#pragma once
+// A small scene with what the menu panels build on: "GameManager" with its music
+// source, the menu page, the interface sound source on "Bot1" and a bidding panel
+// with its slider, switched off as the table is before a match.
+#include "app/ArtNames.h"
+#include "app/MenuPanels.h"
+#include "platform/Canvas.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/SoundSource.h"
+#include "platform/UiRect.h"
+#include "round/SeatNames.h"
+
+namespace tt::test {
+
+inline void BuildMenuFixture(Scene& scene) {
+  auto& manager = scene.CreateObject(std::string(names::GameManager));
+  manager.SetTag(std::string(tags::GameManager));
+  auto& music = manager.AddComponent<SoundSource>();
+  music.clip = art::MusicA;
+  music.loop = true;
+  scene.CreateObject("MenuPage").AddComponent<Canvas>();
+  scene.CreateObject(std::string(seats::Bot1)).AddComponent<SoundSource>();
+  auto& table = scene.CreateObject("TableCanvas");
+  table.AddComponent<Canvas>();
+  auto& panel = scene.CreateObject(std::string(names::BidPanel), &table);
+  panel.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, -100}, {1100, 400}));
+  auto& sliderObject = scene.CreateObject(std::string(names::BidSlider), &panel);
+  sliderObject.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, 0}, {1000, 60}));
+  auto& slider = sliderObject.AddComponent<Slider>();
+  slider.minValue = 1;
+  slider.maxValue = 13;
+  slider.SetValue(1);
+  table.SetActive(false);
+  BuildMenuPanels(scene);
+}
+
+}  // namespace tt::test
