@@ -29,7 +29,13 @@ struct Table {
 class MidRoundView {
  public:
   explicit MidRoundView(std::uint64_t seed)
-      : h(BuildGameScene, {60, {1920, 1080}, seed}), player(h.GetScene(), h.Backend(), seed), recorder(h.GetScene()) {}
+      : h(BuildGameScene, {60, {1920, 1080}, seed}), player(h.GetScene(), h.Backend(), seed), recorder(h.GetScene()) {
+    player.closeAdvert = [this] {
+      if (!h.ads.Showing()) return false;
+      h.ads.Close();
+      return true;
+    };
+  }
 
   void Step() {
     player.BeforeFrame();

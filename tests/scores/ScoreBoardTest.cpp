@@ -9,6 +9,7 @@
 #include "app/GameScene.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "scores/ScoreBoard.h"
 #include "scores/ScoreText.h"
@@ -30,7 +31,7 @@ void SheetScene(Scene& scene) {
 
 class SheetTest : public ::testing::Test {
  protected:
-  SheetTest() : h(SheetScene) { h.Frame(); }
+  explicit SheetTest(PreferenceStore* prefs = nullptr) : h(SheetScene, {.prefs = prefs}) { h.Frame(); }
 
   ScoreBoard& Board() { return *h.Object("GameManager").GetComponent<ScoreBoard>(); }
 
@@ -159,8 +160,20 @@ TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
   }
 }
 
-TEST_F(SheetTest, AStoreMissingSomeCountersStartsThemAtOne) {
-  h.Prefs().SetInt(prefs::RoundsWon, 7);
+// A store from an older install: "RoundsWon" is there, so the scene creates no
+// other counter, and the missing ones start from nothing.
+struct StoreWithRoundsWonOnly {
+  StoreWithRoundsWonOnly() { store.SetInt(prefs::RoundsWon, 7); }
+  MemoryPreferenceStore store;
+};
+
+class PartialStoreSheetTest : private StoreWithRoundsWonOnly, public SheetTest {
+ protected:
+  PartialStoreSheetTest() : SheetTest(&store) {}
+};
+
+TEST_F(PartialStoreSheetTest, AStoreMissingSomeCountersStartsThemAtOne) {
+  EXPECT_FALSE(h.Prefs().HasKey(prefs::RoundsLose));
   for (int round = 0; round < 5; ++round) ScoreRound({1, 2, 2, 2}, {0, 2, 2, 2});
   EXPECT_EQ(Stored(prefs::RoundsWon), 7);
   EXPECT_EQ(Stored(prefs::RoundsLose), 5);
