@@ -21,6 +21,8 @@ constexpr float kAbovePlayLine = -2.0f;
 constexpr int kMaxDragFrames = 60;
 // Where the glide itself stops.
 constexpr float kAtRest = 0.01f;
+// No card, seat or display lies there.
+constexpr Vec2 kEmptyFelt{5, 2.5f};
 }  // namespace
 
 void BuildMenuStub(Scene& scene) {
@@ -76,6 +78,33 @@ bool TableDriver::DragToPlay(GameObject& card) {
   return !inHand();
 }
 
+void TableDriver::StrayDrag() {
+  h_.TouchDown(h_.ToScreen(kEmptyFelt));
+  h_.Frame();
+  for (float y = kEmptyFelt.y; y > kAbovePlayLine; y -= 0.5f) {
+    h_.TouchMove(h_.ToScreen({kEmptyFelt.x, y}));
+    h_.Frame();
+  }
+  h_.TouchUp();
+  h_.Frame();
+}
+
+void TableDriver::TouchAndLift(GameObject& card) {
+  const Vec3 at = card.Position();
+  h_.TapAt(h_.ToScreen({at.x, at.y}));
+}
+
+void TableDriver::MakeStrayTouch() {
+  const std::size_t before = Human().CardsInDeck.size();
+  StrayDrag();
+  if (Human().CardsInDeck.size() != before) ++strayPlays;
+}
+
+void TableDriver::TouchALeftoverCard() {
+  const std::vector<ObjectRef>& hand = Human().CardsInDeck;
+  if (!hand.empty() && hand.back()) TouchAndLift(*hand.back());
+}
+
 bool TableDriver::HandSettled() const {
   for (const ObjectRef& card : Human().CardsInDeck) {
     const auto* glide = card ? card->GetComponent<Animate>() : nullptr;
@@ -119,7 +148,11 @@ bool TableDriver::PlayUntil(const std::function<bool()>& done, int bid, double m
     const GameController& engine = Engine();
     const bool mayDrag = engine.ct == CardTurn::Player && human.IsBidDone && human.OnlyOnce &&
                          engine.RoundPlayed < 12 && engine.ActiveCards.size() < 4 && HandSettled();
-    if (mayDrag && PlayAnEnabledCard()) continue;
+    if (mayDrag && strayTouches) MakeStrayTouch();
+    if (mayDrag && PlayAnEnabledCard()) {
+      if (strayTouches) TouchALeftoverCard();
+      continue;
+    }
     h_.Frame();
   }
   return true;

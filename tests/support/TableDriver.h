@@ -45,12 +45,27 @@ class TableDriver {
   void ConfirmBid();
   void MakeBid(int bid);
 
+  // A finger put down on the empty felt and drawn down through the hand.
+  void StrayDrag();
+  // A finger put down on the card and lifted without moving.
+  void TouchAndLift(GameObject& card);
+
+  // When set, PlayUntil draws a finger over the hand from the empty felt before
+  // each card it plays, and after the play, while the turn is still the
+  // human's, touches and lifts the hand's last card, which may be ruled out by
+  // the next turn. Stray drags that played a card are counted.
+  bool strayTouches = false;
+  int strayPlays = 0;
+
   // Runs frames and answers whatever the table asks of the human: the bid
   // panel with the given bid, a card when one may be played. Stops once the
   // condition holds; false if it did not within the bound.
   bool PlayUntil(const std::function<bool()>& done, int bid, double maxSeconds = 600);
 
  private:
+  void MakeStrayTouch();
+  void TouchALeftoverCard();
+
   Harness& h_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArtNames.h"
 #include "cards/CardNames.h"
 #include "motion/Animate.h"
 #include "platform/Scene.h"
@@ -180,6 +181,9 @@ class RoundWatch {
 void PlayAWholeRound(const test::HarnessOptions& options) {
   test::Harness h(BuildWatchedTable, options);
   test::TableDriver table(h);
+  // A touch begun away from the hand must never pick up a card, not even the
+  // one the human played last, which lies on the table below the centre line.
+  table.strayTouches = true;
   RoundWatch watch(h, table);
   std::vector<std::string> calls;
   std::size_t cardsWhenCalled = 0;
@@ -213,7 +217,11 @@ void PlayAWholeRound(const test::HarnessOptions& options) {
   for (const std::string_view seat : seats::BySeatNumber) {
     EXPECT_EQ(h.Object(seat).ChildCount(), 0) << seat << " still holds something";
   }
+  EXPECT_EQ(table.strayPlays, 0) << "a touch away from the playable cards played one";
   EXPECT_EQ(table.Human().BidMade, kBid);
+  const auto& plays = h.Backend().Plays();
+  const auto taken = std::count_if(plays.begin(), plays.end(), [](const auto& p) { return p.clip == art::TrickTaken.name; });
+  EXPECT_EQ(taken, 13) << "one sound for every trick taken";
   EXPECT_EQ(h.TextOf("PlayerBid"), std::to_string(kBid));
   for (int bot = 2; bot <= 4; ++bot) EXPECT_TRUE(table.Bot(bot).IsBetSet);
 }
