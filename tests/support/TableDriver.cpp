@@ -8,6 +8,7 @@
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
+#include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
@@ -76,6 +77,31 @@ bool TableDriver::DragToPlay(GameObject& card) {
   h_.TouchUp();
   h_.Frame();
   return !inHand();
+}
+
+void TableDriver::StartNextRound() {
+  LoadCards& dealer = Dealer();
+  dealer.SetEnabled(true);
+  for (const std::string_view seat : seats::BySeatNumber) {
+    const std::string name(seat);
+    for (const char* label : {"Bid", "Wins"}) {
+      if (auto* text = h_.AnyObject(name + label).GetComponent<Text>()) text->text = "0";
+    }
+  }
+  Engine().CloneStart();
+  PlayerScript& human = Human();
+  human.OnlyOnce = true;
+  human.IsBidDone = false;
+  human.StartSequence(human.CardAnim());
+  human.BidMade = human.WinCount = 0;
+  dealer.LoadCardsInScene();
+  for (GameObject* seat : h_.GetScene().FindAllWithTag(tags::Bot)) {
+    auto* bot = seat->GetComponent<BotAI>();
+    bot->IsBetSet = false;
+    bot->BidMade = bot->WinCount = 0;
+    bot->TakePositions = true;
+    bot->SetEnabled(false);
+  }
 }
 
 void TableDriver::StrayDrag() {

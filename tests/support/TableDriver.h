@@ -45,6 +45,10 @@ class TableDriver {
   void ConfirmBid();
   void MakeBid(int bid);
 
+  // What the score sheet's OK button does between rounds: a new deal, the
+  // seats and the round engine started again.
+  void StartNextRound();
+
   // A finger put down on the empty felt and drawn down through the hand.
   void StrayDrag();
   // A finger put down on the card and lifted without moving.

@@ -233,6 +233,50 @@ TEST(WholeRoundTest, ARoundPlaysFromTheDealToTheScoreSheetByTouchesAlone) {
   }
 }
 
+TEST(WholeRoundTest, TheNextRoundIsLedByTheSeatAfterTheMatchOpenerAndAsksForOneBidMore) {
+  test::Harness h(BuildWatchedTable, {.seed = 21});
+  test::TableDriver table(h);
+  int roundsEnded = 0;
+  table.Engine().roundEnd.UpdateRecord = [&] { ++roundsEnded; };
+  int panelsShown = 0;
+  bool panelWasShown = false;
+  RoundWatch first(h, table);
+  RoundWatch* watching = &first;
+  h.Object("Watch").GetComponent<FrameWatch>()->watch = [&] {
+    watching->Observe();
+    const bool shown = h.Shown(names::BidPanel);
+    panelsShown += shown && !panelWasShown;
+    panelWasShown = shown;
+  };
+  h.Frame();
+  const int opener = table.Engine().TurnValue;
+  first.leader = seats::BySeatNumber[opener - 1];
+  auto roundOver = [&](int rounds) {
+    return [&, rounds] { return roundsEnded == rounds && table.Engine().ActiveCards.empty(); };
+  };
+  ASSERT_TRUE(table.PlayUntil(roundOver(1), 2));
+  h.Seconds(2);
+
+  RoundWatch second(h, table);
+  watching = &second;
+  table.StartNextRound();
+  EXPECT_EQ(table.Engine().TurnValue, opener + 1);
+  second.leader = seats::BySeatNumber[opener];
+  ASSERT_TRUE(table.PlayUntil(roundOver(2), 3));
+  h.Seconds(2);
+
+  EXPECT_EQ(first.tricks.size(), 13u);
+  EXPECT_EQ(second.tricks.size(), 13u);
+  EXPECT_EQ(panelsShown, 2) << "the bid panel opens once in every round";
+  EXPECT_EQ(table.Human().BidMade, 3);
+  int spadeLeads = 0;
+  for (const RoundWatch* round : {&first, &second}) {
+    for (const auto& trick : round->tricks) spadeLeads += Suit(trick.front().card) == cards::Spades;
+  }
+  const GameController& engine = table.Engine();
+  EXPECT_EQ(engine.H_turn + engine.C_turn + engine.D_turn + spadeLeads, 26) << "the tally runs on over the match";
+}
+
 TEST(WholeRoundTest, SlowFramesStillGiveThirteenTricksOfFourCards) {
   PlayAWholeRound({.framesPerSecond = 4, .seed = 11});
 }
