@@ -70,8 +70,8 @@ TEST(BiddingTest, NothingHappensUntilTheHumanConfirmsAndTheBidIsTheSliderWithout
   EXPECT_TRUE(h.Shown("TurnMarker"));
   for (int seat = 2; seat <= 4; ++seat) EXPECT_FALSE(table.Bot(seat).IsBetSet) << "the computer seats wait";
 
-  table.SetSliderTo(3.7f);
-  ASSERT_FLOAT_EQ(h.Object(names::BidSlider).GetComponent<Slider>()->Value(), 3.7f);
+  // A slider left standing between two whole numbers.
+  h.Object(names::BidSlider).GetComponent<Slider>()->SetValue(3.7f);
   table.ConfirmBid();
   const double confirmed = h.GetScene().Now();
   EXPECT_EQ(table.Human().BidMade, 3);

@@ -8,6 +8,7 @@
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
@@ -22,6 +23,7 @@ constexpr float kAbovePlayLine = -2.0f;
 constexpr int kMaxDragFrames = 60;
 // Where the glide itself stops.
 constexpr float kAtRest = 0.01f;
+constexpr int kSliderSteps = 5;
 // No card, seat or display lies there.
 constexpr Vec2 kEmptyFelt{5, 2.5f};
 }  // namespace
@@ -150,15 +152,26 @@ void TableDriver::SetSliderTo(float value) {
   GameObject& slider = h_.Object(names::BidSlider);
   h_.Frame();
   const Rect r = h_.GetScene().Ui().ScreenRect(slider);
-  const float fraction = (value - 1) / 12;
-  h_.TapAt({r.x + r.width * fraction, r.Centre().y});
+  const auto* bar = slider.GetComponent<Slider>();
+  auto pixelOf = [&](float fraction) { return Vec2{r.x + r.width * fraction, r.Centre().y}; };
+  const float from = bar->Fraction();
+  const float to = (value - bar->minValue) / (bar->maxValue - bar->minValue);
+  h_.TouchDown(pixelOf(from));
+  h_.Frame();
+  for (int step = 1; step <= kSliderSteps; ++step) {
+    h_.TouchMove(pixelOf(from + (to - from) * static_cast<float>(step) / kSliderSteps));
+    h_.Frame();
+  }
+  h_.TouchUp();
+  h_.Frame();
 }
 
 void TableDriver::ConfirmBid() { h_.Tap(table::BidConfirm); }
 
 void TableDriver::MakeBid(int bid) {
-  // Halfway to the next whole number, so the bid does not hang on rounding.
-  SetSliderTo(static_cast<float>(bid) + 0.5f);
+  // A little above the whole number: the bid is the same whether the slider
+  // is read as it stands or snapped to the nearest whole number first.
+  SetSliderTo(static_cast<float>(bid) + 0.25f);
   ConfirmBid();
 }
 

@@ -40,9 +40,10 @@ class TableDriver {
   bool HandSettled() const;
   // Drags the first enabled card of the hand; false if there is none or it stayed.
   bool PlayAnEnabledCard();
-  // Sets the slider by a touch where the value lies, then presses confirm.
+  // Drags the slider's knob from where it stands to the value.
   void SetSliderTo(float value);
   void ConfirmBid();
+  // Sets the slider just above the bid and presses confirm.
   void MakeBid(int bid);
 
   // What the score sheet's OK button does between rounds: a new deal, the
