@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/MenuPageScene.h"
+#include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "platform/GameObject.h"
@@ -54,6 +55,12 @@ void AutoPlayer::BeforeFrame() {
 
 void AutoPlayer::Plan() {
   if (closeAdvert && closeAdvert()) return Wait(PauseFrames);
+  GameObject* advertClose = nullptr;
+  if (ShownControl(names::AdvertClose, advertClose)) {
+    Wait(PauseFrames);
+    TapControl(names::AdvertClose);
+    return;
+  }
   if (!Resolve()) return;
   if (PlanFromSheet()) return;
   if (!engine_) {

@@ -26,7 +26,8 @@ class AutoPlayer {
 
   // The name typed on a fresh store.
   std::string name = "Player";
-  // Dismisses an advert that covers the screen; true when it did.
+  // The house advert is closed with its close button, as a person would; this
+  // dismisses an advert of another service that covers the screen, true when it did.
   std::function<bool()> closeAdvert;
 
   // Goes on with the gesture under way, or starts the next one the screen asks for.
