@@ -169,6 +169,7 @@ void GameController::MarkPlayableRange() {
   }
 
   dimmedCards_.clear();
+  cardsWhenMarked_ = ActiveCards.size();
   for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
     GameObject& card = *hand[i];
     const bool playable = i >= first && i <= last;
@@ -235,7 +236,9 @@ std::string GameController::CardToPlay(GameObject& Bot) {
 }
 
 void GameController::OnFrame() {
-  if (ct != CardTurn::Player && !dimmedCards_.empty()) LiftRestriction();
+  // The dimming ends with the human's play, not a second later when the turn moves on.
+  const bool played = ActiveCards.size() != cardsWhenMarked_;
+  if (!dimmedCards_.empty() && (ct != CardTurn::Player || played)) LiftRestriction();
   BiddingTrigger();
   TrickCheck();
 }

@@ -101,6 +101,7 @@ class GameController : public ComponentOf<GameController> {
 
   // Hand cards dimmed on the human's turn, brightened when the turn moves on.
   std::vector<ObjectRef> dimmedCards_;
+  std::size_t cardsWhenMarked_ = 0;
 };
 
 }  // namespace tt

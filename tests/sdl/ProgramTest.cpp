@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/TempDirectory.h"
@@ -53,6 +55,40 @@ TEST(Program, TakesAScreenshotOfTheTableWithoutADisplay) {
   EXPECT_EQ(picture.Height(), 360);
   const std::uint32_t felt = picture.At(20, 340);
   EXPECT_GT(felt >> 8 & 0xFF, (felt >> 16 & 0xFF) + 40) << std::hex << felt;  // green cloth
+}
+
+bool XvfbInstalled() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// A whole match in the real window under a virtual X server, the human seat
+// played through posted mouse and text events; the four pictures it saves are
+// the README's.
+TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the window match is skipped";
+  testing::TempDirectory dir;
+  const std::string record = dir / "record.json";
+  const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_AUDIODRIVER=dummy "
+                              "ASAN_OPTIONS=detect_leaks=0 " TT_TRICKTABLE_BIN
+                              " --autoplay --matches 1 --seed 3 --window 1280x720 --prefs " +
+                              (dir / "prefs") + " --record " + record + " --showcase " TT_SHOWCASE_DIR " 2>&1";
+  ASSERT_EQ(std::system(("mkdir -p " TT_SHOWCASE_DIR)), 0);
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 256> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("match 1: winner"), std::string::npos) << output;
+  for (const char* name : {"menu.png", "bidding.png", "trick.png", "sheet.png"}) {
+    const SavedPicture picture(std::string(TT_SHOWCASE_DIR "/") + name);
+    ASSERT_TRUE(picture.Loaded()) << name;
+    EXPECT_EQ(picture.Width(), 1280) << name;
+    EXPECT_EQ(picture.Height(), 720) << name;
+  }
+  std::ifstream lines(record);
+  std::string match;
+  ASSERT_TRUE(std::getline(lines, match));
+  EXPECT_NE(match.find("\"round\":5"), std::string::npos) << "five rounds were played";
 }
 
 TEST(Program, BadFlagIsNamedAndFails) {
