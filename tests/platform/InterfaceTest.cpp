@@ -186,13 +186,18 @@ TEST(InterfaceTest, SoundSourcesAreRecordedAndADisabledSourceIsSilent) {
   EXPECT_EQ(h.Backend().Playing("GameManager"), "");
 }
 
-TEST(InterfaceTest, CameraMapsTenUnitsToTheScreenHeight) {
+TEST(InterfaceTest, CameraShowsTenUnitsTallAndAtLeastTheWidthOfSixteenByNine) {
   Camera camera;
   camera.SetScreen({1920, 1080});
   EXPECT_EQ(camera.ScreenToWorld({960, 540}), (Vec2{0, 0}));
   EXPECT_EQ(camera.ScreenToWorld({960, 0}), (Vec2{0, 5}));
   EXPECT_EQ(camera.ScreenToWorld({1920, 1080}), (Vec2{1920.0f / 216, -5}));
   EXPECT_EQ(camera.WorldToScreen({0, -4}), (Vec2{960, 972}));
+  camera.SetScreen({2520, 1080});
+  EXPECT_EQ(camera.ScreenToWorld({2520, 0}), (Vec2{2520.0f / 216, 5})) << "wider screens show more width";
+  camera.SetScreen({1024, 768});
+  EXPECT_FLOAT_EQ(camera.WidthUnits(), Camera::kMinWidthUnits) << "a 4:3 screen keeps the side seats in view";
+  EXPECT_FLOAT_EQ(camera.ScreenToWorld({512, 0}).y, 768 / (1024 / Camera::kMinWidthUnits) / 2);
 }
 
 }  // namespace
