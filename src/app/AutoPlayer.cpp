@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/MenuPageScene.h"
+#include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "platform/GameObject.h"
@@ -23,8 +24,8 @@ constexpr int PauseFrames = 6;
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Scene& scene, HeadlessBackend& backend, std::uint64_t seed)
-    : scene_(scene), backend_(backend), random_(seed) {}
+AutoPlayer::AutoPlayer(Scene& scene, ScriptedInput& input, std::uint64_t seed)
+    : scene_(scene), input_(input), random_(seed) {}
 
 void AutoPlayer::BeforeFrame() {
   if (next_ == steps_.size()) {
@@ -37,23 +38,29 @@ void AutoPlayer::BeforeFrame() {
   switch (step.kind) {
     case StepKind::Down:
       if (step.text.empty()) {
-        backend_.TouchDown(step.at);
+        input_.TouchDown(step.at);
       } else if (GameObject* control = scene_.Find(step.text)) {
-        backend_.TouchDown(scene_.Ui().ScreenRect(*control).Centre());
+        input_.TouchDown(scene_.Ui().ScreenRect(*control).Centre());
       } else {
         next_ = steps_.size();  // the control went away; look at the screen afresh
         return;
       }
       break;
-    case StepKind::Move: backend_.TouchMove(step.at); break;
-    case StepKind::Up: backend_.TouchUp(); break;
-    case StepKind::Type: backend_.TypeText(step.text); break;
+    case StepKind::Move: input_.TouchMove(step.at); break;
+    case StepKind::Up: input_.TouchUp(); break;
+    case StepKind::Type: input_.TypeText(step.text); break;
     case StepKind::Wait: break;
   }
 }
 
 void AutoPlayer::Plan() {
   if (closeAdvert && closeAdvert()) return Wait(PauseFrames);
+  GameObject* advertClose = nullptr;
+  if (ShownControl(names::AdvertClose, advertClose)) {
+    Wait(PauseFrames);
+    TapControl(names::AdvertClose);
+    return;
+  }
   if (!Resolve()) return;
   if (PlanFromSheet()) return;
   if (!engine_) {

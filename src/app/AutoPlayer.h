@@ -12,7 +12,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/Scene.h"
 #include "platform/SeededRandom.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/ScriptedInput.h"
 
 namespace tt {
 
@@ -22,11 +22,12 @@ class ScoreBoard;
 
 class AutoPlayer {
  public:
-  AutoPlayer(Scene& scene, HeadlessBackend& backend, std::uint64_t seed);
+  AutoPlayer(Scene& scene, ScriptedInput& input, std::uint64_t seed);
 
   // The name typed on a fresh store.
   std::string name = "Player";
-  // Dismisses an advert that covers the screen; true when it did.
+  // The house advert is closed with its close button, as a person would; this
+  // dismisses an advert of another service that covers the screen, true when it did.
   std::function<bool()> closeAdvert;
 
   // Goes on with the gesture under way, or starts the next one the screen asks for.
@@ -52,7 +53,7 @@ class AutoPlayer {
   bool ShownControl(std::string_view name, GameObject*& found) const;
 
   Scene& scene_;
-  HeadlessBackend& backend_;
+  ScriptedInput& input_;
   SeededRandom random_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;

@@ -85,6 +85,20 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.recordPath = v;
          return std::nullopt;
        }},
+      {"--adverts", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         static const std::map<std::string, HouseAdService::Outcome, std::less<>> outcomes = {
+             {"load", HouseAdService::Outcome::Load},
+             {"fail", HouseAdService::Outcome::Fail},
+             {"never", HouseAdService::Outcome::Never}};
+         const auto found = outcomes.find(v);
+         if (found == outcomes.end()) return "wants load, fail or never";
+         c.adverts = found->second;
+         return std::nullopt;
+       }},
+      {"--showcase", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         c.showcaseDir = v;
+         return std::nullopt;
+       }},
   };
   return flags;
 }
@@ -102,6 +116,7 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, bool screensh
   if (screenshotAtGiven && c.screenshotPath.empty()) return "--screenshot-at needs --screenshot FILE.png";
   if (c.headless && !c.screenshotPath.empty()) return "--screenshot needs a window; leave out --headless";
   if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
+  if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
   return std::nullopt;
 }
 
@@ -140,7 +155,10 @@ std::string CommandLineUsage() {
          "  --seed S                  seed the random generator\n"
          "  --headless --autoplay     play matches without a window on the virtual clock\n"
          "  --matches N               how many matches --autoplay plays (default 1)\n"
-         "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n";
+         "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
+         "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
+         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick and sheet pictures\n"
+         "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
 }
 
 }  // namespace tt

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "services/HouseAdService.h"
+
 namespace tt {
 
 struct CommandLine {
@@ -23,6 +25,10 @@ struct CommandLine {
   bool autoplay = false;
   int matches = 1;
   std::string recordPath;  // "" for none, "-" for standard output
+  // How the house advert's loads turn out.
+  HouseAdService::Outcome adverts = HouseAdService::Outcome::Load;
+  // With --autoplay in a window: where the four pictures of a match go.
+  std::string showcaseDir;
   bool help = false;
 };
 

@@ -4,25 +4,23 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoplaySession.h"
 #include "app/GameScene.h"
-#include "app/MatchRecorder.h"
 #include "platform/Application.h"
 #include "platform/FakeNetwork.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/QuitFlag.h"
-#include "platform/RecordingAdService.h"
 #include "platform/RecordingShareSheet.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/SeededRandom.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "services/HouseAdService.h"
 
 namespace tt {
 
 namespace {
 
-constexpr std::int64_t StallMicros = 60'000'000;
 // Keeps the player's generator apart from the game's, though both come from one seed.
 constexpr std::uint64_t PlayerSeedSalt = 0x9e3779b97f4a7c15ull;
 
@@ -40,7 +38,7 @@ struct RunDevices {
   QuitFlag quit;
   RecordingWebOpener web;
   RecordingShareSheet share;
-  RecordingAdService ads;
+  std::unique_ptr<AdService> ads;
 
   RunDevices(const MatchRunOptions& options, std::uint64_t seed) : random(seed) {
     if (options.prefsPath) {
@@ -49,7 +47,7 @@ struct RunDevices {
       prefs = std::make_unique<MemoryPreferenceStore>();
     }
   }
-  Services Get() { return {prefs.get(), &random, &log, &network, &quit, &web, &share, &ads, nullptr}; }
+  Services Get() { return {prefs.get(), &random, &log, &network, &quit, &web, &share, ads.get(), nullptr}; }
 };
 
 std::ostream* OpenRecord(const MatchRunOptions& options, std::ofstream& file) {
@@ -73,28 +71,18 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
 
   RunDevices devices(options, seed);
   HeadlessBackend backend(options.framesPerSecond);
+  devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });
   Application app(backend, devices.Get(), BuildGameScene);
-  AutoPlayer player(app.GetScene(), backend, seed ^ PlayerSeedSalt);
-  player.closeAdvert = [&devices] {
-    if (!devices.ads.Showing()) return false;
-    devices.ads.Close();
-    return true;
-  };
-  MatchRecorder recorder(app.GetScene());
-
-  for (int match = 1; match <= options.matches; ++match) {
-    while (!recorder.MatchDone()) {
-      player.BeforeFrame();
-      app.RunFrame();
-      recorder.AfterFrame();
-      if (app.GetScene().NowMicros() - recorder.LastProgressMicros() > StallMicros) {
-        err << "match " << match << " made no progress for 60 game seconds (seed " << seed << "); stopping\n";
-        return RunStalled;
-      }
-    }
-    const MatchRecord done = recorder.TakeMatch();
-    err << done.Summary() << "\n";
-    if (record) *record << done.Json() << "\n" << std::flush;
+  AutoplaySession session(app.GetScene(), backend, seed ^ PlayerSeedSalt, options.matches, err, record);
+  AutoplaySession::State state = AutoplaySession::State::Playing;
+  while (state == AutoplaySession::State::Playing) {
+    session.BeforeFrame();
+    app.RunFrame();
+    state = session.AfterFrame();
+  }
+  if (state == AutoplaySession::State::Stalled) {
+    err << "the run stopped (seed " << seed << ")\n";
+    return RunStalled;
   }
   if (record && !*record) {
     err << "writing the record failed\n";

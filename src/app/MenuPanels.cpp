@@ -1,5 +1,7 @@
 #include "app/MenuPanels.h"
 
+#include "app/SceneWidgets.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +30,8 @@
 namespace tt {
 namespace {
 
-constexpr Color Ink{0.13f, 0.12f, 0.1f, 1};
-constexpr Color Paper{0.97f, 0.95f, 0.9f, 1};
-constexpr Color Gold{0.98f, 0.83f, 0.35f, 1};
+using widgets::Gold;
+using widgets::Paper;
 constexpr Color Shade{0, 0, 0, 0.6f};
 constexpr Color White{1, 1, 1, 1};
 
@@ -89,37 +90,23 @@ T& GetOrAdd(GameObject& object) {
 struct Maker {
   Scene& scene;
 
-  GameObject& Canvas(std::string name, int order) const {
-    GameObject& o = scene.CreateObject(std::move(name));
-    o.AddComponent<tt::Canvas>().sortOrder = order;
-    return o;
-  }
+  GameObject& Canvas(std::string name, int order) const { return widgets::MakeCanvas(scene, std::move(name), order); }
   GameObject& Rect(std::string name, GameObject& parent, const UiRect& rect) const {
-    GameObject& o = scene.CreateObject(std::move(name), &parent);
-    o.AddComponent<UiRect>(rect);
-    return o;
+    return widgets::MakeRect(scene, std::move(name), parent, rect);
   }
   GameObject& Picture(std::string name, GameObject& parent, const UiRect& rect, const tt::Picture& picture,
                       Color color = White) const {
-    GameObject& o = Rect(std::move(name), parent, rect);
-    o.AddComponent<Image>(picture, color);
-    return o;
+    return widgets::MakeImage(scene, std::move(name), parent, rect, picture, color);
   }
   GameObject& Label(std::string name, GameObject& parent, const UiRect& rect, std::string_view text,
                     float size, Color color = Paper, TextAlign align = TextAlign::Centre) const {
-    GameObject& o = Rect(std::move(name), parent, rect);
-    auto& t = o.AddComponent<Text>(std::string(text), size, color);
-    t.align = align;
+    GameObject& o = widgets::MakeLabel(scene, std::move(name), parent, rect, text, size, color);
+    o.GetComponent<Text>()->align = align;
     return o;
   }
-  // A button with its caption as child 0.
   GameObject& Button(std::string name, GameObject& parent, const UiRect& rect, std::string_view caption,
                      const tt::Picture& picture = art::Button, float size = 40) const {
-    GameObject& o = Picture(std::move(name), parent, rect, picture);
-    o.AddComponent<tt::Button>();
-    auto& label = Label(o.Name() + "Caption", o, UiRect::Fill(), caption, size, Ink);
-    label.GetComponent<Text>()->bold = true;
-    return o;
+    return widgets::MakeButton(scene, std::move(name), parent, rect, caption, picture, size);
   }
   // A full-screen shade that keeps touches off what lies under it, holding a framed box.
   GameObject& Dialog(std::string name, GameObject& parent, Vec2 boxSize, GameObject*& box) const {
@@ -188,8 +175,8 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, fl
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
   sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
-  m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Ink);
-  m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Ink);
+  m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper);
+  m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper);
   ui.MusicButton = music.GetComponent<Image>();
   ui.SoundButton = sound.GetComponent<Image>();
   tray.SetActive(false);
@@ -199,7 +186,7 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, fl
 GameObject& BuildExitDialog(const Maker& m, GameObject& menu, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("Warning", menu, {900, 460}, box);
-  m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Ink);
+  m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Paper);
   Bind(m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonAccent),
        ui, &UIScript::ExitGame);
   Bind(m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay"), ui,
@@ -213,7 +200,7 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip("ShopOpen", true, 0.2f));
   animation.defaultClip = "ShopOpen";
-  m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Ink);
+  m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Paper);
   const std::vector<void (CardBackSelector::*)()> choose{
       &CardBackSelector::SelectPreLoadedCard, &CardBackSelector::SelectFirstCard,
       &CardBackSelector::SelectSecondCard};
@@ -241,8 +228,8 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
 // The records view: its first child carries the record text.
 GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
   auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, 20}, {900, 620}), art::Panel);
-  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 60}, {760, 330}), "", 50, Ink, TextAlign::Left);
-  m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -70}, {760, 80}), "Your record", 60, Ink);
+  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 60}, {760, 330}), "", 50, Paper, TextAlign::Left);
+  m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -70}, {760, 80}), "Your record", 60, Paper);
   Bind(m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent), ui,
        &UIScript::ShowRecord);
   panel.SetActive(false);
@@ -252,8 +239,8 @@ GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
 GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggle) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
-  m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Ink);
-  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1440, 700}), Rules, 32, Ink,
+  m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper);
+  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1440, 700}), Rules, 32, Paper,
           TextAlign::Left);
   Bind(m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent),
        toggle, &PanelToggle::Close);
@@ -265,7 +252,7 @@ void BuildCredits(const Maker& m, GameObject& menu) {
   auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, 40}, {1000, 480}),
                           art::Panel);
   panel.GetComponent<Image>()->blocksTouches = false;
-  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Ink);
+  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Paper);
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
   animation.clips.push_back(FadeClip(std::string(clips::HideCreditsAnim), false, 0.3f));
@@ -296,7 +283,7 @@ GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("BackWarning", table, {1000, 500}, box);
   m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
-          "Leave this match?\nRounds already scored stay in your record.", 46, Ink);
+          "Leave this match?\nRounds already scored stay in your record.", 46, Paper);
   Bind(m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonAccent),
        ui, &UIScript::BackToMainScreen);
   Bind(m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing"), ui,
@@ -373,7 +360,7 @@ ShareAndRate& BuildShareNote(const Maker& m, const GameSettings& settings) {
   share.Bridge = std::make_shared<DesktopShareBridge>(*m.scene.Device().share);
   auto& box = m.Picture("NoteBox", canvas, UiRect::At({0.5f, 0}, {0, 240}, {820, 100}), art::Panel);
   box.GetComponent<Image>()->blocksTouches = false;
-  auto& note = m.Label("Note", box, UiRect::Fill(), "", 42, Ink);
+  auto& note = m.Label("Note", box, UiRect::Fill(), "", 42, Paper);
   share.NoteBox = &box;
   share.Note = note.GetComponent<Text>();
   box.SetActive(false);

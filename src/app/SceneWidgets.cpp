@@ -1,5 +1,6 @@
 #include "app/SceneWidgets.h"
 
+#include "app/ArtNames.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -34,10 +35,13 @@ GameObject& MakeLabel(Scene& scene, std::string name, GameObject& parent, const 
 }
 
 GameObject& MakeButton(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
-                       std::string_view caption, const Picture& picture) {
+                       std::string_view caption, const Picture& picture, float captionSize) {
   GameObject& button = MakeImage(scene, name, parent, rect, picture);
   button.AddComponent<Button>();
-  MakeLabel(scene, name + "Label", button, UiRect::Fill(), caption, rect.sizeDelta.y * 0.45f, Ink);
+  // Dark ink on the bright accent buttons, light ink on the plain dark ones.
+  const Color ink = picture == art::ButtonAccent ? Ink : Paper;
+  const float size = captionSize > 0 ? captionSize : rect.sizeDelta.y * 0.42f;
+  MakeLabel(scene, name + "Label", button, UiRect::Fill(), caption, size, ink).GetComponent<Text>()->bold = true;
   return button;
 }
 

@@ -17,14 +17,15 @@ GameObject& MakeCanvas(Scene& scene, std::string name, int sortOrder);
 GameObject& MakeRect(Scene& scene, std::string name, GameObject& parent, const UiRect& rect);
 GameObject& MakeImage(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
                       const Picture& picture, Color color = {1, 1, 1, 1});
-GameObject& MakeLabel(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
-                      std::string_view text, float fontSize, Color color = {1, 1, 1, 1});
-// A button with its caption as child 0; bind its operation afterwards.
-GameObject& MakeButton(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
-                       std::string_view caption, const Picture& picture);
-
 inline constexpr Color Ink{0.13f, 0.12f, 0.1f, 1};
 inline constexpr Color Paper{0.97f, 0.95f, 0.9f, 1};
 inline constexpr Color Gold{0.98f, 0.83f, 0.35f, 1};
+
+GameObject& MakeLabel(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
+                      std::string_view text, float fontSize, Color color = Paper);
+// A button with its bold caption as child 0, in the ink that reads on its
+// picture; bind its operation afterwards.
+GameObject& MakeButton(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
+                       std::string_view caption, const Picture& picture, float captionSize = 0);
 
 }  // namespace tt::widgets

@@ -32,9 +32,9 @@ GameObject& MakeRow(Scene& scene, GameObject& panel, const std::string& name, co
                     const std::string& cellPrefix, float y) {
   GameObject& row = MakeRect(scene, name, panel, UiRect::Fill());
   for (int seat = 0; seat < 4; ++seat) {
-    MakeLabel(scene, cellPrefix + std::to_string(seat + 1), row, CellRect(seat, y), "-", 46, Ink);
+    MakeLabel(scene, cellPrefix + std::to_string(seat + 1), row, CellRect(seat, y), "-", 46, Paper);
   }
-  MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, y}, {220, 70}), label, 40, Ink);
+  MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, y}, {220, 70}), label, 40, Paper);
   return row;
 }
 
@@ -55,14 +55,14 @@ GameObject& MakeTotalsRow(Scene& scene, GameObject& panel, float y) {
 
 void BuildScoreSheet(Scene& scene, ScoreBoard& board) {
   GameObject& canvas = MakeCanvas(scene, "ScoreSheet", 50);
-  GameObject& panel = MakeImage(scene, "ScoreCardPanel", canvas, UiRect::Fill(), art::Dimmer);
+  GameObject& panel = MakeImage(scene, names::ScoreCardPanel, canvas, UiRect::Fill(), art::Dimmer);
   panel.SetActive(false);
   GameObject& sheet = MakeImage(scene, "ScoreCard", panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {1200, 900}),
                                 art::Panel, Paper);
-  MakeLabel(scene, "ScoreCardTitle", sheet, UiRect::At({0.5f, 0.5f}, {0, 380}, {800, 90}), "Scores", 64, Ink);
+  MakeLabel(scene, "ScoreCardTitle", sheet, UiRect::At({0.5f, 0.5f}, {0, 380}, {800, 90}), "Scores", 64, Paper);
   for (int seat = 0; seat < 4; ++seat) {
     MakeLabel(scene, "Heading" + std::to_string(seat + 1), sheet, CellRect(seat, FirstRowY + RowHeight),
-              SeatHeadings[seat], 40, Ink);
+              SeatHeadings[seat], 40, Paper);
   }
   board.Scores.clear();
   board.Scores.push_back(&MakeTotalsRow(scene, sheet, FirstRowY - 6 * RowHeight));
@@ -86,9 +86,9 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
   for (int seat = 0; seat < 4; ++seat) {
     const float y = 95 - 50 * static_cast<float>(seat);
     MakeLabel(scene, "ScreenScoreName" + std::to_string(seat + 1), strip,
-              UiRect::At({0.5f, 0.5f}, {-60, y}, {160, 46}), SeatHeadings[seat], 34, Ink);
+              UiRect::At({0.5f, 0.5f}, {-60, y}, {160, 46}), SeatHeadings[seat], 34, Paper);
     GameObject& total = MakeLabel(scene, "ScreenScore" + std::to_string(seat + 1), strip,
-                                  UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Ink);
+                                  UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Paper);
     board.ScreenScore.push_back(total.GetComponent<Text>());
   }
   GameObject& button = MakeButton(scene, names::ScoreSheetButton, strip,

@@ -12,6 +12,7 @@ namespace names {
 inline constexpr const char* ScoreSheetButton = "ScoreSheetButton";
 inline constexpr const char* ScoreOK = "OKbutton";
 inline constexpr const char* TotalsRow = "Totals";
+inline constexpr const char* ScoreCardPanel = "ScoreCardPanel";
 }  // namespace names
 
 // Wires the sheet's rows, cells and OK button into the board.

@@ -4,30 +4,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
-#include "app/art/ArtDemo.h"
+#include "app/GameScene.h"
+#include "app/MatchRunner.h"
+#include "app/Showcase.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "platform/Application.h"
+#include "platform/ClipboardShareSheet.h"
 #include "platform/DesktopNetwork.h"
 #include "platform/DesktopWebOpener.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/PreferencePath.h"
 #include "platform/QuitFlag.h"
-#include "platform/RecordingAdService.h"
 #include "platform/SeededRandom.h"
 #include "platform/StreamLog.h"
+#include "services/HouseAdService.h"
 
 #ifdef TT_HAVE_SDL
 #include <SDL.h>
 
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlError.h"
 #endif
 
@@ -46,24 +52,28 @@ class SilentLog : public tt::DiagnosticLog {
   void Write(std::string_view) override {}
 };
 
-// The desktop has no share sheet: the text goes to the clipboard and the player is told so.
-class ClipboardShareSheet : public tt::ShareSheet {
+#ifndef TT_HAVE_SDL
+// Without a window there is no clipboard to reach.
+class NoClipboard : public tt::Clipboard {
  public:
-  std::string ShareText(std::string_view, std::string_view text, std::string_view) override {
-#ifdef TT_HAVE_SDL
-    if (SDL_SetClipboardText(std::string(text).c_str()) == 0) return "Copied to the clipboard";
-#endif
-    return "Sharing is not available here";
-  }
+  bool SetText(std::string_view) override { return false; }
 };
+#endif
+
+std::int64_t RealMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - kProgramStart)
+      .count();
+}
 
 // Every device service of the desktop build; they outlive the scene and its reloads.
 struct DesktopServices {
   explicit DesktopServices(const CommandLine& c)
       : log(OpenLog(c.logPath)),
         prefs(c.prefsPath.empty() ? tt::DefaultPreferencePath() : c.prefsPath, *log),
-        random(c.seed) {
-    ads.SetLoadOutcome(tt::RecordingAdService::LoadOutcome::Fail);
+        random(c.seed),
+        share(clipboard),
+        ads(RealMicros) {
+    ads.SetOutcome(c.adverts);
   }
 
   static std::unique_ptr<tt::DiagnosticLog> OpenLog(const std::string& path) {
@@ -82,21 +92,25 @@ struct DesktopServices {
   tt::DesktopNetwork network;
   tt::QuitFlag quit;
   tt::DesktopWebOpener web;
-  ClipboardShareSheet share;
-  tt::RecordingAdService ads;
+#ifdef TT_HAVE_SDL
+  tt::SdlClipboard clipboard;
+#else
+  NoClipboard clipboard;
+#endif
+  tt::ClipboardShareSheet share;
+  tt::HouseAdService ads;
 };
 
-// The scene the window shows.
-tt::Scene::Builder ChooseScene(const CommandLine& c) { return tt::art::ArtDemoScene({c.autoplay}); }
-
-// Plays c.matches matches with every seat played by the computer on the
-// headless backend, as fast as the CPU allows, and writes their record to
-// c.recordPath. Returns the process's exit code.
-int RunHeadlessMatches(const CommandLine& c, DesktopServices& services) {
-  (void)c;
-  (void)services;
-  std::cerr << "tricktable: --headless --autoplay cannot play yet: this build has no match runner\n";
-  return 2;
+// Plays the matches on the headless backend as fast as the CPU allows; the
+// runner keeps its own devices, so the player's record is only touched when
+// --prefs names a file.
+int RunHeadlessMatches(const CommandLine& c) {
+  tt::MatchRunOptions options;
+  options.matches = c.matches;
+  options.seed = c.seed;
+  if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
+  if (!c.recordPath.empty()) options.recordPath = c.recordPath;
+  return tt::RunMatches(options, std::cerr);
 }
 
 #ifdef TT_HAVE_SDL
@@ -128,6 +142,52 @@ void PrintStats(const tt::SdlBackend& backend) {
   std::printf("cpu per frame: median %.0f us, 99th percentile %.0f us\n", t.Percentile(50), t.Percentile(99));
 }
 
+// The auto-player plays the human seat in the window through posted mouse and
+// text events, on a fixed-step clock so a match takes as long as drawing it.
+int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBackend& backend,
+                        DesktopServices& services) {
+  std::ofstream recordFile;
+  std::ostream* record = nullptr;
+  if (c.recordPath == "-") {
+    record = &std::cout;
+  } else if (!c.recordPath.empty()) {
+    recordFile.open(c.recordPath, std::ios::out | std::ios::trunc);
+    if (!recordFile) {
+      std::cerr << "tricktable: cannot write the record to " << c.recordPath << '\n';
+      return 2;
+    }
+    record = &recordFile;
+  }
+  const std::uint64_t seed = c.seed ? *c.seed : services.random.Seed();
+  tt::AutoplaySession session(app.GetScene(), backend, seed ^ 0x5bd1e995u, c.matches, std::cerr, record);
+  std::unique_ptr<tt::Showcase> showcase;
+  if (!c.showcaseDir.empty()) {
+    showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
+                                              [&backend](const std::string& path) { backend.SaveNextFrame(path); });
+  }
+  tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
+  bool firstFrame = true;
+  backend.Run(app, [&] {
+    if (!firstFrame) {
+      state = session.AfterFrame();
+      if (showcase) showcase->AfterFrame();
+      if (state != tt::AutoplaySession::State::Playing) services.quit.Quit();
+    }
+    firstFrame = false;
+    if (!showcase || !showcase->Holding()) session.BeforeFrame();
+  });
+  if (state == tt::AutoplaySession::State::Stalled) return tt::RunStalled;
+  if (showcase && !showcase->AllTaken()) {
+    std::cerr << "tricktable: the match ended before every showcase picture was taken\n";
+    return 1;
+  }
+  if (!backend.ScreenshotError().empty()) {
+    std::cerr << "tricktable: cannot save a picture: " << backend.ScreenshotError() << '\n';
+    return 1;
+  }
+  return state == tt::AutoplaySession::State::Finished ? 0 : 1;
+}
+
 int RunWindow(const CommandLine& c, DesktopServices& services) {
   if (!DisplayAvailable()) {
     SayNoDisplay("no display: DISPLAY and WAYLAND_DISPLAY are not set");
@@ -140,6 +200,7 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   options.log = services.log.get();
   options.pictures = tt::art::GamePictures();
   options.sounds = tt::art::GameSounds();
+  options.fixedStep = c.autoplay;
   std::unique_ptr<tt::SdlBackend> backend;
   try {
     backend = std::make_unique<tt::SdlBackend>(std::move(options));
@@ -147,9 +208,11 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
     SayNoDisplay(e.what());
     return 3;
   }
-  tt::Application app(*backend, services.All(), ChooseScene(c));
-  backend->Run(app);
+  tt::Application app(*backend, services.All(), tt::BuildGameScene);
+  const int autoplayResult = c.autoplay ? RunAutoplayInWindow(c, app, *backend, services) : 0;
+  if (!c.autoplay) backend->Run(app);
   if (c.stats) PrintStats(*backend);
+  if (autoplayResult != 0) return autoplayResult;
   if (c.screenshotPath.empty()) return 0;
   if (!backend->ScreenshotTaken()) {
     std::cerr << "tricktable: the window closed before the screenshot was due\n";
@@ -182,8 +245,9 @@ int Run(const std::vector<std::string>& arguments) {
     std::cout << tt::CommandLineUsage();
     return 0;
   }
+  if (c.headless) return RunHeadlessMatches(c);
   DesktopServices services(c);
-  return c.headless ? RunHeadlessMatches(c, services) : RunWindow(c, services);
+  return RunWindow(c, services);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ constexpr std::size_t kFullTable = 4;
 constexpr float kRestScale = 0.2f;
 constexpr float kPlayableScale = 0.25f;
 constexpr float kArrivedSquared = 1e-10f;
-constexpr int kCardPutSound = 0;
 constexpr int kTrickTakenSound = 1;
 constexpr int kSecondClick = 1;
 

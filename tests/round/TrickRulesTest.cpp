@@ -16,74 +16,14 @@
 #include "round/SeatNames.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"
+#include "round/SmallTable.h"
 
 namespace tt {
 namespace {
 
-using Names = std::vector<std::string>;
-// A card on the table and the seat number of the seat that played it.
-using Played = std::vector<std::pair<int, std::string>>;
-
-// The round engine and the four seats, with the seats' own components left
-// out or switched off so that only what the test sets up happens.
-class SmallTable {
- public:
-  SmallTable() : h_([this](Scene& s) { Build(s); }) { h_.Frame(); }
-
-  test::Harness& H() { return h_; }
-  GameController& Engine() { return *engine_; }
-  PlayerScript& Human() { return *human_; }
-
-  void Deal(const Names& hand) {
-    for (const std::string& name : hand) {
-      GameObject& card = NewCard(name, seat_[0]);
-      human_->CardsInDeck.push_back(&card);
-      switch (cards::GetSymbol(name)) {
-        case cards::Spades: ++human_->S_Cards; break;
-        case cards::Hearts: ++human_->H_Cards; break;
-        case cards::Clubs: ++human_->C_Cards; break;
-        default: ++human_->D_Cards; break;
-      }
-    }
-  }
-
-  void Table(const Played& played) {
-    for (const auto& [seat, name] : played) {
-      engine_->ActiveCards.push_back(&NewCard(name, seat_[seat - 1]));
-      engine_->BiggestCardOnTable();
-    }
-  }
-
- private:
-  void Build(Scene& s) {
-    GameObject& manager = s.CreateObject(std::string(names::SceneManager));
-    manager.SetTag(std::string(tags::GameController));
-    engine_ = &manager.AddComponent<GameController>();
-    engine_->CardOrder = cards::StandardCardOrder();
-    engine_->FirstChance = false;
-    engine_->SetEnabled(false);
-    for (std::size_t i = 0; i < seat_.size(); ++i) {
-      seat_[i] = &s.CreateObject(std::string(seats::BySeatNumber[i]));
-    }
-    seat_[0]->SetTag(std::string(tags::Player));
-    human_ = &seat_[0]->AddComponent<PlayerScript>();
-    human_->SetEnabled(false);
-    engine_->ps = human_.Get();
-  }
-
-  GameObject& NewCard(const std::string& name, const ObjectRef& seat) {
-    GameObject& card = h_.GetScene().CreateObject(name, seat.Get());
-    card.AddComponent<Sprite>();
-    card.AddComponent<TouchArea>();
-    card.SetLocalScale({0.2f, 0.2f, 0});
-    return card;
-  }
-
-  std::array<ObjectRef, 4> seat_;
-  Ref<GameController> engine_;
-  Ref<PlayerScript> human_;
-  test::Harness h_;
-};
+using test::Names;
+using test::Played;
+using test::SmallTable;
 
 TEST(TrickRulesTest, TheHighestSpadeOrElseTheHighestCardOfTheLedSuitWins) {
   struct Case {

@@ -8,6 +8,8 @@
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
@@ -21,6 +23,9 @@ constexpr float kAbovePlayLine = -2.0f;
 constexpr int kMaxDragFrames = 60;
 // Where the glide itself stops.
 constexpr float kAtRest = 0.01f;
+constexpr int kSliderSteps = 5;
+// No card, seat or display lies there.
+constexpr Vec2 kEmptyFelt{5, 2.5f};
 }  // namespace
 
 void BuildMenuStub(Scene& scene) {
@@ -76,6 +81,58 @@ bool TableDriver::DragToPlay(GameObject& card) {
   return !inHand();
 }
 
+void TableDriver::StartNextRound() {
+  LoadCards& dealer = Dealer();
+  dealer.SetEnabled(true);
+  for (const std::string_view seat : seats::BySeatNumber) {
+    const std::string name(seat);
+    for (const char* label : {"Bid", "Wins"}) {
+      if (auto* text = h_.AnyObject(name + label).GetComponent<Text>()) text->text = "0";
+    }
+  }
+  Engine().CloneStart();
+  PlayerScript& human = Human();
+  human.OnlyOnce = true;
+  human.IsBidDone = false;
+  human.StartSequence(human.CardAnim());
+  human.BidMade = human.WinCount = 0;
+  dealer.LoadCardsInScene();
+  for (GameObject* seat : h_.GetScene().FindAllWithTag(tags::Bot)) {
+    auto* bot = seat->GetComponent<BotAI>();
+    bot->IsBetSet = false;
+    bot->BidMade = bot->WinCount = 0;
+    bot->TakePositions = true;
+    bot->SetEnabled(false);
+  }
+}
+
+void TableDriver::StrayDrag() {
+  h_.TouchDown(h_.ToScreen(kEmptyFelt));
+  h_.Frame();
+  for (float y = kEmptyFelt.y; y > kAbovePlayLine; y -= 0.5f) {
+    h_.TouchMove(h_.ToScreen({kEmptyFelt.x, y}));
+    h_.Frame();
+  }
+  h_.TouchUp();
+  h_.Frame();
+}
+
+void TableDriver::TouchAndLift(GameObject& card) {
+  const Vec3 at = card.Position();
+  h_.TapAt(h_.ToScreen({at.x, at.y}));
+}
+
+void TableDriver::MakeStrayTouch() {
+  const std::size_t before = Human().CardsInDeck.size();
+  StrayDrag();
+  if (Human().CardsInDeck.size() != before) ++strayPlays;
+}
+
+void TableDriver::TouchALeftoverCard() {
+  const std::vector<ObjectRef>& hand = Human().CardsInDeck;
+  if (!hand.empty() && hand.back()) TouchAndLift(*hand.back());
+}
+
 bool TableDriver::HandSettled() const {
   for (const ObjectRef& card : Human().CardsInDeck) {
     const auto* glide = card ? card->GetComponent<Animate>() : nullptr;
@@ -95,15 +152,26 @@ void TableDriver::SetSliderTo(float value) {
   GameObject& slider = h_.Object(names::BidSlider);
   h_.Frame();
   const Rect r = h_.GetScene().Ui().ScreenRect(slider);
-  const float fraction = (value - 1) / 12;
-  h_.TapAt({r.x + r.width * fraction, r.Centre().y});
+  const auto* bar = slider.GetComponent<Slider>();
+  auto pixelOf = [&](float fraction) { return Vec2{r.x + r.width * fraction, r.Centre().y}; };
+  const float from = bar->Fraction();
+  const float to = (value - bar->minValue) / (bar->maxValue - bar->minValue);
+  h_.TouchDown(pixelOf(from));
+  h_.Frame();
+  for (int step = 1; step <= kSliderSteps; ++step) {
+    h_.TouchMove(pixelOf(from + (to - from) * static_cast<float>(step) / kSliderSteps));
+    h_.Frame();
+  }
+  h_.TouchUp();
+  h_.Frame();
 }
 
 void TableDriver::ConfirmBid() { h_.Tap(table::BidConfirm); }
 
 void TableDriver::MakeBid(int bid) {
-  // Halfway to the next whole number, so the bid does not hang on rounding.
-  SetSliderTo(static_cast<float>(bid) + 0.5f);
+  // A little above the whole number: the bid is the same whether the slider
+  // is read as it stands or snapped to the nearest whole number first.
+  SetSliderTo(static_cast<float>(bid) + 0.25f);
   ConfirmBid();
 }
 
@@ -119,7 +187,11 @@ bool TableDriver::PlayUntil(const std::function<bool()>& done, int bid, double m
     const GameController& engine = Engine();
     const bool mayDrag = engine.ct == CardTurn::Player && human.IsBidDone && human.OnlyOnce &&
                          engine.RoundPlayed < 12 && engine.ActiveCards.size() < 4 && HandSettled();
-    if (mayDrag && PlayAnEnabledCard()) continue;
+    if (mayDrag && strayTouches) MakeStrayTouch();
+    if (mayDrag && PlayAnEnabledCard()) {
+      if (strayTouches) TouchALeftoverCard();
+      continue;
+    }
     h_.Frame();
   }
   return true;

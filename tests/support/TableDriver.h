@@ -40,10 +40,27 @@ class TableDriver {
   bool HandSettled() const;
   // Drags the first enabled card of the hand; false if there is none or it stayed.
   bool PlayAnEnabledCard();
-  // Sets the slider by a touch where the value lies, then presses confirm.
+  // Drags the slider's knob from where it stands to the value.
   void SetSliderTo(float value);
   void ConfirmBid();
+  // Sets the slider just above the bid and presses confirm.
   void MakeBid(int bid);
+
+  // What the score sheet's OK button does between rounds: a new deal, the
+  // seats and the round engine started again.
+  void StartNextRound();
+
+  // A finger put down on the empty felt and drawn down through the hand.
+  void StrayDrag();
+  // A finger put down on the card and lifted without moving.
+  void TouchAndLift(GameObject& card);
+
+  // When set, PlayUntil draws a finger over the hand from the empty felt before
+  // each card it plays, and after the play, while the turn is still the
+  // human's, touches and lifts the hand's last card, which may be ruled out by
+  // the next turn. Stray drags that played a card are counted.
+  bool strayTouches = false;
+  int strayPlays = 0;
 
   // Runs frames and answers whatever the table asks of the human: the bid
   // panel with the given bid, a card when one may be played. Stops once the
@@ -51,6 +68,9 @@ class TableDriver {
   bool PlayUntil(const std::function<bool()>& done, int bid, double maxSeconds = 600);
 
  private:
+  void MakeStrayTouch();
+  void TouchALeftoverCard();
+
   Harness& h_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArtNames.h"
 #include "cards/CardNames.h"
 #include "motion/Animate.h"
 #include "platform/Scene.h"
@@ -180,6 +181,9 @@ class RoundWatch {
 void PlayAWholeRound(const test::HarnessOptions& options) {
   test::Harness h(BuildWatchedTable, options);
   test::TableDriver table(h);
+  // A touch begun away from the hand must never pick up a card, not even the
+  // one the human played last, which lies on the table below the centre line.
+  table.strayTouches = true;
   RoundWatch watch(h, table);
   std::vector<std::string> calls;
   std::size_t cardsWhenCalled = 0;
@@ -213,7 +217,11 @@ void PlayAWholeRound(const test::HarnessOptions& options) {
   for (const std::string_view seat : seats::BySeatNumber) {
     EXPECT_EQ(h.Object(seat).ChildCount(), 0) << seat << " still holds something";
   }
+  EXPECT_EQ(table.strayPlays, 0) << "a touch away from the playable cards played one";
   EXPECT_EQ(table.Human().BidMade, kBid);
+  const auto& plays = h.Backend().Plays();
+  const auto taken = std::count_if(plays.begin(), plays.end(), [](const auto& p) { return p.clip == art::TrickTaken.name; });
+  EXPECT_EQ(taken, 13) << "one sound for every trick taken";
   EXPECT_EQ(h.TextOf("PlayerBid"), std::to_string(kBid));
   for (int bot = 2; bot <= 4; ++bot) EXPECT_TRUE(table.Bot(bot).IsBetSet);
 }
@@ -223,6 +231,50 @@ TEST(WholeRoundTest, ARoundPlaysFromTheDealToTheScoreSheetByTouchesAlone) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     PlayAWholeRound({.seed = seed});
   }
+}
+
+TEST(WholeRoundTest, TheNextRoundIsLedByTheSeatAfterTheMatchOpenerAndAsksForOneBidMore) {
+  test::Harness h(BuildWatchedTable, {.seed = 21});
+  test::TableDriver table(h);
+  int roundsEnded = 0;
+  table.Engine().roundEnd.UpdateRecord = [&] { ++roundsEnded; };
+  int panelsShown = 0;
+  bool panelWasShown = false;
+  RoundWatch first(h, table);
+  RoundWatch* watching = &first;
+  h.Object("Watch").GetComponent<FrameWatch>()->watch = [&] {
+    watching->Observe();
+    const bool shown = h.Shown(names::BidPanel);
+    panelsShown += shown && !panelWasShown;
+    panelWasShown = shown;
+  };
+  h.Frame();
+  const int opener = table.Engine().TurnValue;
+  first.leader = seats::BySeatNumber[opener - 1];
+  auto roundOver = [&](int rounds) {
+    return [&, rounds] { return roundsEnded == rounds && table.Engine().ActiveCards.empty(); };
+  };
+  ASSERT_TRUE(table.PlayUntil(roundOver(1), 2));
+  h.Seconds(2);
+
+  RoundWatch second(h, table);
+  watching = &second;
+  table.StartNextRound();
+  EXPECT_EQ(table.Engine().TurnValue, opener + 1);
+  second.leader = seats::BySeatNumber[opener];
+  ASSERT_TRUE(table.PlayUntil(roundOver(2), 3));
+  h.Seconds(2);
+
+  EXPECT_EQ(first.tricks.size(), 13u);
+  EXPECT_EQ(second.tricks.size(), 13u);
+  EXPECT_EQ(panelsShown, 2) << "the bid panel opens once in every round";
+  EXPECT_EQ(table.Human().BidMade, 3);
+  int spadeLeads = 0;
+  for (const RoundWatch* round : {&first, &second}) {
+    for (const auto& trick : round->tricks) spadeLeads += Suit(trick.front().card) == cards::Spades;
+  }
+  const GameController& engine = table.Engine();
+  EXPECT_EQ(engine.H_turn + engine.C_turn + engine.D_turn + spadeLeads, 26) << "the tally runs on over the match";
 }
 
 TEST(WholeRoundTest, SlowFramesStillGiveThirteenTricksOfFourCards) {

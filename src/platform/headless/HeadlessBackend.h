@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ScriptedInput.h"
 #include "platform/Services.h"
 
 namespace tt {
 
-class HeadlessBackend : public Backend, public AudioOutput {
+class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput {
  public:
   struct SoundPlay {
     std::string source;
@@ -24,11 +25,11 @@ class HeadlessBackend : public Backend, public AudioOutput {
   explicit HeadlessBackend(int framesPerSecond = 60, ScreenSize screen = {});
 
   // Scripted input, sampled by the next frame.
-  void TouchDown(Vec2 pixel);
-  void TouchMove(Vec2 pixel);
-  void TouchUp();
+  void TouchDown(Vec2 pixel) override;
+  void TouchMove(Vec2 pixel) override;
+  void TouchUp() override;
   void PressBack() { backPending_ = true; }
-  void TypeText(const std::string& text) { typedPending_ += text; }
+  void TypeText(const std::string& text) override { typedPending_ += text; }
   void Backspace(int count = 1) { backspacesPending_ += count; }
   bool TouchIsDown() const { return down_; }
   Vec2 TouchPosition() const { return position_; }

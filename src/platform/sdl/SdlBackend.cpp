@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Application.h"
 #include "platform/PictureWorkshop.h"
 #include "platform/Scene.h"
@@ -99,7 +102,65 @@ InputFrame SdlBackend::PollInput() {
   return input_.Sample(window_->OutputSize());
 }
 
-std::int64_t SdlBackend::FrameDeltaMicros() { return pacer_.Delta(); }
+std::int64_t SdlBackend::FrameDeltaMicros() {
+  const std::int64_t real = pacer_.Delta();
+  return options_.fixedStep ? FramePacer::kFrameMicros : real;
+}
+
+void SdlBackend::PostMouse(std::uint32_t type, Vec2 pixel) {
+  const Vec2 perPoint = window_->PixelsPerPoint();
+  const int x = static_cast<int>(pixel.x / perPoint.x + 0.5f);
+  const int y = static_cast<int>(pixel.y / perPoint.y + 0.5f);
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.windowID = window_->Id();
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.windowID = window_->Id();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  SDL_PushEvent(&event);
+}
+
+void SdlBackend::TouchDown(Vec2 pixel) {
+  scriptedAt_ = pixel;
+  PostMouse(SDL_MOUSEBUTTONDOWN, pixel);
+}
+
+void SdlBackend::TouchMove(Vec2 pixel) {
+  scriptedAt_ = pixel;
+  PostMouse(SDL_MOUSEMOTION, pixel);
+}
+
+void SdlBackend::TouchUp() { PostMouse(SDL_MOUSEBUTTONUP, scriptedAt_); }
+
+void SdlBackend::TypeText(const std::string& text) {
+  // A text event holds a few bytes; longer text goes in pieces, never splitting a character.
+  constexpr std::size_t room = sizeof(SDL_TextInputEvent::text) - 1;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = std::min(text.size(), at + room);
+    while (end < text.size() && end > at && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = window_->Id();
+    text.copy(event.text.text, end - at, at);
+    SDL_PushEvent(&event);
+    at = end;
+  }
+}
+
+void SdlBackend::SaveNextFrame(std::string path) {
+  pendingSavePath_ = std::move(path);
+  mustRedraw_ = true;
+}
 
 // The platform's text input (and an on-screen keyboard where there is one) is on
 // only while a field has the focus.
@@ -130,9 +191,21 @@ void SdlBackend::Draw(Scene& scene) {
   const std::uint64_t signature = SceneSignature(scene) * 2 + (caretOn ? 1 : 0);
   const bool screenshot = WantsScreenshot(scene);
   if (!mustRedraw_ && signature == shownSignature_ && !screenshot) return;
+  // On the fixed-step clock the game runs faster than a display: show at most
+  // a display's worth of its frames, and every frame that is to be saved.
+  const auto now = FramePacer::Clock::now();
+  if (options_.fixedStep && !screenshot && pendingSavePath_.empty() && presents_ > 0 &&
+      now - lastPresent_ < std::chrono::microseconds(FramePacer::kFrameMicros)) {
+    return;
+  }
+  lastPresent_ = now;
   drawer_->Draw(scene, caretOn, mustRedraw_);
   // Read back before presenting: afterwards the back buffer's content is undefined.
   if (screenshot) TakeScreenshot();
+  if (!pendingSavePath_.empty()) {
+    const std::string error = SaveScreenshot(window_->Renderer(), std::exchange(pendingSavePath_, {}));
+    if (!error.empty() && screenshotError_.empty()) screenshotError_ = error;
+  }
   SDL_RenderPresent(window_->Renderer());
   if (presents_++ == 0) {
     firstPresent_ = FramePacer::Clock::now();
@@ -148,14 +221,15 @@ std::int64_t SdlBackend::LastDrawnPixels() const {
   return static_cast<std::int64_t>(r.w) * r.h;
 }
 
-void SdlBackend::Run(Application& app) {
+void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame) {
   while (!app.Finished()) {
+    if (beforeFrame) beforeFrame();
     timer_.Begin();
     app.RunFrame();
     timer_.End(drewThisFrame_);
     // With vsync a presented frame has already waited for the display, and this returns
     // at once; without it (or when nothing was drawn) it keeps the loop to 60 a second.
-    pacer_.Wait();
+    if (!options_.fixedStep) pacer_.Wait();
   }
 }
 

@@ -4,6 +4,7 @@
 // is drawn again only when something on it changed, so a still screen costs
 // almost nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/Backend.h"
 #include "platform/FrameTimer.h"
 #include "platform/PictureRecipe.h"
+#include "platform/ScriptedInput.h"
 #include "platform/SoundRecipe.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -35,9 +37,12 @@ struct SdlOptions {
   DiagnosticLog* log = nullptr;
   std::vector<PictureRecipe> pictures;
   std::vector<SoundRecipe> sounds;
+  // Game time advances by one 1/60 s step per frame and frames are not paced to
+  // the display: scripted play in a window runs as fast as drawing allows.
+  bool fixedStep = false;
 };
 
-class SdlBackend : public Backend {
+class SdlBackend : public Backend, public ScriptedInput {
  public:
   // Throws SdlError when there is no display, renderer or font.
   explicit SdlBackend(SdlOptions options);
@@ -51,8 +56,20 @@ class SdlBackend : public Backend {
   AudioOutput& Audio() override { return audio_; }
   bool CloseRequested() const override { return closeRequested_; }
 
-  // Runs the application's frames, paced to the display, until it finishes.
-  void Run(Application& app);
+  // Runs the application's frames, paced to the display, until it finishes;
+  // beforeFrame (if any) runs before each of them.
+  void Run(Application& app, const std::function<void()>& beforeFrame = {});
+
+  // Scripted input, posted as the platform's own mouse and text events.
+  void TouchDown(Vec2 pixel) override;
+  void TouchMove(Vec2 pixel) override;
+  void TouchUp() override;
+  void TypeText(const std::string& text) override;
+
+  // Saves the next frame drawn (drawing it even if nothing changed) to path;
+  // the outcome is in ScreenshotError once it is taken.
+  void SaveNextFrame(std::string path);
+  bool SavePending() const { return !pendingSavePath_.empty(); }
 
   const FrameTimer& Timer() const { return timer_; }
   // When the first frame was presented; the epoch before it.
@@ -80,6 +97,7 @@ class SdlBackend : public Backend {
   void FollowTextFocus(const Scene& scene);
   bool WantsScreenshot(const Scene& scene) const;
   void TakeScreenshot();
+  void PostMouse(std::uint32_t type, Vec2 pixel);
   void LoadPictures(std::vector<PictureRecipe> recipes);
 
   SdlOptions options_;
@@ -95,6 +113,7 @@ class SdlBackend : public Backend {
   FramePacer pacer_;
   FrameTimer timer_;
   FramePacer::Clock::time_point firstPresent_{};
+  FramePacer::Clock::time_point lastPresent_{};
   std::int64_t presents_ = 0;
   std::uint64_t shownSignature_ = 0;
   bool mustRedraw_ = true;
@@ -103,6 +122,8 @@ class SdlBackend : public Backend {
   bool closeRequested_ = false;
   bool screenshotTaken_ = false;
   std::string screenshotError_;
+  std::string pendingSavePath_;
+  Vec2 scriptedAt_;
 };
 
 }  // namespace tt

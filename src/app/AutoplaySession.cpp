@@ -1,0 +1,34 @@
+#include "app/AutoplaySession.h"
+
+namespace tt {
+
+namespace {
+// A match that shows no progress for this long of game time cannot finish.
+constexpr std::int64_t StallMicros = 60'000'000;
+}  // namespace
+
+AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t playerSeed, int matches,
+                                 std::ostream& summaries, std::ostream* record)
+    : scene_(scene),
+      player_(scene, input, playerSeed),
+      recorder_(scene),
+      matches_(matches),
+      summaries_(summaries),
+      record_(record) {}
+
+AutoplaySession::State AutoplaySession::AfterFrame() {
+  if (state_ != State::Playing) return state_;
+  recorder_.AfterFrame();
+  if (recorder_.MatchDone()) {
+    const MatchRecord match = recorder_.TakeMatch();
+    summaries_ << match.Summary() << "\n";
+    if (record_) *record_ << match.Json() << "\n" << std::flush;
+    if (++done_ == matches_) state_ = State::Finished;
+  } else if (scene_.NowMicros() - recorder_.LastProgressMicros() > StallMicros) {
+    summaries_ << "match " << done_ + 1 << " made no progress for 60 game seconds; stopping\n";
+    state_ = State::Stalled;
+  }
+  return state_;
+}
+
+}  // namespace tt

@@ -1,0 +1,40 @@
+#pragma once
+// Whole matches played by the auto-player and watched by the recorder, frame
+// by frame, whatever backend runs the frames: the headless runner and the
+// window's --autoplay share it.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "app/AutoPlayer.h"
+#include "app/MatchRecorder.h"
+#include "platform/Scene.h"
+#include "platform/ScriptedInput.h"
+
+namespace tt {
+
+class AutoplaySession {
+ public:
+  enum class State { Playing, Finished, Stalled };
+
+  // summaries gets one line per match (and a stall); record, if any, one JSON line per match.
+  AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t playerSeed, int matches,
+                  std::ostream& summaries, std::ostream* record);
+
+  AutoPlayer& Player() { return player_; }
+  void BeforeFrame() { player_.BeforeFrame(); }
+  State AfterFrame();
+  int MatchesDone() const { return done_; }
+
+ private:
+  Scene& scene_;
+  AutoPlayer player_;
+  MatchRecorder recorder_;
+  int matches_;
+  int done_ = 0;
+  std::ostream& summaries_;
+  std::ostream* record_;
+  State state_ = State::Playing;
+};
+
+}  // namespace tt

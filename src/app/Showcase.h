@@ -1,0 +1,47 @@
+#pragma once
+// Four pictures of a match played in the window, for the README and for a
+// person checking the look: the menu, the bidding panel, the table in the
+// middle of a trick and the score sheet. Each is asked for once, when its
+// moment has lasted long enough for the motion on it to settle.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace tt {
+
+class Showcase {
+ public:
+  using Save = std::function<void(const std::string& path)>;
+
+  // Pictures go to directory/menu.png, bidding.png, trick.png and sheet.png.
+  Showcase(Scene& scene, std::string directory, Save save);
+
+  // Looks at the frame just run and asks for the pictures whose moment it is.
+  void AfterFrame();
+  bool AllTaken() const;
+  // A moment is on screen whose picture is still to come: the player should
+  // hold still until it is taken.
+  bool Holding() const;
+
+ private:
+  struct Moment {
+    std::string file;
+    std::function<bool()> showing;
+    std::int64_t settleMicros;
+    std::int64_t since = -1;
+    bool taken = false;
+  };
+  bool Shown(std::string_view name) const;
+  std::size_t CardsOnTable() const;
+
+  Scene& scene_;
+  std::string directory_;
+  Save save_;
+  std::vector<Moment> moments_;
+};
+
+}  // namespace tt

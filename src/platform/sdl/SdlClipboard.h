@@ -1,0 +1,12 @@
+#pragma once
+// The desktop clipboard through SDL.
+#include "platform/Clipboard.h"
+
+namespace tt {
+
+class SdlClipboard : public Clipboard {
+ public:
+  bool SetText(std::string_view text) override;
+};
+
+}  // namespace tt
