@@ -1,6 +1,7 @@
 #pragma once
 // How to make one named picture: its size in pixels and the painting that fills
 // it. The game hands its recipes to the backend, which paints them at start-up.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,16 @@ struct PictureRecipe {
   // stretches the picture (a panel's frame); 0 stretches it whole.
   int slice = 0;
   std::function<void(Painter&)> paint;
+  // The picture is painted at width x height times this many pixels, while the
+  // painting still sees width x height: a picture drawn smaller than it is
+  // designed costs only the pixels it shows.
+  float scale = 1;
+
+  int PixelWidth() const { return PixelSize(width); }
+  int PixelHeight() const { return PixelSize(height); }
+
+ private:
+  int PixelSize(int designed) const { return std::max(1, static_cast<int>(designed * scale + 0.5f)); }
 };
 
 }  // namespace tt

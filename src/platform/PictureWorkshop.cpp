@@ -51,8 +51,8 @@ PictureWorkshop::PictureWorkshop(GlyphSource* glyphs, int workers) : glyphs_(gly
 }
 
 Raster PictureWorkshop::Paint(const PictureRecipe& recipe, GlyphSource* glyphs) {
-  Raster raster(recipe.width, recipe.height);
-  RasterPainter painter(raster, glyphs);
+  Raster raster(recipe.PixelWidth(), recipe.PixelHeight());
+  RasterPainter painter(raster, glyphs, recipe.scale);
   if (recipe.paint) recipe.paint(painter);
   return raster;
 }

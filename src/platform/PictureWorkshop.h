@@ -15,7 +15,7 @@ namespace tt {
 
 class PictureWorkshop {
  public:
-  // Straight-alpha 0xAARRGGBB pixels, recipe.width x recipe.height, row by row.
+  // Straight-alpha 0xAARRGGBB pixels, recipe.PixelWidth() x recipe.PixelHeight(), row by row.
   using Delivery = std::function<void(const PictureRecipe& recipe, const std::vector<std::uint32_t>& argb)>;
 
   // glyphs is used from the workers one call at a time; it may be null.

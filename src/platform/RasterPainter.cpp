@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tt {
 
@@ -147,48 +148,66 @@ float SampleMask(const GlyphMask& mask, float x, float y) {
 
 }  // namespace
 
+Paint RasterPainter::On(const Paint& p) const {
+  if (p.kind == Paint::Kind::Linear) return Paint::Linear(On(p.start), p.from, On(p.end), p.to);
+  if (p.kind == Paint::Kind::Radial) return Paint::Radial(On(p.start), p.end.x * scale_, p.from, p.to);
+  return p;
+}
+
 void RasterPainter::FillRect(Rect r, const Paint& paint) { FillRoundedRect(r, 0, paint, 1); }
 
 void RasterPainter::FillRoundedRect(Rect r, float radius, const Paint& paint, float feather) {
-  FillDistance(raster_, Grow(r, feather), [&](Vec2 q) { return RoundedRectDistance(r, radius, q); }, paint,
-               feather);
+  const Rect s = On(r);
+  const float rs = radius * scale_, f = Feather(feather);
+  FillDistance(raster_, Grow(s, f), [&](Vec2 q) { return RoundedRectDistance(s, rs, q); }, On(paint), f);
 }
 
 void RasterPainter::StrokeRoundedRect(Rect r, float radius, float width, const Paint& paint) {
-  FillDistance(raster_, Grow(r, width), [&](Vec2 q) { return std::fabs(RoundedRectDistance(r, radius, q)) - width / 2; },
-               paint, 1);
+  const Rect s = On(r);
+  const float rs = radius * scale_, ws = width * scale_;
+  FillDistance(raster_, Grow(s, ws), [&](Vec2 q) { return std::fabs(RoundedRectDistance(s, rs, q)) - ws / 2; },
+               On(paint), 1);
 }
 
 void RasterPainter::FillCircle(Vec2 centre, float radius, const Paint& paint, float feather) {
-  const Rect box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
-  FillDistance(raster_, Grow(box, feather), [&](Vec2 q) { return Length(q.x - centre.x, q.y - centre.y) - radius; },
-               paint, feather);
+  const Vec2 c = On(centre);
+  const float rs = radius * scale_, f = Feather(feather);
+  const Rect box{c.x - rs, c.y - rs, 2 * rs, 2 * rs};
+  FillDistance(raster_, Grow(box, f), [&](Vec2 q) { return Length(q.x - c.x, q.y - c.y) - rs; }, On(paint), f);
 }
 
 void RasterPainter::StrokeCircle(Vec2 centre, float radius, float width, const Paint& paint) {
-  const Rect box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
-  FillDistance(raster_, Grow(box, width),
-               [&](Vec2 q) { return std::fabs(Length(q.x - centre.x, q.y - centre.y) - radius) - width / 2; }, paint, 1);
+  const Vec2 c = On(centre);
+  const float rs = radius * scale_, ws = width * scale_;
+  const Rect box{c.x - rs, c.y - rs, 2 * rs, 2 * rs};
+  FillDistance(raster_, Grow(box, ws), [&](Vec2 q) { return std::fabs(Length(q.x - c.x, q.y - c.y) - rs) - ws / 2; },
+               On(paint), 1);
 }
 
 void RasterPainter::FillPolygon(std::span<const Vec2> points, const Paint& paint, float feather) {
   if (points.size() < 3) return;
+  std::vector<Vec2> scaled(points.size());
+  std::transform(points.begin(), points.end(), scaled.begin(), [&](Vec2 v) { return On(v); });
   auto distance = [&](Vec2 q) {
-    float nearest = SegmentDistance(points.back(), points[0], q);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) nearest = std::min(nearest, SegmentDistance(points[i], points[i + 1], q));
-    return Winding(points, q) != 0 ? -nearest : nearest;
+    float nearest = SegmentDistance(scaled.back(), scaled[0], q);
+    for (std::size_t i = 0; i + 1 < scaled.size(); ++i) nearest = std::min(nearest, SegmentDistance(scaled[i], scaled[i + 1], q));
+    return Winding(scaled, q) != 0 ? -nearest : nearest;
   };
-  FillDistance(raster_, Grow(Bounds(points), feather), distance, paint, feather);
+  const float f = Feather(feather);
+  FillDistance(raster_, Grow(Bounds(scaled), f), distance, On(paint), f);
 }
 
 void RasterPainter::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
-  const Vec2 pts[2] = {a, b};
-  FillDistance(raster_, Grow(Bounds(pts), width), [&](Vec2 q) { return SegmentDistance(a, b, q) - width / 2; }, paint, 1);
+  const Vec2 pts[2] = {On(a), On(b)};
+  const float ws = width * scale_;
+  FillDistance(raster_, Grow(Bounds(pts), ws), [&](Vec2 q) { return SegmentDistance(pts[0], pts[1], q) - ws / 2; },
+               On(paint), 1);
 }
 
 void RasterPainter::Text(std::string_view text, Vec2 at, const TextStyle& style, const Paint& paint) {
   if (!glyphs_ || text.empty()) return;
-  const GlyphMask mask = glyphs_->Render(text, style.size, style.bold, style.serif);
+  const GlyphMask mask = glyphs_->Render(text, style.size * scale_, style.bold, style.serif);
+  at = On(at);
   const Rect ink = InkBox(mask);
   if (ink.width <= 0) return;
   // Each picture pixel is mapped back into the mask: squeeze and turn about the anchor.
@@ -198,9 +217,11 @@ void RasterPainter::Text(std::string_view text, Vec2 at, const TextStyle& style,
   const float c = std::cos(turn), s = std::sin(turn);
   const float sx = std::max(style.widthScale, 0.01f);
   const float reach = Length(ink.width * sx, ink.height) + 2;
-  const Shader shader(paint);
-  const int x0 = std::max(0, static_cast<int>(at.x - reach)), x1 = std::min(Width(), static_cast<int>(at.x + reach) + 1);
-  const int y0 = std::max(0, static_cast<int>(at.y - reach)), y1 = std::min(Height(), static_cast<int>(at.y + reach) + 1);
+  const Shader shader(On(paint));
+  const int x0 = std::max(0, static_cast<int>(at.x - reach));
+  const int x1 = std::min(raster_.Width(), static_cast<int>(at.x + reach) + 1);
+  const int y0 = std::max(0, static_cast<int>(at.y - reach));
+  const int y1 = std::min(raster_.Height(), static_cast<int>(at.y + reach) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const float dx = x + 0.5f - at.x, dy = y + 0.5f - at.y;

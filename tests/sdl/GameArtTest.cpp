@@ -72,6 +72,29 @@ TEST_F(GameArtTest, HeartsAndDiamondsAreRedSpadesAndClubsAreNot) {
   for (const char* card : {"AS", "10C", "QS", "2C"}) EXPECT_EQ(RedPixels(Painted(Face(card).name)), 0) << card;
 }
 
+// Red ink in the bottom-right corner of a card, where the upside-down rank sits.
+int RedInCorner(const Raster& r) {
+  int red = 0;
+  for (int y = r.Height() * 3 / 4; y < r.Height(); ++y) {
+    for (int x = r.Width() * 3 / 4; x < r.Width(); ++x) {
+      const Color c = r.At(x, y);
+      red += c.a > 0.9f && c.r > 0.6f && c.g < 0.3f ? 1 : 0;
+    }
+  }
+  return red;
+}
+
+TEST_F(GameArtTest, CardsArePaintedAtTheirDrawnSizeWithTheWholeDesignOnThem) {
+  for (const std::string& name : {Face("KD").name, Back(1).name}) {
+    const Raster card = Painted(name);
+    EXPECT_EQ(card.Width(), 150) << name;
+    EXPECT_EQ(card.Height(), 214) << name;
+    EXPECT_GT(card.At(card.Width() / 2, card.Height() - 3).a, 0.9f) << name;
+    EXPECT_EQ(card.At(0, 0).a, 0.0f) << name;
+  }
+  EXPECT_GT(RedInCorner(Painted(Face("KD").name)), 40);
+}
+
 // The ink of the top-left corner: a ten needs two digits' width, more than a nine.
 int CornerInkWidth(const Raster& r) {
   int right = 0;

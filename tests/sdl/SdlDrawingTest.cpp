@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/UiRect.h"
 #include "platform/TempDirectory.h"
+#include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "sdl/SdlFixture.h"
 
@@ -104,6 +105,51 @@ TEST(SdlDrawing, StillScreenIsNotDrawnAgainAndTextsAreRenderedOnce) {
   run.app->RunFrame();
   EXPECT_EQ(run.backend->PresentCount(), 3);
   EXPECT_EQ(run.backend->Texts().RenderCount(), 2u);
+}
+
+// The probe as it ends up after the changes of the test below.
+void BuildProbeChanged(Scene& scene) {
+  BuildProbe(scene);
+  scene.Require("Red").SetPosition({-1.5f, 0, 0});
+  scene.Require("Red").GetComponent<Sprite>()->drawingOrder = 3;
+  scene.Require("Label").GetComponent<Text>()->text = "BYE";
+}
+
+int DifferentPixels(const SavedPicture& a, const SavedPicture& b) {
+  int different = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) different += a.At(x, y) != b.At(x, y) ? 1 : 0;
+  }
+  return different;
+}
+
+TEST(SdlDrawing, RedrawingOnlyWhatChangedShowsWhatAWholeDrawShows) {
+  testing::TempDirectory dir;
+  const std::string partial = dir / "partial.png", whole = dir / "whole.png";
+  {
+    SdlRun run(ProbeOptions(""), BuildProbe);
+    run.app->RunFrame();
+    EXPECT_EQ(run.backend->LastDrawnPixels(), 320 * 180);
+    Scene& scene = run.app->GetScene();
+    scene.Require("Red").SetPosition({-1.5f, 0, 0});
+    run.app->RunFrame();
+    EXPECT_LT(run.backend->LastDrawnPixels(), 320 * 180 / 4);
+    // Nothing moves, but the red one now covers the blue one where they overlap.
+    scene.Require("Red").GetComponent<Sprite>()->drawingOrder = 3;
+    run.app->RunFrame();
+    scene.Require("Label").GetComponent<Text>()->text = "BYE";
+    run.app->RunFrame();
+    ASSERT_EQ(SaveScreenshot(run.backend->Window().Renderer(), partial), "");
+  }
+  {
+    SdlRun run(ProbeOptions(""), BuildProbeChanged);
+    run.app->RunFrame();
+    ASSERT_EQ(SaveScreenshot(run.backend->Window().Renderer(), whole), "");
+  }
+  const SavedPicture a(partial), b(whole);
+  ASSERT_TRUE(a.Loaded() && b.Loaded());
+  EXPECT_EQ(a.At(146, 90), kRed);  // the moved red one, now on top of the blue one
+  EXPECT_EQ(DifferentPixels(a, b), 0);
 }
 
 }  // namespace

@@ -69,17 +69,20 @@ std::vector<PictureRecipe> CardBackPictures() {
        [](Painter& p) {
          PaintCard(p, Color{0.1f, 0.22f, 0.58f, 1}, Color{0.05f, 0.1f, 0.3f, 1});
          PaintLattice(p);
-       }},
+       },
+       kCardPaintScale},
       {Back(1).name, w, h, 0,
        [](Painter& p) {
          PaintCard(p, Color{0.62f, 0.07f, 0.12f, 1}, Color{0.35f, 0.02f, 0.05f, 1});
          PaintRings(p);
-       }},
+       },
+       kCardPaintScale},
       {Back(2).name, w, h, 0,
        [](Painter& p) {
          PaintCard(p, Color{0.05f, 0.38f, 0.22f, 1}, Color{0.02f, 0.18f, 0.1f, 1});
          PaintStripes(p);
-       }},
+       },
+       kCardPaintScale},
   };
 }
 

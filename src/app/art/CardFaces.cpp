@@ -79,7 +79,8 @@ PictureRecipe FaceRecipe(const std::string& rank, char suit) {
             PaintCorner(p, rank, sign, ink, false);
             PaintCorner(p, rank, sign, ink, true);
             PaintMiddle(p, rank, sign, ink);
-          }};
+          },
+          kCardPaintScale};
 }
 
 }  // namespace

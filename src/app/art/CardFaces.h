@@ -8,9 +8,13 @@
 
 namespace tt::art {
 
-// Card pictures are painted at this size; a card at scale 1 is 7 x 10 units.
+// Card pictures are designed at this size; a card at scale 1 is 7 x 10 units.
 inline constexpr int kCardWidth = 210;
 inline constexpr int kCardHeight = 300;
+// They are painted at the size a card in the hand is drawn on a screen 1080
+// pixels tall (1.4 x 2 units, 150 x 214 pixels): larger would cost memory and
+// scaling work on every frame for detail no one sees.
+inline constexpr float kCardPaintScale = 5.0f / 7;
 
 // Every card name of the deck, "2S" to "AD".
 std::vector<std::string> AllCardNames();

@@ -16,7 +16,8 @@ constexpr int kChannelsAtOnce = 16;
 }  // namespace
 
 SdlAudio::~SdlAudio() {
-  FinishBackgroundWork();
+  stopping_ = true;
+  if (maker_.joinable()) maker_.join();
   if (open_) {
     Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_) Mix_FreeChunk(clip->chunk);
@@ -42,13 +43,21 @@ void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
   Mix_QuerySpec(&device_.rate, &format, &device_.channels);
   device_.format = format;
   channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannelsAtOnce)), 0);
-  // Each clip on its own thread: start-up waits for none of them.
-  for (SoundRecipe& r : recipes) {
+  recipes_ = std::move(recipes);
+}
+
+void SdlAudio::StartMaking() {
+  if (!open_ || maker_.joinable() || recipes_.empty()) return;
+  maker_ = std::thread([this] { MakeAll(); });
+}
+
+void SdlAudio::MakeAll() {
+  for (SoundRecipe& r : recipes_) {
+    if (stopping_) return;
     if (!r.synthesise) continue;
-    const std::string name = r.name;
-    making_[name] = std::async(std::launch::async, [synthesise = std::move(r.synthesise), device = device_] {
-      return ToDevice(synthesise(device.rate), device);
-    });
+    std::vector<std::uint8_t> bytes = ToDevice(r.synthesise(device_.rate), device_);
+    std::lock_guard lock(madeMutex_);
+    made_.emplace_back(r.name, std::move(bytes));
   }
 }
 
@@ -86,19 +95,18 @@ void SdlAudio::AddClip(const std::string& name, std::vector<std::uint8_t> bytes)
 }
 
 void SdlAudio::Update() {
-  for (auto it = making_.begin(); it != making_.end();) {
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      ++it;
-      continue;
-    }
-    AddClip(it->first, it->second.get());
-    it = making_.erase(it);
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made;
+  {
+    std::lock_guard lock(madeMutex_);
+    made.swap(made_);
   }
+  for (auto& [name, bytes] : made) AddClip(name, std::move(bytes));
 }
 
 void SdlAudio::FinishBackgroundWork() {
-  for (auto& [name, future] : making_) future.wait();
-  if (open_) Update();
+  StartMaking();
+  if (maker_.joinable()) maker_.join();
+  Update();
 }
 
 int SdlAudio::ChannelFor(std::uint64_t source) {

@@ -2,12 +2,15 @@
 // Sound through SDL2_mixer. Every sound source has a channel of its own, so a
 // new clip on a source cuts off its old one and sources never cut each other
 // off. Without an audio device the game runs silent.
+#include <atomic>
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Services.h"
@@ -24,14 +27,18 @@ class SdlAudio : public AudioOutput {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Opens the device and starts making the clips on threads of their own.
-  // Plays asked for before a clip is made start once it is.
+  // Opens the device and keeps the recipes for StartMaking. Plays asked for
+  // before a clip is made start once it is.
   void Open(std::vector<SoundRecipe> recipes);
+  // Makes the clips on one background thread, in the order they were given.
+  // Called once the first frame is up, so sound never delays it nor competes
+  // with the pictures for the processors; one clip at a time keeps memory low.
+  void StartMaking();
   // Takes the clips finished in the background. Call once a frame.
   void Update();
   bool Silent() const { return !open_; }
   bool Ready(const std::string& clip) const { return clips_.count(clip) != 0; }
-  // Waits for the background clips (for tests and measurements).
+  // Makes the clips if they were not begun and waits for them (for tests and measurements).
   void FinishBackgroundWork();
 
   void Play(std::uint64_t source, std::string_view sourceName, std::string_view clip, bool loop,
@@ -57,6 +64,7 @@ class SdlAudio : public AudioOutput {
   };
   static std::vector<std::uint8_t> ToDevice(const std::vector<float>& mono, DeviceFormat device);
   void AddClip(const std::string& name, std::vector<std::uint8_t> bytes);
+  void MakeAll();
   int ChannelFor(std::uint64_t source);
   void Start(std::uint64_t source, const Request& request);
   void Say(const std::string& line);
@@ -67,7 +75,11 @@ class SdlAudio : public AudioOutput {
   DeviceFormat device_{};
   std::set<std::string> known_;
   std::map<std::string, std::unique_ptr<Clip>> clips_;
-  std::map<std::string, std::future<std::vector<std::uint8_t>>> making_;
+  std::vector<SoundRecipe> recipes_;
+  std::thread maker_;
+  std::atomic<bool> stopping_{false};
+  std::mutex madeMutex_;
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made_;
   std::map<std::uint64_t, Request> waiting_;
   std::map<std::uint64_t, int> channels_;
   std::vector<std::uint64_t> channelOwners_;

@@ -39,7 +39,7 @@ SdlBackend::SdlBackend(SdlOptions options)
       textures_(std::make_unique<SdlTextureStore>(window_->Renderer(), options_.log)),
       texts_(std::make_unique<SdlTextCache>(window_->Renderer(), *fonts_)),
       scaled_(window_->RendererName() == "software" ? std::make_unique<SdlScaledCache>(window_->Renderer()) : nullptr),
-      drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get())),
+      drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get(), scaled_ != nullptr)),
       audio_(options_.log) {
   std::vector<PictureRecipe> pictures = BackendPictures();
   for (PictureRecipe& r : options_.pictures) pictures.push_back(std::move(r));
@@ -63,7 +63,7 @@ void SdlBackend::LoadPictures(std::vector<PictureRecipe> recipes) {
   SdlGlyphSource glyphs(*fonts_);
   PictureWorkshop workshop(&glyphs);
   workshop.PaintAll(recipes, [this](const PictureRecipe& recipe, const std::vector<std::uint32_t>& argb) {
-    textures_->Add(recipe.name, recipe.width, recipe.height, recipe.slice, argb);
+    textures_->Add(recipe.name, recipe.PixelWidth(), recipe.PixelHeight(), recipe.slice, argb);
   });
 }
 
@@ -199,7 +199,7 @@ void SdlBackend::Draw(Scene& scene) {
     return;
   }
   lastPresent_ = now;
-  drawer_->Draw(scene, caretOn);
+  drawer_->Draw(scene, caretOn, mustRedraw_);
   // Read back before presenting: afterwards the back buffer's content is undefined.
   if (screenshot) TakeScreenshot();
   if (!pendingSavePath_.empty()) {
@@ -207,10 +207,18 @@ void SdlBackend::Draw(Scene& scene) {
     if (!error.empty() && screenshotError_.empty()) screenshotError_ = error;
   }
   SDL_RenderPresent(window_->Renderer());
-  if (presents_++ == 0) firstPresent_ = FramePacer::Clock::now();
+  if (presents_++ == 0) {
+    firstPresent_ = FramePacer::Clock::now();
+    audio_.StartMaking();
+  }
   shownSignature_ = signature;
   mustRedraw_ = false;
   drewThisFrame_ = true;
+}
+
+std::int64_t SdlBackend::LastDrawnPixels() const {
+  const SDL_Rect r = drawer_->LastDrawn();
+  return static_cast<std::int64_t>(r.w) * r.h;
 }
 
 void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame) {

@@ -82,6 +82,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   SdlAudio& Sound() { return audio_; }
   const SdlTextCache& Texts() const { return *texts_; }
   const SdlTextureStore& Textures() const { return *textures_; }
+  // How many pixels the last drawn frame drew again (the whole screen, or the part that changed).
+  std::int64_t LastDrawnPixels() const;
 
   // Pictures the drawing itself needs (a white pixel, a disc), whatever the game's art.
   static std::vector<PictureRecipe> BackendPictures();

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -33,15 +37,124 @@ SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 Color Faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
+// A digest of everything a drawn thing's pixels depend on.
+class Look {
+ public:
+  Look& Number(std::uint64_t v) {
+    hash_ = (hash_ ^ v) * 0x100000001B3ull;
+    hash_ ^= hash_ >> 29;
+    return *this;
+  }
+  Look& Real(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return Number(bits);
+  }
+  Look& Pointer(const void* p) { return Number(reinterpret_cast<std::uintptr_t>(p)); }
+  Look& Area(const Rect& r) { return Real(r.x).Real(r.y).Real(r.width).Real(r.height); }
+  Look& Tint(Color c) { return Real(c.r).Real(c.g).Real(c.b).Real(c.a); }
+  Look& Words(std::string_view s) { return Number(std::hash<std::string_view>{}(s)); }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+// Whole pixels around a box, with a margin for filtering and anti-aliased edges.
+SDL_Rect Outer(const Rect& r) {
+  constexpr float kMargin = 2;
+  const int x0 = static_cast<int>(std::floor(r.x - kMargin)), y0 = static_cast<int>(std::floor(r.y - kMargin));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.width + kMargin));
+  const int y1 = static_cast<int>(std::ceil(r.y + r.height + kMargin));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The upright box around a w x h rectangle turned about its centre.
+Rect TurnedBox(Vec2 centre, float width, float height, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  const auto c = static_cast<float>(std::fabs(std::cos(a))), s = static_cast<float>(std::fabs(std::sin(a)));
+  const float halfX = (width * c + height * s) / 2, halfY = (width * s + height * c) / 2;
+  return {centre.x - halfX, centre.y - halfY, 2 * halfX, 2 * halfY};
+}
+
 }  // namespace
 
-void SdlDrawer::Draw(const Scene& scene, bool caretOn) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+void SdlDrawer::DrawAll(const Scene& scene, bool caretOn) {
   DrawSprites(scene);
   scene.Ui().ForEachShown([&](GameObject& o) { DrawElement(scene, o, caretOn); });
+}
+
+void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect screen{0, 0, width, height};
+  marks_.clear();
+  marking_ = true;
+  DrawAll(scene, caretOn);
+  marking_ = false;
+  clip_ = whole || !keepsFrame_ || shown_.empty() ? screen : Changed(screen);
+  shown_.swap(marks_);
+  const bool all = SDL_RectEquals(&clip_, &screen);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (all) {
+    SDL_RenderClear(renderer_);
+  } else if (!SDL_RectEmpty(&clip_)) {
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  if (!SDL_RectEmpty(&clip_)) DrawAll(scene, caretOn);
+  if (!all) SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndDraw();
   if (scaled_) scaled_->EndDraw();
+}
+
+SDL_Rect SdlDrawer::LastDrawn() const { return clip_; }
+
+// With copies at the drawn size a picture may be drawn through its copy on one
+// frame and from its texture on the next, each over part of it; both must land
+// on the same whole pixels, or the parts show a seam.
+Rect SdlDrawer::OnPixels(const Rect& r) const {
+  if (!scaled_) return r;
+  return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
+}
+
+bool SdlDrawer::Skip(std::uint64_t look, const Rect& box) {
+  const SDL_Rect r = Outer(box);
+  if (marking_) {
+    marks_.push_back({look, r});
+    return true;
+  }
+  return !SDL_HasIntersection(&r, &clip_);
+}
+
+SDL_Rect SdlDrawer::Changed(const SDL_Rect& screen) const {
+  std::unordered_map<std::uint64_t, int> before, after;
+  for (const Mark& m : shown_) ++before[m.look];
+  for (const Mark& m : marks_) ++after[m.look];
+  SDL_Rect dirty{0, 0, 0, 0};
+  auto add = [&](const SDL_Rect& r) {
+    if (SDL_RectEmpty(&dirty)) {
+      dirty = r;
+    } else {
+      SDL_UnionRect(&dirty, &r, &dirty);
+    }
+  };
+  std::vector<std::uint64_t> keptBefore, keptAfter;
+  for (const Mark& m : shown_) {
+    if (after.count(m.look)) keptBefore.push_back(m.look);
+    else add(m.box);
+  }
+  for (const Mark& m : marks_) {
+    if (before.count(m.look)) keptAfter.push_back(m.look);
+    else add(m.box);
+  }
+  // Things that stayed but now lie in another order may cover each other differently.
+  if (keptBefore != keptAfter) return screen;
+  SDL_Rect onScreen{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&dirty, &screen, &onScreen)) return {0, 0, 0, 0};
+  return onScreen;
 }
 
 bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
@@ -86,13 +199,17 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   const float width = sprite.size.x * scale.x * k;
   const float height = sprite.size.y * scale.y * k;
   const Vec2 centre = camera.WorldToScreen({position.x, position.y});
-  const SDL_FRect where{centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
-                        std::fabs(height)};
+  const Rect placed = OnPixels({centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
+                                std::fabs(height)});
+  const SDL_FRect where = ToSdl(placed);
   const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
   Color c = sprite.color;
   if (sprite.dimmed) c = {c.r * kDimmed, c.g * kDimmed, c.b * kDimmed, c.a};
   // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
   const double angle = -object.Rotation().Degrees();
+  const Look look = Look().Pointer(picture).Pointer(picture->texture).Area({where.x, where.y, where.w, where.h})
+                        .Real(static_cast<float>(angle)).Number(static_cast<std::uint64_t>(flip)).Tint(c);
+  if (Skip(look.Value(), TurnedBox(centre, where.w, where.h, angle))) return;
   if (angle == 0 && flip == 0 &&
       DrawScaledCopy(picture, picture->texture, picture->opaque, {where.x, where.y, where.w, where.h}, c,
                      [&](const Rect&) { SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr); })) {
@@ -129,8 +246,9 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   if (c.a <= 0) return;
   const auto* picture = textures_.Find(image->picture.Empty() ? kWhite : image->picture.name);
   if (!picture) return;
-  const Rect where = scene.Ui().ScreenRect(object);
+  const Rect where = OnPixels(scene.Ui().ScreenRect(object));
   const float scale = scene.Ui().ScaleFactor(object);
+  if (Skip(Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Value(), where)) return;
   auto paint = [&](const Rect& into) {
     if (picture->slice > 0) {
       DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
@@ -175,9 +293,12 @@ void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
   if (!disc || !white) return;
   const float opacity = scene.Ui().Opacity(object);
   const Rect r = scene.Ui().ScreenRect(object);
+  const float fraction = std::clamp(slider->Fraction(), 0.0f, 1.0f);
+  const Rect reach{r.x - r.height, r.y, r.width + 2 * r.height, r.height};
+  if (Skip(Look().Number(1).Area(r).Real(fraction).Real(opacity).Value(), reach)) return;
   const float track = std::max(2.0f, r.height * 0.28f);
   const float y = r.y + (r.height - track) / 2;
-  const float knobX = r.x + r.width * std::clamp(slider->Fraction(), 0.0f, 1.0f);
+  const float knobX = r.x + r.width * fraction;
   auto pill = [&](float x0, float x1, Color c) {
     if (x1 <= x0) return;
     Tint(disc->texture, Faded(c, opacity));
@@ -216,6 +337,9 @@ void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Tex
   const Color c = Faded(text.color, scene.Ui().Opacity(object));
   if (c.a <= 0 || text.text.empty()) return;
   const TextPlace place = PlaceText(scene, object, text);
+  const Look look = Look().Words(text.text).Real(text.fontSize * place.scale).Number(text.bold ? 1 : 0)
+                        .Number(static_cast<std::uint64_t>(text.align)).Area(place.where).Tint(c);
+  if (Skip(look.Value(), place.where)) return;
   Fill(place.texture, place.where, c);
 }
 
@@ -233,8 +357,10 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   if (text->text.empty()) {
     x = text->align == TextAlign::Left ? r.x : text->align == TextAlign::Right ? r.x + r.width - width : r.x + r.width / 2;
   }
-  Fill(textures_.Find(kWhite)->texture, {x, r.y + (r.height - height) / 2, width, height},
-       Faded(text->color, scene.Ui().Opacity(shown)));
+  const Rect caret{x, r.y + (r.height - height) / 2, width, height};
+  const Color c = Faded(text->color, scene.Ui().Opacity(shown));
+  if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret)) return;
+  Fill(textures_.Find(kWhite)->texture, caret, c);
 }
 
 }  // namespace tt

@@ -1,10 +1,17 @@
 #pragma once
 // Draws one frame of the scene: the sprites under the main camera by drawing
 // order, then every shown interface element of every canvas, later on top.
+// Where the renderer keeps its frame between presents (the software renderer
+// draws into the window's own memory), only the part of the screen whose
+// content changed is drawn again: a card moving over a still table costs the
+// pixels it covers, not the whole screen.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/Math.h"
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,15 +33,25 @@ class SdlDrawer {
   static constexpr const char* kDisc = "@disc";
 
   // scaled: copies at the drawn size are kept there (for renderers that scale slowly); may be null.
-  SdlDrawer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextCache& texts, SdlScaledCache* scaled)
-      : renderer_(renderer), textures_(textures), texts_(texts), scaled_(scaled) {}
+  // keepsFrame: what was presented is still in the frame when the next one is drawn.
+  SdlDrawer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextCache& texts, SdlScaledCache* scaled,
+            bool keepsFrame)
+      : renderer_(renderer), textures_(textures), texts_(texts), scaled_(scaled), keepsFrame_(keepsFrame) {}
 
-  void Draw(const Scene& scene, bool caretOn);
+  // whole: draw all of the screen (its content was lost or is new).
+  void Draw(const Scene& scene, bool caretOn, bool whole = true);
+  // The part of the screen the last Draw drew again, in pixels.
+  SDL_Rect LastDrawn() const;
 
  private:
   struct Placed {
     const GameObject* object;
     const Sprite* sprite;
+  };
+  // What one drawn thing looks like (everything its pixels depend on) and where it is.
+  struct Mark {
+    std::uint64_t look;
+    SDL_Rect box;
   };
   struct TextPlace {
     SDL_Texture* texture = nullptr;
@@ -42,6 +59,13 @@ class SdlDrawer {
     float scale = 1;
   };
 
+  void DrawAll(const Scene& scene, bool caretOn);
+  // While marking, notes the thing and says to skip it; while drawing, says to
+  // skip what lies wholly outside the part drawn again.
+  bool Skip(std::uint64_t look, const Rect& box);
+  // The screen's part whose content differs from what was presented; empty when none.
+  SDL_Rect Changed(const SDL_Rect& screen) const;
+  Rect OnPixels(const Rect& r) const;
   void DrawSprites(const Scene& scene);
   void DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite);
   void DrawElement(const Scene& scene, const GameObject& object, bool caretOn);
@@ -60,7 +84,12 @@ class SdlDrawer {
   SdlTextureStore& textures_;
   SdlTextCache& texts_;
   SdlScaledCache* scaled_;
+  bool keepsFrame_;
   std::vector<Placed> sprites_;
+  bool marking_ = false;
+  std::vector<Mark> marks_;
+  std::vector<Mark> shown_;
+  SDL_Rect clip_{};
 };
 
 }  // namespace tt

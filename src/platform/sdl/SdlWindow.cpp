@@ -6,7 +6,22 @@
 
 namespace tt {
 
+namespace {
+
+// A table of flat pictures needs no GPU, and on machines without one SDL's GL
+// path runs a software GL (llvmpipe) that costs ~75 MB and more CPU per frame
+// than SDL's own software renderer. Without the framebuffer hint SDL would show
+// even the software renderer's frame through a GL texture. Both are defaults
+// only: SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment win.
+void PreferSoftwareDrawing() {
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
+}  // namespace
+
 SdlWindow::SdlWindow(const WindowOptions& options) {
+  PreferSoftwareDrawing();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError::FromSdl("cannot start SDL video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
