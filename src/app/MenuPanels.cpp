@@ -18,6 +18,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/UiRect.h"
+#include "platform/WorldAnchor.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
 #include "scores/MatchNames.h"
@@ -295,16 +296,19 @@ GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
 // also the labels the second play mode names.
 void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   auto& group = m.Rect("MultiplayerNames", table, UiRect::Fill());
-  const std::vector<std::pair<std::string_view, UiRect>> labels{
-      {names::PlayerName, UiRect::At({0.5f, 0}, {-420, 415}, {360, 56})},
-      {names::Bot1Name, UiRect::At({0, 0.5f}, {260, 85}, {360, 56})},
-      {names::Bot2Name, UiRect::At({0.5f, 1}, {-260, -195}, {360, 56})},
-      {names::Bot3Name, UiRect::At({1, 0.5f}, {-260, 85}, {360, 56})}};
+  // Scene units from each seat object, just under its bid display.
+  const std::vector<std::pair<std::string_view, Vec2>> labels{{names::PlayerName, {-3.9f, 4.35f}},
+                                                              {names::Bot1Name, {1.5f, 0.8f}},
+                                                              {names::Bot2Name, {-2.4f, -1.6f}},
+                                                              {names::Bot3Name, {-1.5f, 0.8f}}};
   ui.ScreenNames.clear();
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
-    auto& label = m.Label(std::string(labels[seat].first), group, labels[seat].second,
+    auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {360, 56}),
                           seats::BySeatNumber[seat], 40, Paper);
     label.GetComponent<Text>()->bold = true;
+    if (GameObject* seatObject = FindAny(m.scene, seats::BySeatNumber[seat])) {
+      label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
+    }
     ui.ScreenNames.push_back(label.GetComponent<Text>());
   }
   ui.MultiplayerNames = &group;

@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "platform/UiRect.h"
+#include "platform/WorldAnchor.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
 #include "seats/BotAI.h"
@@ -34,16 +35,17 @@ constexpr int kFeltOrder = -100;
 // slide to their places at the table's edge.
 const Vec3 kSeatStart[4] = {{0, -5.5f, 0}, {-8, 0, 0}, {0, 5, 0}, {8, 0, 0}};
 
+// A bid display sits beside its seat, by this many scene units from the seat
+// object (the human's stands below the screen, under the hand).
 struct SeatDisplay {
   std::string_view seat;
-  Vec2 anchor;
   Vec2 offset;
 };
 
-const SeatDisplay kDisplays[4] = {{seats::Player, {0.5f, 0}, {-420, 330}},
-                                  {seats::Bot1, {0, 0.5f}, {260, 170}},
-                                  {seats::Bot2, {0.5f, 1}, {-260, -110}},
-                                  {seats::Bot3, {1, 0.5f}, {-260, 170}}};
+const SeatDisplay kDisplays[4] = {{seats::Player, {-3.9f, 3.55f}},
+                                  {seats::Bot1, {1.5f, 1.6f}},
+                                  {seats::Bot2, {-2.4f, -0.8f}},
+                                  {seats::Bot3, {-1.5f, 1.6f}}};
 
 GameObject& Widget(Scene& scene, std::string name, GameObject& parent, UiRect rect) {
   GameObject& o = scene.CreateObject(std::move(name), &parent);
@@ -77,9 +79,11 @@ GameObject& MakeBackTemplate(Scene& scene) {
 }
 
 // Child 0 shows the bid, child 1 the tricks won; hidden until the seat bids.
+// It follows its seat once the seat exists (FollowSeats).
 GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& where) {
   const std::string seat(where.seat);
-  GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At(where.anchor, where.offset, {240, 110}));
+  GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At({0, 0}, {0, 0}, {240, 110}));
+  display.AddComponent<WorldAnchor>().offset = where.offset;
   auto& bid = Widget(scene, seat + "Bid", display, UiRect::At({0.5f, 1}, {0, -28}, {240, 56}));
   bid.AddComponent<Text>("0", 44);
   auto& wins = Widget(scene, seat + "Wins", display, UiRect::At({0.5f, 0}, {0, 28}, {240, 56}));
@@ -133,7 +137,8 @@ void BuildTable(Scene& scene) {
   canvas.AddComponent<Canvas>().sortOrder = 1;
   canvas.SetActive(false);
 
-  ShowAt(scene.CreateObject("Felt", &root), art::Felt, {24, 12}, kFeltOrder);
+  // Wide and tall enough to cover every screen shape from 4:3 to 21:9.
+  ShowAt(scene.CreateObject("Felt", &root), art::Felt, {32, 18}, kFeltOrder);
 
   GameObject& manager = scene.CreateObject(std::string(names::SceneManager), &root);
   manager.SetTag(std::string(tags::GameController));
@@ -166,6 +171,9 @@ void BuildTable(Scene& scene) {
 
   dealer.CardBack = &MakeBackTemplate(scene);
   dealer.players = {&player, &bot1, &bot2, &bot3};
+  for (std::size_t seat = 0; seat < displays.size(); ++seat) {
+    displays[seat]->GetComponent<WorldAnchor>()->target = dealer.players[seat];
+  }
   dealer.cards = MakeCardTemplates(scene);
 }
 

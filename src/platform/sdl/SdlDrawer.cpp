@@ -154,6 +154,28 @@ SDL_Rect SdlDrawer::Changed(const SDL_Rect& screen) const {
   if (keptBefore != keptAfter) return screen;
   SDL_Rect onScreen{0, 0, 0, 0};
   if (!SDL_IntersectRect(&dirty, &screen, &onScreen)) return {0, 0, 0, 0};
+  return WholeElements(onScreen, screen);
+}
+
+// A scaled or sliced picture drawn through a clip lands on slightly different
+// pixels at the clip's edge than when drawn whole, which shows as a seam; so
+// every element the changed area touches is drawn whole. Only the backdrops
+// (the felt, a full-screen shade), drawn through exact copies, are clipped.
+SDL_Rect SdlDrawer::WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const {
+  const long backdrop = static_cast<long>(screen.w) * screen.h / 2;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Mark& m : marks_) {
+      if (static_cast<long>(m.box.w) * m.box.h >= backdrop || !SDL_HasIntersection(&m.box, &dirty)) continue;
+      SDL_Rect joined;
+      SDL_UnionRect(&dirty, &m.box, &joined);
+      if (SDL_RectEquals(&joined, &dirty)) continue;
+      dirty = joined;
+      grew = true;
+    }
+  }
+  SDL_Rect onScreen{0, 0, 0, 0};
+  SDL_IntersectRect(&dirty, &screen, &onScreen);
   return onScreen;
 }
 
@@ -272,8 +294,12 @@ void SdlDrawer::DrawSliced(SDL_Texture* texture, int width, int height, int slic
   const float corner = std::min({wanted, where.width / 2, where.height / 2});
   const float sourceX[4] = {0, static_cast<float>(slice), static_cast<float>(width - slice), static_cast<float>(width)};
   const float sourceY[4] = {0, static_cast<float>(slice), static_cast<float>(height - slice), static_cast<float>(height)};
-  const float destX[4] = {where.x, where.x + corner, where.x + where.width - corner, where.x + where.width};
-  const float destY[4] = {where.y, where.y + corner, where.y + where.height - corner, where.y + where.height};
+  // Neighbouring pieces meet on whole pixels: a renderer that rounds each piece
+  // on its own would leave a gap or a doubled line between them.
+  const float destX[4] = {std::round(where.x), std::round(where.x + corner), std::round(where.x + where.width - corner),
+                          std::round(where.x + where.width)};
+  const float destY[4] = {std::round(where.y), std::round(where.y + corner),
+                          std::round(where.y + where.height - corner), std::round(where.y + where.height)};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const SDL_Rect source{static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),

@@ -65,6 +65,7 @@ class SdlDrawer {
   bool Skip(std::uint64_t look, const Rect& box);
   // The screen's part whose content differs from what was presented; empty when none.
   SDL_Rect Changed(const SDL_Rect& screen) const;
+  SDL_Rect WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const;
   Rect OnPixels(const Rect& r) const;
   void DrawSprites(const Scene& scene);
   void DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite);

@@ -1,0 +1,22 @@
+#include "platform/WorldAnchor.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiRect.h"
+
+namespace tt {
+
+void WorldAnchor::Follow() {
+  auto* rect = Object().GetComponent<UiRect>();
+  const GameObject* anchor = target.Get();
+  if (!rect || !anchor) return;
+  Scene& scene = GetScene();
+  const Vec3 at = anchor->Position();
+  const Vec2 pixel = scene.MainCamera().WorldToScreen({at.x + offset.x, at.y + offset.y});
+  const float scale = scene.Ui().ScaleFactor(Object());
+  if (scale <= 0) return;
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->anchoredPosition = {pixel.x / scale, (static_cast<float>(scene.Screen().height) - pixel.y) / scale};
+}
+
+}  // namespace tt

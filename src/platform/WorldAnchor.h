@@ -1,0 +1,28 @@
+#pragma once
+// Keeps an interface element over a point that moves with a scene object, so a
+// seat's labels stay beside the seat whatever the screen's shape and wherever
+// the seat slides. The element's parent must cover the whole screen.
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class WorldAnchor : public ComponentOf<WorldAnchor> {
+ public:
+  WorldAnchor() = default;
+  WorldAnchor(ObjectRef t, Vec2 o) : target(t), offset(o) {}
+
+  ObjectRef target;
+  // Scene units from the target's position to the element's pivot.
+  Vec2 offset;
+
+ protected:
+  void OnCreate() override { Follow(); }
+  void OnFrame() override { Follow(); }
+
+ private:
+  void Follow();
+};
+
+}  // namespace tt
