@@ -40,8 +40,10 @@ class Component {
   virtual void OnCreate() {}
   // Once, before the first frame step, for an enabled component.
   virtual void OnFirstFrame() {}
-  // Every frame while enabled and active in the hierarchy.
-  virtual void OnFrame() {}
+  // Every frame while enabled and active in the hierarchy. Reaching this base
+  // version tells the scene the component has no frame step, so that it stops
+  // visiting it.
+  virtual void OnFrame() { noFrameStep_ = true; }
   // For framework components that must react at once (a sound source falls silent).
   virtual void OnEnabledChanged() {}
 
@@ -54,6 +56,7 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool noFrameStep_ = false;
 };
 
 // Gives a component its copy for template copies.

@@ -173,7 +173,10 @@ void Scene::RefreshActive(GameObject& object, std::vector<GameObject*>& becameAc
   const bool now = parentActive && object.activeSelf_ && !object.template_ && !object.dead_;
   if (now == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = now;
-  if (now) becameActive.push_back(&object);
+  if (now) {
+    becameActive.push_back(&object);
+    startScanNeeded_ = true;
+  }
   for (GameObject* child : object.children_) RefreshActive(*child, becameActive);
 }
 
@@ -188,8 +191,9 @@ void Scene::OnActiveChanged(GameObject& object) {
 
 void Scene::OnAttached(Component& component) {
   component.serial_ = nextSerial_++;
-  components_.push_back(&component);
+  frameSteps_.push_back(&component);
   pendingStart_.push_back(&component);
+  startScanNeeded_ = true;
   if (!loading_ && component.object_->activeInHierarchy_) {
     component.created_ = true;
     component.OnCreate();
@@ -293,7 +297,8 @@ void Scene::SweepSequences() {
 }
 
 void Scene::RunFirstFrameCalls() {
-  if (pendingStart_.empty()) return;
+  if (!startScanNeeded_) return;
+  startScanNeeded_ = false;
   const std::size_t count = pendingStart_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = pendingStart_[i];
@@ -306,11 +311,16 @@ void Scene::RunFirstFrameCalls() {
 }
 
 void Scene::RunFrameSteps() {
-  const std::size_t count = components_.size();
+  const std::size_t count = frameSteps_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->OnFrame();
+    Component* c = frameSteps_[i];
+    if (!c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_) continue;
+    c->OnFrame();
+    if (c->noFrameStep_) frameStepsToPrune_ = true;
   }
+  if (!frameStepsToPrune_) return;
+  frameStepsToPrune_ = false;
+  std::erase_if(frameSteps_, [](Component* c) { return c->noFrameStep_; });
 }
 
 void Scene::AdvanceAnimations() {
@@ -341,7 +351,7 @@ void Scene::CarryOutDestructions() {
   }
   CancelInactiveSequences();
   SweepSequences();
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(frameSteps_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](GameObject* o) { return o->dead_; });
   std::erase_if(animations_, [](const Ref<Animation>& a) { return !a.Get(); });
@@ -360,7 +370,7 @@ void Scene::Clear() {
   earliestDueMicros_ = INT64_MAX;
   pollEveryFrame_ = endOfFrameWaiters_ = sweepNeeded_ = false;
   ui_.Reset();
-  components_.clear();
+  frameSteps_.clear();
   pendingStart_.clear();
   animations_.clear();
   destroyQueue_.clear();

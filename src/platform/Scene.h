@@ -93,6 +93,9 @@ class Scene {
   void OnAttached(Component& component);
   void RegisterAnimation(Animation& animation);
   void NoteWait(const WaitState& wait);
+  // Something may now be due its first-frame call: a component was attached or
+  // enabled, or an object became active.
+  void NoteStartable() { startScanNeeded_ = true; }
 
  private:
   struct Slot {
@@ -120,7 +123,9 @@ class Scene {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;
+  // Components that may have a frame step, in creation order; those found to
+  // have none are pruned.
+  std::vector<Component*> frameSteps_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Animation>> animations_;
   std::vector<Sequence::Handle> sequences_;
@@ -133,6 +138,8 @@ class Scene {
   std::uint64_t changeCounter_ = 0;
   bool loading_ = false;
   bool reloadRequested_ = false;
+  bool startScanNeeded_ = false;
+  bool frameStepsToPrune_ = false;
   // What the waiting sequences need, so that a frame in which none can be due
   // costs nothing however many are pending.
   std::int64_t earliestDueMicros_ = INT64_MAX;
