@@ -235,7 +235,6 @@ void Scene::OnActiveChanged(GameObject& object) {
 
 void Scene::OnAttached(Component& component) {
   component.serial_ = nextSerial_++;
-  frameSteps_.push_back(&component);
   pendingStart_.push_back(&component);
   startScanNeeded_ = true;
   if (!loading_ && component.object_->activeInHierarchy_) {
@@ -410,8 +409,23 @@ void Scene::RunFirstFrameCalls() {
     if (!c->object_->activeInHierarchy_) continue;
     c->started_ = true;
     c->OnFirstFrame();
+    justStarted_.push_back(c);
   }
   std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+  JoinFrameSteps();
+}
+
+// Only started components can have a frame step; they join in creation order.
+void Scene::JoinFrameSteps() {
+  if (justStarted_.empty()) return;
+  const auto createdEarlier = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+  const std::size_t before = frameSteps_.size();
+  frameSteps_.insert(frameSteps_.end(), justStarted_.begin(), justStarted_.end());
+  justStarted_.clear();
+  if (before > 0 && createdEarlier(frameSteps_[before], frameSteps_[before - 1])) {
+    std::inplace_merge(frameSteps_.begin(), frameSteps_.begin() + static_cast<std::ptrdiff_t>(before),
+                       frameSteps_.end(), createdEarlier);
+  }
 }
 
 void Scene::RunFrameSteps() {
@@ -477,6 +491,7 @@ void Scene::Clear() {
   sweepNeeded_ = polledOutOfOrder_ = false;
   ui_.Reset();
   frameSteps_.clear();
+  justStarted_.clear();
   pendingStart_.clear();
   animations_.clear();
   destroyQueue_.clear();

@@ -119,6 +119,7 @@ class Scene {
   void CreateComponents(const std::vector<GameObject*>& objects);
   void CancelInactiveSequences();
   void RunFirstFrameCalls();
+  void JoinFrameSteps();
   void RunFrameSteps();
   void ResumeSequences(bool endOfFrame);
   void TakeDueTimedWaits();
@@ -139,9 +140,10 @@ class Scene {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> objects_;
   std::vector<GameObject*> roots_;
-  // Components that may have a frame step, in creation order; those found to
-  // have none are pruned.
+  // Started components that may have a frame step, in creation order; those
+  // found to have none are pruned.
   std::vector<Component*> frameSteps_;
+  std::vector<Component*> justStarted_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Animation>> animations_;
   // Every live sequence, in no order; each knows its place for an O(1) removal.
