@@ -50,6 +50,7 @@ class Component {
  private:
   friend class Scene;
   friend class GameObject;
+  friend Component* ResolveComponent(const ObjectRef& owner, Component* component);
   GameObject* object_ = nullptr;
   std::uint64_t serial_ = 0;
   bool enabled_ = true;
@@ -73,6 +74,7 @@ Ref<T>::Ref(T* component) {
   if (component) {
     owner_ = ObjectRef(&component->Object());
     serial_ = component->Serial();
+    component_ = component;
   }
 }
 
