@@ -11,6 +11,7 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   OnEnabledChanged();
   GetScene().MarkChanged();
+  if (enabled) GetScene().NoteStartable();
 }
 
 Scene& Component::GetScene() const { return object_->GetScene(); }

@@ -40,20 +40,24 @@ class Component {
   virtual void OnCreate() {}
   // Once, before the first frame step, for an enabled component.
   virtual void OnFirstFrame() {}
-  // Every frame while enabled and active in the hierarchy.
-  virtual void OnFrame() {}
+  // Every frame while enabled and active in the hierarchy. Reaching this base
+  // version tells the scene the component has no frame step, so that it stops
+  // visiting it.
+  virtual void OnFrame() { noFrameStep_ = true; }
   // For framework components that must react at once (a sound source falls silent).
   virtual void OnEnabledChanged() {}
 
  private:
   friend class Scene;
   friend class GameObject;
+  friend Component* ResolveComponent(const ObjectRef& owner, Component* component);
   GameObject* object_ = nullptr;
   std::uint64_t serial_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool noFrameStep_ = false;
 };
 
 // Gives a component its copy for template copies.
@@ -70,6 +74,7 @@ Ref<T>::Ref(T* component) {
   if (component) {
     owner_ = ObjectRef(&component->Object());
     serial_ = component->Serial();
+    component_ = component;
   }
 }
 

@@ -29,13 +29,22 @@ void GameObject::SetParent(GameObject* parent) {
   scene_->OnActiveChanged(*this);
 }
 
+// One walk up the parent chain gives all three, where asking for each of them
+// at every level would walk it again and again.
+GameObject::Pose GameObject::WorldPose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  const Pose parent = parent_->WorldPose();
+  return {parent.Place(localPosition_), parent.rotation * localRotation_,
+          {parent.scale.x * localScale_.x, parent.scale.y * localScale_.y, parent.scale.z * localScale_.z}};
+}
+
+Vec3 GameObject::Pose::Place(Vec3 local) const {
+  const Vec2 turned = rotation.Rotate({local.x * scale.x, local.y * scale.y});
+  return {position.x + turned.x, position.y + turned.y, position.z + local.z * scale.z};
+}
+
 Vec3 GameObject::Position() const {
-  if (!parent_) return localPosition_;
-  const Vec3 origin = parent_->Position();
-  const Vec3 scale = parent_->LossyScale();
-  const Vec2 turned =
-      parent_->Rotation().Rotate({localPosition_.x * scale.x, localPosition_.y * scale.y});
-  return {origin.x + turned.x, origin.y + turned.y, origin.z + localPosition_.z * scale.z};
+  return parent_ ? parent_->WorldPose().Place(localPosition_) : localPosition_;
 }
 
 static float Unscale(float value, float scale) { return scale == 0 ? 0 : value / scale; }
@@ -45,9 +54,10 @@ void GameObject::SetPosition(Vec3 world) {
     localPosition_ = world;
     return;
   }
-  const Vec3 origin = parent_->Position();
-  const Vec3 scale = parent_->LossyScale();
-  const Vec2 local = parent_->Rotation().Inverse().Rotate({world.x - origin.x, world.y - origin.y});
+  const Pose parent = parent_->WorldPose();
+  const Vec3 origin = parent.position;
+  const Vec3 scale = parent.scale;
+  const Vec2 local = parent.rotation.Inverse().Rotate({world.x - origin.x, world.y - origin.y});
   localPosition_ = {Unscale(local.x, scale.x), Unscale(local.y, scale.y),
                     Unscale(world.z - origin.z, scale.z)};
 }

@@ -74,6 +74,13 @@ class GameObject {
   friend class Scene;
   friend class ObjectRef;
   GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    Vec3 Place(Vec3 local) const;
+  };
+  Pose WorldPose() const;
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;

@@ -24,9 +24,8 @@ GameObject* ObjectRef::operator->() const {
 
 GameObject& ObjectRef::operator*() const { return *operator->(); }
 
-Component* ResolveComponent(const ObjectRef& owner, std::uint64_t serial) {
-  GameObject* o = owner.Get();
-  return o ? o->ComponentBySerial(serial) : nullptr;
+Component* ResolveComponent(const ObjectRef& owner, Component* component) {
+  return owner.Get() && !component->destroyed_ ? component : nullptr;
 }
 
 void ThrowStaleHandle(const char* what) {

@@ -31,8 +31,9 @@ class ObjectRef {
   std::uint32_t generation_ = 0;
 };
 
-// Resolves a component by its owner's handle and its own serial number.
-Component* ResolveComponent(const ObjectRef& owner, std::uint64_t serial);
+// The component, if its owner is still there. A component lives exactly as
+// long as its object, so a live owner makes the remembered address good.
+Component* ResolveComponent(const ObjectRef& owner, Component* component);
 [[noreturn]] void ThrowStaleHandle(const char* what);
 
 template <class T>
@@ -42,7 +43,7 @@ class Ref {
   Ref(T* component);  // NOLINT: a live component converts to its handle
 
   T* Get() const {
-    return serial_ == 0 ? nullptr : static_cast<T*>(ResolveComponent(owner_, serial_));
+    return component_ ? static_cast<T*>(ResolveComponent(owner_, component_)) : nullptr;
   }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const {
@@ -56,6 +57,7 @@ class Ref {
  private:
   ObjectRef owner_;
   std::uint64_t serial_ = 0;
+  Component* component_ = nullptr;
 };
 
 }  // namespace tt

@@ -13,14 +13,58 @@ namespace tt {
 std::int64_t SceneNowMicros(const Scene& scene) { return scene.NowMicros(); }
 std::int64_t SceneFrame(const Scene& scene) { return scene.FrameCount(); }
 std::uint64_t SceneEndOfFrameEpoch(const Scene& scene) { return scene.EndOfFrameEpoch(); }
-void SceneNoteWait(Scene& scene, const WaitState& wait) { scene.NoteWait(wait); }
+void SceneNoteWait(Scene& scene, Sequence::Handle sequence) { scene.NoteWait(sequence); }
 
-void Scene::NoteWait(const WaitState& wait) {
+namespace {
+
+// The heap's order puts the earliest due, and among equals the earliest started, on top.
+template <class TimedWait>
+bool DueLater(const TimedWait& a, const TimedWait& b) {
+  return a.dueMicros != b.dueMicros ? a.dueMicros > b.dueMicros : a.filed.serial > b.filed.serial;
+}
+
+template <class Filed>
+bool StartedEarlier(const Filed& a, const Filed& b) {
+  return a.serial < b.serial;
+}
+
+template <class Filed>
+void SortByStart(std::vector<Filed>& filed) {
+  if (!std::is_sorted(filed.begin(), filed.end(), StartedEarlier<Filed>)) {
+    std::sort(filed.begin(), filed.end(), StartedEarlier<Filed>);
+  }
+}
+
+bool Ready(const WaitState& w, const Scene& scene, bool endOfFrame) {
+  if (w.kind == WaitKind::EndOfFrame) return endOfFrame && w.endOfFrameEpoch < scene.EndOfFrameEpoch();
+  if (endOfFrame || scene.FrameCount() <= w.frame) return false;
+  switch (w.kind) {
+    case WaitKind::Seconds: return scene.NowMicros() >= w.dueMicros;
+    case WaitKind::Frame: return true;
+    case WaitKind::Until: return w.check(w.checkContext);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Scene::NoteWait(Sequence::Handle sequence) { File({sequence.promise().serial, sequence}); }
+
+void Scene::FilePolled(Filed filed) {
+  if (!polled_.empty() && filed.serial < polled_.back().serial) polledOutOfOrder_ = true;
+  polled_.push_back(filed);
+}
+
+void Scene::File(Filed filed) {
+  const WaitState& wait = filed.sequence.promise().wait;
   switch (wait.kind) {
-    case WaitKind::Seconds: earliestDueMicros_ = std::min(earliestDueMicros_, wait.dueMicros); break;
+    case WaitKind::Seconds:
+      timed_.push_back({wait.dueMicros, filed});
+      std::push_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
+      break;
     case WaitKind::Frame:
-    case WaitKind::Until: pollEveryFrame_ = true; break;
-    case WaitKind::EndOfFrame: endOfFrameWaiters_ = true; break;
+    case WaitKind::Until: FilePolled(filed); break;
+    case WaitKind::EndOfFrame: endOfFrame_.push_back(filed); break;
     case WaitKind::None: break;
   }
 }
@@ -173,7 +217,10 @@ void Scene::RefreshActive(GameObject& object, std::vector<GameObject*>& becameAc
   const bool now = parentActive && object.activeSelf_ && !object.template_ && !object.dead_;
   if (now == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = now;
-  if (now) becameActive.push_back(&object);
+  if (now) {
+    becameActive.push_back(&object);
+    startScanNeeded_ = true;
+  }
   for (GameObject* child : object.children_) RefreshActive(*child, becameActive);
 }
 
@@ -188,8 +235,8 @@ void Scene::OnActiveChanged(GameObject& object) {
 
 void Scene::OnAttached(Component& component) {
   component.serial_ = nextSerial_++;
-  components_.push_back(&component);
   pendingStart_.push_back(&component);
+  startScanNeeded_ = true;
   if (!loading_ && component.object_->activeInHierarchy_) {
     component.created_ = true;
     component.OnCreate();
@@ -220,16 +267,36 @@ void Scene::StartSequence(Component& owner, Sequence sequence) {
   auto& p = h.promise();
   p.scene = this;
   p.owner = &owner;
+  p.serial = nextSerial_++;
+  p.index = sequences_.size();
   sequences_.push_back(h);
-  h.resume();
-  if (p.done) sweepNeeded_ = true;
-  if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
+  std::exception_ptr error;
+  ResumeOne(h, error);
+  if (error) std::rethrow_exception(error);
 }
 
 std::size_t Scene::PendingSequenceCount() const {
   return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto h) {
     return !h.promise().done && !h.promise().cancelled;
   }));
+}
+
+void Scene::ResumeOne(Sequence::Handle sequence, std::exception_ptr& error) {
+  auto& p = sequence.promise();
+  p.wait.kind = WaitKind::None;
+  sequence.resume();
+  if (p.error && !error) error = std::exchange(p.error, nullptr);
+  if (p.done) Retire(sequence);
+}
+
+// A finished sequence is in no queue, so it can go at once.
+void Scene::Retire(Sequence::Handle sequence) {
+  const std::size_t at = sequence.promise().index;
+  Sequence::Handle last = sequences_.back();
+  sequences_[at] = last;
+  last.promise().index = at;
+  sequences_.pop_back();
+  sequence.destroy();
 }
 
 void Scene::CancelInactiveSequences() {
@@ -243,57 +310,98 @@ void Scene::CancelInactiveSequences() {
   }
 }
 
-static bool Ready(const WaitState& w, const Scene& scene, bool endOfFrame) {
-  if (w.kind == WaitKind::EndOfFrame) return endOfFrame && w.endOfFrameEpoch < scene.EndOfFrameEpoch();
-  if (endOfFrame || scene.FrameCount() <= w.frame) return false;
-  switch (w.kind) {
-    case WaitKind::Seconds: return scene.NowMicros() >= w.dueMicros;
-    case WaitKind::Frame: return true;
-    case WaitKind::Until: return w.check(w.checkContext);
-    default: return false;
-  }
-}
-
 void Scene::ResumeSequences(bool endOfFrame) {
+  dueTimed_.clear();
   if (endOfFrame) {
-    if (!endOfFrameWaiters_) return;
-    endOfFrameWaiters_ = false;
+    if (endOfFrame_.empty()) return;
+    candidates_.clear();
+    candidates_.swap(endOfFrame_);
+    SortByStart(candidates_);
+    ResumeInStartOrder(candidates_, true);
+    // Whatever was not ready waits for the next end of frame with the rest.
+    for (const Filed& f : candidates_) File(f);
+    candidates_.clear();
   } else {
-    if (!pollEveryFrame_ && nowMicros_ < earliestDueMicros_) return;
-    pollEveryFrame_ = false;
-    earliestDueMicros_ = INT64_MAX;
-  }
-  std::exception_ptr error;
-  const std::size_t count = sequences_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Sequence::Handle h = sequences_[i];
-    auto& p = h.promise();
-    if (p.done || p.cancelled) continue;
-    if (!Ready(p.wait, *this, endOfFrame)) {
-      if (endOfFrame == (p.wait.kind == WaitKind::EndOfFrame)) NoteWait(p.wait);
-      continue;
-    }
-    p.wait.kind = WaitKind::None;
-    h.resume();
-    if (p.done) sweepNeeded_ = true;
-    if (p.error && !error) error = std::exchange(p.error, nullptr);
+    TakeDueTimedWaits();
+    if (std::exchange(polledOutOfOrder_, false)) SortByStart(polled_);
+    if (polled_.empty() && dueTimed_.empty()) return;
+    ResumeInStartOrder(polled_, false);
   }
   SweepSequences();
+}
+
+void Scene::TakeDueTimedWaits() {
+  while (!timed_.empty() && timed_.front().dueMicros <= nowMicros_) {
+    std::pop_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
+    dueTimed_.push_back(timed_.back().filed);
+    timed_.pop_back();
+  }
+  SortByStart(dueTimed_);
+}
+
+// Walks the due seconds-waits and the polled list merged by start order. A
+// condition is tested at its own turn, so one resumed earlier in the pass can
+// make it true. What is not ready stays in the list, closed up in place; what
+// waits anew during the pass is appended after the part walked, for next time.
+void Scene::ResumeInStartOrder(std::vector<Filed>& polled, bool endOfFrame) {
+  std::exception_ptr error;
+  const std::size_t count = polled.size();
+  std::size_t timed = 0;
+  std::size_t next = 0;
+  std::size_t kept = 0;
+  try {
+    while (timed < dueTimed_.size() || next < count) {
+      const bool takeTimed =
+          next == count || (timed < dueTimed_.size() && dueTimed_[timed].serial < polled[next].serial);
+      const Filed filed = takeTimed ? dueTimed_[timed] : polled[next];
+      const auto& p = filed.sequence.promise();
+      const bool ready = !p.cancelled && Ready(p.wait, *this, endOfFrame);
+      ++(takeTimed ? timed : next);
+      if (ready) {
+        ResumeOne(filed.sequence, error);
+      } else if (p.cancelled) {
+        continue;
+      } else if (takeTimed) {
+        File(filed);
+      } else {
+        polled[kept++] = filed;
+      }
+    }
+  } catch (...) {
+    // A condition threw: what was not looked at yet keeps waiting.
+    for (; timed < dueTimed_.size(); ++timed) File(dueTimed_[timed]);
+    polled.erase(polled.begin() + static_cast<std::ptrdiff_t>(kept),
+                 polled.begin() + static_cast<std::ptrdiff_t>(next));
+    throw;
+  }
+  polled.erase(polled.begin() + static_cast<std::ptrdiff_t>(kept),
+               polled.begin() + static_cast<std::ptrdiff_t>(count));
+  dueTimed_.clear();
   if (error) std::rethrow_exception(error);
 }
 
+// Sequences stopped with their object leave the queues and the list here, never
+// while a pass is walking them.
 void Scene::SweepSequences() {
   if (!sweepNeeded_) return;
   sweepNeeded_ = false;
-  std::erase_if(sequences_, [](Sequence::Handle h) {
-    if (!h.promise().done && !h.promise().cancelled) return false;
+  const auto stopped = [](Sequence::Handle h) { return h.promise().cancelled; };
+  const auto stoppedFiled = [&](const Filed& f) { return stopped(f.sequence); };
+  std::erase_if(timed_, [&](const TimedWait& t) { return stopped(t.filed.sequence); });
+  std::make_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
+  std::erase_if(polled_, stoppedFiled);
+  std::erase_if(endOfFrame_, stoppedFiled);
+  std::erase_if(sequences_, [&](Sequence::Handle h) {
+    if (!stopped(h)) return false;
     h.destroy();
     return true;
   });
+  for (std::size_t i = 0; i < sequences_.size(); ++i) sequences_[i].promise().index = i;
 }
 
 void Scene::RunFirstFrameCalls() {
-  if (pendingStart_.empty()) return;
+  if (!startScanNeeded_) return;
+  startScanNeeded_ = false;
   const std::size_t count = pendingStart_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = pendingStart_[i];
@@ -301,16 +409,36 @@ void Scene::RunFirstFrameCalls() {
     if (!c->object_->activeInHierarchy_) continue;
     c->started_ = true;
     c->OnFirstFrame();
+    justStarted_.push_back(c);
   }
   std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+  JoinFrameSteps();
+}
+
+// Only started components can have a frame step; they join in creation order.
+void Scene::JoinFrameSteps() {
+  if (justStarted_.empty()) return;
+  const auto createdEarlier = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+  const std::size_t before = frameSteps_.size();
+  frameSteps_.insert(frameSteps_.end(), justStarted_.begin(), justStarted_.end());
+  justStarted_.clear();
+  if (before > 0 && createdEarlier(frameSteps_[before], frameSteps_[before - 1])) {
+    std::inplace_merge(frameSteps_.begin(), frameSteps_.begin() + static_cast<std::ptrdiff_t>(before),
+                       frameSteps_.end(), createdEarlier);
+  }
 }
 
 void Scene::RunFrameSteps() {
-  const std::size_t count = components_.size();
+  const std::size_t count = frameSteps_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->OnFrame();
+    Component* c = frameSteps_[i];
+    if (!c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_) continue;
+    c->OnFrame();
+    if (c->noFrameStep_) frameStepsToPrune_ = true;
   }
+  if (!frameStepsToPrune_) return;
+  frameStepsToPrune_ = false;
+  std::erase_if(frameSteps_, [](Component* c) { return c->noFrameStep_; });
 }
 
 void Scene::AdvanceAnimations() {
@@ -341,7 +469,7 @@ void Scene::CarryOutDestructions() {
   }
   CancelInactiveSequences();
   SweepSequences();
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(frameSteps_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](GameObject* o) { return o->dead_; });
   std::erase_if(animations_, [](const Ref<Animation>& a) { return !a.Get(); });
@@ -357,10 +485,13 @@ void Scene::CarryOutDestructions() {
 void Scene::Clear() {
   for (auto h : sequences_) h.destroy();
   sequences_.clear();
-  earliestDueMicros_ = INT64_MAX;
-  pollEveryFrame_ = endOfFrameWaiters_ = sweepNeeded_ = false;
+  timed_.clear();
+  polled_.clear();
+  endOfFrame_.clear();
+  sweepNeeded_ = polledOutOfOrder_ = false;
   ui_.Reset();
-  components_.clear();
+  frameSteps_.clear();
+  justStarted_.clear();
   pendingStart_.clear();
   animations_.clear();
   destroyQueue_.clear();

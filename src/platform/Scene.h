@@ -4,8 +4,8 @@
 // interface take its presses); first-frame calls; frame steps in creation
 // order; due sequences; animation clips; draw; end-of-frame sequences;
 // destructions; a requested reload.
-#include <climits>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,9 +92,22 @@ class Scene {
   void Reparent(GameObject& object, GameObject* parent);
   void OnAttached(Component& component);
   void RegisterAnimation(Animation& animation);
-  void NoteWait(const WaitState& wait);
+  void NoteWait(Sequence::Handle sequence);
+  // Something may now be due its first-frame call: a component was attached or
+  // enabled, or an object became active.
+  void NoteStartable() { startScanNeeded_ = true; }
 
  private:
+  // A waiting sequence with its start serial at hand, so that ordering the
+  // queues never has to look into the sequences themselves.
+  struct Filed {
+    std::uint64_t serial;
+    Sequence::Handle sequence;
+  };
+  struct TimedWait {
+    std::int64_t dueMicros;
+    Filed filed;
+  };
   struct Slot {
     std::unique_ptr<GameObject> object;
     std::uint32_t generation = 1;
@@ -106,8 +119,15 @@ class Scene {
   void CreateComponents(const std::vector<GameObject*>& objects);
   void CancelInactiveSequences();
   void RunFirstFrameCalls();
+  void JoinFrameSteps();
   void RunFrameSteps();
   void ResumeSequences(bool endOfFrame);
+  void TakeDueTimedWaits();
+  void ResumeInStartOrder(std::vector<Filed>& polled, bool endOfFrame);
+  void File(Filed filed);
+  void FilePolled(Filed filed);
+  void ResumeOne(Sequence::Handle sequence, std::exception_ptr& error);
+  void Retire(Sequence::Handle sequence);
   void SweepSequences();
   void AdvanceAnimations();
   void CarryOutDestructions();
@@ -120,10 +140,24 @@ class Scene {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;
+  // Started components that may have a frame step, in creation order; those
+  // found to have none are pruned.
+  std::vector<Component*> frameSteps_;
+  std::vector<Component*> justStarted_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Animation>> animations_;
+  // Every live sequence, in no order; each knows its place for an O(1) removal.
   std::vector<Sequence::Handle> sequences_;
+  // Where the waiting sequences are filed: seconds-waits in a heap by due time
+  // then start order, so that a frame looks only at the due ones; frame and
+  // condition waits polled every frame; end-of-frame waits for their own pass.
+  std::vector<TimedWait> timed_;
+  std::vector<Filed> polled_;
+  std::vector<Filed> endOfFrame_;
+  // The candidates of the pass in progress taken out of their queues: what
+  // waits during it is filed afresh and looked at from the next pass on.
+  std::vector<Filed> dueTimed_;
+  std::vector<Filed> candidates_;
   std::vector<ObjectRef> destroyQueue_;
   std::uint64_t nextSerial_ = 1;
   std::int64_t nowMicros_ = 0;
@@ -133,12 +167,10 @@ class Scene {
   std::uint64_t changeCounter_ = 0;
   bool loading_ = false;
   bool reloadRequested_ = false;
-  // What the waiting sequences need, so that a frame in which none can be due
-  // costs nothing however many are pending.
-  std::int64_t earliestDueMicros_ = INT64_MAX;
-  bool pollEveryFrame_ = false;
-  bool endOfFrameWaiters_ = false;
+  bool startScanNeeded_ = false;
+  bool frameStepsToPrune_ = false;
   bool sweepNeeded_ = false;
+  bool polledOutOfOrder_ = false;
   InputFrame input_;
   Camera camera_;
   UiSystem ui_;

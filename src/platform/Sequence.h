@@ -7,6 +7,7 @@
 //   auto bidMade = Until([this] { return Bid(); });
 //   co_await bidMade;
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -33,7 +34,10 @@ class Sequence {
   struct promise_type {
     Scene* scene = nullptr;
     Component* owner = nullptr;
+    // The start order, by which the scene resumes sequences, and the place in
+    // the scene's list of live sequences.
     std::uint64_t serial = 0;
+    std::size_t index = 0;
     bool done = false;
     bool cancelled = false;
     std::exception_ptr error;
@@ -66,11 +70,11 @@ class Sequence {
 };
 
 // The scene's clock as the awaitables need it, and the note of a new wait that
-// lets the scene skip frames in which no sequence can be due.
+// files the sequence where the scene looks for due ones.
 std::int64_t SceneNowMicros(const Scene& scene);
 std::int64_t SceneFrame(const Scene& scene);
 std::uint64_t SceneEndOfFrameEpoch(const Scene& scene);
-void SceneNoteWait(Scene& scene, const WaitState& wait);
+void SceneNoteWait(Scene& scene, Sequence::Handle sequence);
 
 struct SecondsWait {
   double seconds;
@@ -81,7 +85,7 @@ struct SecondsWait {
     w.kind = WaitKind::Seconds;
     w.frame = SceneFrame(scene);
     w.dueMicros = SceneNowMicros(scene) + static_cast<std::int64_t>(seconds * 1e6 + 0.5);
-    SceneNoteWait(scene, w);
+    SceneNoteWait(scene, h);
   }
   void await_resume() const noexcept {}
 };
@@ -91,7 +95,7 @@ struct FrameWait {
   void await_suspend(Sequence::Handle h) const noexcept {
     h.promise().wait.kind = WaitKind::Frame;
     h.promise().wait.frame = SceneFrame(*h.promise().scene);
-    SceneNoteWait(*h.promise().scene, h.promise().wait);
+    SceneNoteWait(*h.promise().scene, h);
   }
   void await_resume() const noexcept {}
 };
@@ -101,7 +105,7 @@ struct EndOfFrameWait {
   void await_suspend(Sequence::Handle h) const noexcept {
     h.promise().wait.kind = WaitKind::EndOfFrame;
     h.promise().wait.endOfFrameEpoch = SceneEndOfFrameEpoch(*h.promise().scene);
-    SceneNoteWait(*h.promise().scene, h.promise().wait);
+    SceneNoteWait(*h.promise().scene, h);
   }
   void await_resume() const noexcept {}
 };
@@ -117,7 +121,7 @@ struct UntilWait {
     w.frame = SceneFrame(*h.promise().scene);
     w.check = [](void* c) { return static_cast<bool>((*static_cast<Condition*>(c))()); };
     w.checkContext = &condition;
-    SceneNoteWait(*h.promise().scene, w);
+    SceneNoteWait(*h.promise().scene, h);
   }
   void await_resume() const noexcept {}
 };

@@ -41,6 +41,8 @@ class Waiter : public ComponentOf<Waiter> {
   }
 };
 
+class Still : public ComponentOf<Still> {};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { journal = &lines; }
@@ -94,6 +96,27 @@ TEST_F(LifecycleTest, DisabledComponentIsCreatedButNeitherStartedNorStepped) {
   r->SetEnabled(true);
   h.Frame();
   EXPECT_EQ(lines, (std::vector<std::string>{"a.create", "a.first", "a.frame"}));
+}
+
+TEST_F(LifecycleTest, FrameStepsKeepCreationOrderThroughLateEnablingAndAttaching) {
+  Recorder* late = nullptr;
+  GameObject* first = nullptr;
+  test::Harness h([&](Scene& s) {
+    first = &s.CreateObject("A");
+    first->AddComponent<Recorder>("a");
+    first->AddComponent<Still>();
+    late = &s.CreateObject("B").AddComponent<Recorder>("b");
+    late->SetEnabled(false);
+    s.CreateObject("C").AddComponent<Recorder>("c");
+  });
+  h.Frames(3);
+  lines.clear();
+  late->SetEnabled(true);
+  first->AddComponent<Recorder>("d");
+  h.Frames(2);
+  EXPECT_EQ(lines, (std::vector<std::string>{"d.create", "b.first", "d.first", "a.frame", "b.frame",
+                                             "c.frame", "d.frame", "a.frame", "b.frame", "c.frame",
+                                             "d.frame"}));
 }
 
 TEST_F(LifecycleTest, SequencesRunAtOnceThenResumeInStartOrderAfterFrameSteps) {

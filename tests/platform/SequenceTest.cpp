@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -137,6 +138,76 @@ TEST(SequenceTest, HundredsPendingOnOneObjectAllFireInStartOrder) {
   h.Seconds(3);
   EXPECT_EQ(t->firedAtFrame.size(), 300u);
   EXPECT_TRUE(std::is_sorted(t->firedAtFrame.begin(), t->firedAtFrame.end()));
+}
+
+class Chain : public ComponentOf<Chain> {
+ public:
+  std::vector<std::pair<std::string, std::int64_t>> fired;
+
+  void Note(std::string label) { fired.emplace_back(std::move(label), GetScene().FrameCount()); }
+  bool flag = false;
+  ObjectRef victim;
+
+  Sequence Raise(std::string label, double seconds) {
+    co_await WaitSeconds(seconds);
+    Note(label);
+    flag = true;
+  }
+  Sequence AwaitFlag(std::string label) {
+    auto flagged = Until([this] { return flag; });
+    co_await flagged;
+    Note(label);
+  }
+  Sequence Later(std::string label, double seconds) {
+    co_await WaitSeconds(seconds);
+    Note(label);
+  }
+  Sequence Stop(double seconds) {
+    co_await WaitSeconds(seconds);
+    victim->SetActive(false);
+  }
+};
+
+TEST(SequenceTest, TimedAndConditionWaitsResumeMergedInStartOrder) {
+  Chain* c = nullptr;
+  test::Harness h([&](Scene& s) { c = &s.CreateObject("C").AddComponent<Chain>(); });
+  h.Frame();
+  c->StartSequence(c->AwaitFlag("early"));
+  c->StartSequence(c->Later("second", 0.5));
+  c->StartSequence(c->Raise("raise", 0.5));
+  c->StartSequence(c->AwaitFlag("late"));
+  c->StartSequence(c->Later("first", 0.25));
+  h.Seconds(1);
+  ASSERT_EQ(c->fired.size(), 5u);
+  const std::int64_t raised = c->fired[2].second;
+  using Fired = std::vector<std::pair<std::string, std::int64_t>>;
+  EXPECT_EQ(c->fired, (Fired{{"first", c->fired[0].second},
+                             {"second", raised},
+                             {"raise", raised},
+                             {"late", raised},
+                             {"early", raised + 1}}))
+      << "a condition made true earlier in the pass holds at its own turn; one tested before waits a frame";
+  EXPECT_LT(c->fired[0].second, raised);
+}
+
+TEST(SequenceTest, SequenceStoppedEarlierInThePassDoesNotResume) {
+  Chain* killer = nullptr;
+  Chain* victim = nullptr;
+  test::Harness h([&](Scene& s) {
+    killer = &s.CreateObject("K").AddComponent<Chain>();
+    victim = &s.CreateObject("V").AddComponent<Chain>();
+  });
+  h.Frame();
+  killer->victim = &victim->Object();
+  killer->StartSequence(killer->Stop(0.5));
+  victim->StartSequence(victim->Later("victim", 0.5));
+  victim->StartSequence(victim->AwaitFlag("waiting"));
+  h.Seconds(1);
+  victim->Object().SetActive(true);
+  victim->flag = true;
+  h.Seconds(1);
+  EXPECT_TRUE(victim->fired.empty());
+  EXPECT_EQ(h.GetScene().PendingSequenceCount(), 0u);
 }
 
 }  // namespace
