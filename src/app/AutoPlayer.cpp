@@ -55,13 +55,12 @@ void AutoPlayer::BeforeFrame() {
 
 void AutoPlayer::Plan() {
   if (closeAdvert && closeAdvert()) return Wait(PauseFrames);
-  GameObject* advertClose = nullptr;
-  if (ShownControl(names::AdvertClose, advertClose)) {
+  if (!Resolve()) return;
+  if (advertClose_ && advertClose_->ActiveInHierarchy()) {
     Wait(PauseFrames);
     TapControl(names::AdvertClose);
     return;
   }
-  if (!Resolve()) return;
   if (PlanFromSheet()) return;
   if (!engine_) {
     PlanFromMenu();
@@ -77,6 +76,11 @@ bool AutoPlayer::Resolve() {
     GameObject* manager = scene_.Find(names::GameManager);
     if (!manager) return false;
     board_ = manager->GetComponent<ScoreBoard>();
+    // The advert's close button is hidden until an advert shows: look it up once per load.
+    advertClose_ = {};
+    for (GameObject* o : scene_.Objects()) {
+      if (o->Name() == names::AdvertClose) advertClose_ = o;
+    }
   }
   if (!engine_) {
     if (GameObject* engine = scene_.Find(names::SceneManager)) engine_ = engine->GetComponent<GameController>();

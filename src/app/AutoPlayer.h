@@ -60,6 +60,7 @@ class AutoPlayer {
   Ref<ScoreBoard> board_;
   Ref<GameController> engine_;
   Ref<PlayerScript> human_;
+  ObjectRef advertClose_;
 };
 
 }  // namespace tt

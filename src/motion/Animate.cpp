@@ -15,7 +15,8 @@ constexpr float kTurnRate = 15;
 // The side seats' cards lie sideways on the table; the human's and the top seat's do not.
 bool TurnsSideways(const GameObject& card) {
   const GameObject* seat = card.Parent();
-  const std::string name = seat ? seat->Name() : std::string();
+  if (!seat) return true;
+  const std::string& name = seat->Name();
   return name != "Player" && name != "Bot2";
 }
 
@@ -29,7 +30,8 @@ void Animate::OnFrame() {
   card.SetPosition(MoveTowards({here.x, here.y, 0}, target, kStep));
   if (!TurnsSideways(card)) return;
   const float t = std::min(1.0f, kTurnRate * GetScene().DeltaSeconds());
-  card.SetRotation(Quat::Nlerp(card.Rotation(), Quat::FromDegrees(90), t));
+  static const Quat sideways = Quat::FromDegrees(90);
+  card.SetRotation(Quat::Nlerp(card.Rotation(), sideways, t));
 }
 
 }  // namespace tt

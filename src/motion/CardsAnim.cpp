@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <sstream>
 #include <string_view>
 
@@ -37,13 +38,27 @@ std::optional<Pose> StackPose(std::string_view seat, float x, float y) {
   return std::nullopt;
 }
 
+// The poses use a handful of angles; each is turned into a rotation once.
+Quat Turn(float degrees) {
+  static const auto turns = [] {
+    std::array<std::pair<float, Quat>, 9> made{};
+    const float angles[9] = {116, 90, 64, 26, 0, -26, -64, -90, -116};
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = {angles[i], Quat::FromDegrees(angles[i])};
+    return made;
+  }();
+  for (const auto& [angle, rotation] : turns) {
+    if (angle == degrees) return rotation;
+  }
+  return Quat::FromDegrees(degrees);
+}
+
 // Eases one back object a tenth of the way to its place each frame step.
 void EaseTowards(const ObjectRef& back, BackPlace place) {
   GameObject* object = back.Get();
   if (!object) return;
   const Vec3 p = object->Position();
   object->SetPosition({p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0});
-  object->SetRotation(Quat::Nlerp(object->Rotation(), Quat::FromDegrees(place.degrees), kEase));
+  object->SetRotation(Quat::Nlerp(object->Rotation(), Turn(place.degrees), kEase));
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ class Scene;
 class Sequence;
 struct Services;
 
+// One address per component type: GetComponent compares these instead of
+// casting, since components do not derive from one another.
+template <class T>
+inline constexpr char kComponentType = 0;
+
 class Component {
  public:
   virtual ~Component() = default;
@@ -29,6 +34,7 @@ class Component {
   void StartSequence(Sequence sequence);
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual const void* Type() const = 0;
 
  protected:
   Component() = default;
@@ -64,6 +70,8 @@ class Component {
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  using ComponentType = Derived;
+  const void* Type() const final { return &kComponentType<Derived>; }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

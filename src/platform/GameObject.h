@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -47,10 +48,19 @@ class GameObject {
   void SetLocalScale(Vec3 scale) { localScale_ = scale; }
   Vec3 LossyScale() const;
 
+  // The first component of type T; for an interface T, the first component
+  // that implements it.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (requires { typename T::ComponentType; }) {
+      static_assert(std::is_same_v<typename T::ComponentType, T>, "components do not derive from one another");
+      for (const auto& c : components_) {
+        if (c->Type() == &kComponentType<T>) return static_cast<T*>(c.get());
+      }
+    } else {
+      for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      }
     }
     return nullptr;
   }

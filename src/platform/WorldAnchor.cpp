@@ -7,16 +7,21 @@
 namespace tt {
 
 void WorldAnchor::Follow() {
-  auto* rect = Object().GetComponent<UiRect>();
   const GameObject* anchor = target.Get();
-  if (!rect || !anchor) return;
+  if (!anchor) return;
   Scene& scene = GetScene();
   const Vec3 at = anchor->Position();
+  const ScreenSize screen = scene.Screen();
+  if (at == placedFor_ && screen == placedOn_) return;
+  auto* rect = Object().GetComponent<UiRect>();
+  if (!rect) return;
+  placedFor_ = at;
+  placedOn_ = screen;
   const Vec2 pixel = scene.MainCamera().WorldToScreen({at.x + offset.x, at.y + offset.y});
   const float scale = scene.Ui().ScaleFactor(Object());
   if (scale <= 0) return;
   rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->anchoredPosition = {pixel.x / scale, (static_cast<float>(scene.Screen().height) - pixel.y) / scale};
+  rect->anchoredPosition = {pixel.x / scale, (static_cast<float>(screen.height) - pixel.y) / scale};
 }
 
 }  // namespace tt

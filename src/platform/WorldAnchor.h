@@ -23,6 +23,10 @@ class WorldAnchor : public ComponentOf<WorldAnchor> {
 
  private:
   void Follow();
+
+  // What the element was last placed for; most frames nothing has moved.
+  Vec3 placedFor_;
+  ScreenSize placedOn_;
 };
 
 }  // namespace tt
