@@ -24,9 +24,15 @@ bool TurnsSideways(const GameObject& card) {
 
 void Animate::OnFrame() {
   GameObject& card = Object();
+  if (resting_ && FinalPos == restTarget_ && card.PoseVersion() == restPose_) return;
   const Vec3 here = card.Position();
   const Vec3 target{FinalPos.x, FinalPos.y, 0};
-  if (Distance(here, target) <= kArrived) return;
+  resting_ = Distance(here, target) <= kArrived;
+  if (resting_) {
+    restTarget_ = FinalPos;
+    restPose_ = card.PoseVersion();
+    return;
+  }
   card.SetPosition(MoveTowards({here.x, here.y, 0}, target, kStep));
   if (!TurnsSideways(card)) return;
   const float t = std::min(1.0f, kTurnRate * GetScene().DeltaSeconds());

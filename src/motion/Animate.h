@@ -1,6 +1,8 @@
 #pragma once
 // A card's glide towards its target, at a fixed speed per frame step. The cards
 // of the side seats turn to lie sideways on the way.
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -14,6 +16,14 @@ class Animate : public ComponentOf<Animate> {
 
  protected:
   void OnFrame() override;
+
+ private:
+  // Most cards lie still at their targets most of the time: while neither the
+  // target nor the card's place has changed since it was found there, the
+  // frame step has nothing to work out.
+  bool resting_ = false;
+  Vec2 restTarget_;
+  std::uint64_t restPose_ = 0;
 };
 
 }  // namespace tt

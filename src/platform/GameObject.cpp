@@ -33,9 +33,21 @@ void GameObject::SetParent(GameObject* parent) {
 // at every level would walk it again and again.
 GameObject::Pose GameObject::WorldPose() const {
   if (!parent_) return {localPosition_, localRotation_, localScale_};
+  if (poseKept_) return pose_;
   const Pose parent = parent_->WorldPose();
-  return {parent.Place(localPosition_), parent.rotation * localRotation_,
-          {parent.scale.x * localScale_.x, parent.scale.y * localScale_.y, parent.scale.z * localScale_.z}};
+  pose_ = {parent.Place(localPosition_), parent.rotation * localRotation_,
+           {parent.scale.x * localScale_.x, parent.scale.y * localScale_.y, parent.scale.z * localScale_.z}};
+  poseKept_ = true;
+  return pose_;
+}
+
+void GameObject::ForgetPose() {
+  // A pose nobody has read since it was last forgotten has nothing to tell; a
+  // root keeps none, yet its children may have kept poses made from it.
+  if (!poseKept_ && parent_) return;
+  poseKept_ = false;
+  ++poseVersion_;
+  for (GameObject* child : children_) child->ForgetPose();
 }
 
 Vec3 GameObject::Pose::Place(Vec3 local) const {
@@ -43,13 +55,12 @@ Vec3 GameObject::Pose::Place(Vec3 local) const {
   return {position.x + turned.x, position.y + turned.y, position.z + local.z * scale.z};
 }
 
-Vec3 GameObject::Position() const {
-  return parent_ ? parent_->WorldPose().Place(localPosition_) : localPosition_;
-}
+Vec3 GameObject::Position() const { return parent_ ? WorldPose().position : localPosition_; }
 
 static float Unscale(float value, float scale) { return scale == 0 ? 0 : value / scale; }
 
 void GameObject::SetPosition(Vec3 world) {
+  ForgetPose();
   if (!parent_) {
     localPosition_ = world;
     return;
@@ -63,16 +74,17 @@ void GameObject::SetPosition(Vec3 world) {
 }
 
 Quat GameObject::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  return parent_ ? parent_->WorldPose().rotation * localRotation_ : localRotation_;
 }
 
 void GameObject::SetRotation(Quat world) {
-  localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+  ForgetPose();
+  localRotation_ = parent_ ? parent_->WorldPose().rotation.Inverse() * world : world;
 }
 
 Vec3 GameObject::LossyScale() const {
   if (!parent_) return localScale_;
-  const Vec3 p = parent_->LossyScale();
+  const Vec3 p = parent_->WorldPose().scale;
   return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 

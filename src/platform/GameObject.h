@@ -41,12 +41,21 @@ class GameObject {
   Vec3 Position() const;
   void SetPosition(Vec3 world);
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 local) { localPosition_ = local; }
+  void SetLocalPosition(Vec3 local) {
+    localPosition_ = local;
+    ForgetPose();
+  }
   Quat Rotation() const;
   void SetRotation(Quat world);
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    ForgetPose();
+  }
   Vec3 LossyScale() const;
+  // Changes whenever this object's world pose may have changed (it, or one
+  // above it, moved, turned, was scaled or got a new parent) since it was last read.
+  std::uint64_t PoseVersion() const { return poseVersion_; }
 
   // The first component of type T; for an interface T, the first component
   // that implements it.
@@ -91,6 +100,10 @@ class GameObject {
     Vec3 Place(Vec3 local) const;
   };
   Pose WorldPose() const;
+  // The world pose is kept once worked out (a seat's, asked for by each of its
+  // cards every frame) until this object or one above it moves. A kept pose
+  // implies kept poses all the way up, so forgetting stops at a forgotten one.
+  void ForgetPose();
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;
@@ -108,6 +121,9 @@ class GameObject {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
+  mutable Pose pose_;
+  mutable bool poseKept_ = false;
+  std::uint64_t poseVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -146,6 +146,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, Quat r
 }
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
+  object.ForgetPose();
   auto& from = object.parent_ ? object.parent_->children_ : roots_;
   auto at = std::find(from.begin(), from.end(), &object);
   if (at != from.end()) from.erase(at);
