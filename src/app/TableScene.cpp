@@ -17,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/FillsView.h"
 #include "platform/UiRect.h"
 #include "platform/WorldAnchor.h"
 #include "round/GameController.h"

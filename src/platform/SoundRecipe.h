@@ -10,6 +10,9 @@ namespace tt {
 struct SoundRecipe {
   std::string name;
   std::function<std::vector<float>(int sampleRate)> synthesise;
+  // Made only when first played (a long music track): a session makes, and
+  // holds in memory, only the tracks it plays.
+  bool onDemand = false;
 };
 
 }  // namespace tt

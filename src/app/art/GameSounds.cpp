@@ -168,8 +168,8 @@ std::vector<SoundRecipe> GameSounds() {
       {CardPut.name, CardPutSound},
       {TrickTaken.name, TrickTakenSound},
       {MatchStart.name, MatchStartSound},
-      {MusicA.name, MusicOne},
-      {MusicB.name, MusicTwo},
+      {MusicA.name, MusicOne, true},
+      {MusicB.name, MusicTwo, true},
   };
 }
 

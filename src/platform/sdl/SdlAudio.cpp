@@ -16,7 +16,11 @@ constexpr int kChannelsAtOnce = 16;
 }  // namespace
 
 SdlAudio::~SdlAudio() {
-  stopping_ = true;
+  {
+    std::lock_guard lock(demandMutex_);
+    stopping_ = true;
+  }
+  demandWaiting_.notify_all();
   if (maker_.joinable()) maker_.join();
   if (open_) {
     Mix_HaltChannel(-1);
@@ -32,7 +36,10 @@ void SdlAudio::Say(const std::string& line) {
 }
 
 void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
-  for (const SoundRecipe& r : recipes) known_.insert(r.name);
+  for (const SoundRecipe& r : recipes) {
+    known_.insert(r.name);
+    if (r.onDemand) onDemand_.insert(r.name);
+  }
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!subsystem_ || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Say(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
@@ -52,13 +59,39 @@ void SdlAudio::StartMaking() {
 }
 
 void SdlAudio::MakeAll() {
-  for (SoundRecipe& r : recipes_) {
+  for (const SoundRecipe& r : recipes_) {
     if (stopping_) return;
-    if (!r.synthesise) continue;
-    std::vector<std::uint8_t> bytes = ToDevice(r.synthesise(device_.rate), device_);
-    std::lock_guard lock(madeMutex_);
-    made_.emplace_back(r.name, std::move(bytes));
+    if (!r.onDemand) Make(r);
   }
+  for (;;) {
+    std::string next;
+    {
+      std::unique_lock lock(demandMutex_);
+      demandWaiting_.wait(lock, [this] { return stopping_ || finishing_ || !demanded_.empty(); });
+      if (stopping_ || demanded_.empty()) return;
+      next = demanded_.front();
+      demanded_.erase(demanded_.begin());
+    }
+    for (const SoundRecipe& r : recipes_) {
+      if (r.name == next) Make(r);
+    }
+  }
+}
+
+void SdlAudio::Make(const SoundRecipe& recipe) {
+  if (!recipe.synthesise) return;
+  std::vector<std::uint8_t> bytes = ToDevice(recipe.synthesise(device_.rate), device_);
+  std::lock_guard lock(madeMutex_);
+  made_.emplace_back(recipe.name, std::move(bytes));
+}
+
+void SdlAudio::Demand(const std::string& clip) {
+  if (!onDemand_.count(clip) || !demandedOnce_.insert(clip).second) return;
+  {
+    std::lock_guard lock(demandMutex_);
+    demanded_.push_back(clip);
+  }
+  demandWaiting_.notify_all();
 }
 
 std::vector<std::uint8_t> SdlAudio::ToDevice(const std::vector<float>& mono, DeviceFormat device) {
@@ -104,6 +137,12 @@ void SdlAudio::Update() {
 }
 
 void SdlAudio::FinishBackgroundWork() {
+  for (const std::string& clip : onDemand_) Demand(clip);
+  {
+    std::lock_guard lock(demandMutex_);
+    finishing_ = true;
+  }
+  demandWaiting_.notify_all();
   StartMaking();
   if (maker_.joinable()) maker_.join();
   Update();
@@ -144,6 +183,7 @@ void SdlAudio::Play(std::uint64_t source, std::string_view, std::string_view cli
   if (!clips_.count(request.clip)) {
     if (auto it = channels_.find(source); it != channels_.end()) Mix_HaltChannel(it->second);
     waiting_[source] = request;
+    Demand(request.clip);
     return;
   }
   Start(source, request);

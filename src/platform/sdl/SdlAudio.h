@@ -3,6 +3,7 @@
 // new clip on a source cuts off its old one and sources never cut each other
 // off. Without an audio device the game runs silent.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,6 +66,9 @@ class SdlAudio : public AudioOutput {
   static std::vector<std::uint8_t> ToDevice(const std::vector<float>& mono, DeviceFormat device);
   void AddClip(const std::string& name, std::vector<std::uint8_t> bytes);
   void MakeAll();
+  void Make(const SoundRecipe& recipe);
+  // Asks the background thread for a clip made on demand, once.
+  void Demand(const std::string& clip);
   int ChannelFor(std::uint64_t source);
   void Start(std::uint64_t source, const Request& request);
   void Say(const std::string& line);
@@ -78,6 +82,12 @@ class SdlAudio : public AudioOutput {
   std::vector<SoundRecipe> recipes_;
   std::thread maker_;
   std::atomic<bool> stopping_{false};
+  std::set<std::string> onDemand_;
+  std::set<std::string> demandedOnce_;
+  std::mutex demandMutex_;
+  std::condition_variable demandWaiting_;
+  std::vector<std::string> demanded_;
+  bool finishing_ = false;
   std::mutex madeMutex_;
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made_;
   std::map<std::uint64_t, Request> waiting_;

@@ -34,15 +34,38 @@ SDL_Texture* SdlScaledCache::Get(const void* picture, int width, int height, boo
   }
   wantedThisDraw_[key] = draw_;
   if (!wantedLastDraw_.count(key)) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (!opaque && bytes > kLargestSeeThroughBytes) return nullptr;
+  if (!MakeRoom(bytes)) return nullptr;
   SDL_Texture* copy = Make(width, height, opaque, paint);
-  if (copy) entries_[key] = {copy, draw_};
+  if (!copy) return nullptr;
+  entries_[key] = {copy, draw_, bytes};
+  bytes_ += bytes;
   return copy;
+}
+
+bool SdlScaledCache::MakeRoom(std::size_t bytes) {
+  while (bytes_ + bytes > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      const bool idle = it->second.lastUsed + kIdleDraws < draw_;
+      if (idle && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+        oldest = it;
+      }
+    }
+    if (oldest == entries_.end()) return false;
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes_ -= oldest->second.bytes;
+    entries_.erase(oldest);
+  }
+  return true;
 }
 
 void SdlScaledCache::EndDraw(std::uint64_t keepDraws) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.lastUsed + keepDraws < draw_) {
       SDL_DestroyTexture(it->second.texture);
+      bytes_ -= it->second.bytes;
       it = entries_.erase(it);
     } else {
       ++it;

@@ -4,6 +4,11 @@
 // cost; a copy at the drawn size turns that into a plain blit. A copy is made on
 // the second draw in a row that wants the size, so a size that changes every
 // frame (a growing card) makes none, and copies not drawn for a while are dropped.
+// The copies together stay within a memory budget: past it, copies idle for a
+// few draws make room, least recently drawn first; when none is idle the
+// picture is drawn scaled instead (dropping copies still in use would only make
+// them again next draw). A large see-through picture (a full-screen shade) gets
+// no copy at all.
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -16,7 +21,12 @@ namespace tt {
 
 class SdlScaledCache {
  public:
-  explicit SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  static constexpr std::size_t kBudgetBytes = 32u << 20;
+  static constexpr std::uint64_t kIdleDraws = 8;
+  static constexpr std::size_t kLargestSeeThroughBytes = 2u << 20;
+
+  explicit SdlScaledCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes)
+      : renderer_(renderer), budget_(budgetBytes) {}
   ~SdlScaledCache();
   SdlScaledCache(const SdlScaledCache&) = delete;
   SdlScaledCache& operator=(const SdlScaledCache&) = delete;
@@ -26,6 +36,7 @@ class SdlScaledCache {
   SDL_Texture* Get(const void* picture, int width, int height, bool opaque, const std::function<void()>& paint);
   void EndDraw(std::uint64_t keepDraws = 120);
   std::size_t Count() const { return entries_.size(); }
+  std::size_t Bytes() const { return bytes_; }
 
  private:
   struct Key {
@@ -37,14 +48,20 @@ class SdlScaledCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
   SDL_Texture* Make(int width, int height, bool opaque, const std::function<void()>& paint);
+  // Drops the least recently drawn idle copies until the given bytes fit;
+  // false when they cannot.
+  bool MakeRoom(std::size_t bytes);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
   std::map<Key, std::uint64_t> wantedLastDraw_;
   std::map<Key, std::uint64_t> wantedThisDraw_;
   std::uint64_t draw_ = 1;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace tt
