@@ -61,6 +61,11 @@ void EaseTowards(const ObjectRef& back, BackPlace place) {
   object->SetRotation(Quat::Nlerp(object->Rotation(), Turn(place.degrees), kEase));
 }
 
+void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*, 3>& backs) {
+  if (!pose) return;
+  for (std::size_t i = 0; i < backs.size(); ++i) EaseTowards(*backs[i], (*pose)[i]);
+}
+
 }  // namespace
 
 void CardsAnim::OnFirstFrame() {
@@ -77,19 +82,11 @@ void CardsAnim::OnFirstFrame() {
 void CardsAnim::OnFrame() {
   const std::string& seat = Object().Name();
   if (AnimateNow) {
-    if (auto pose = FanPose(seat, Xpos, Ypos)) {
-      EaseTowards(Back1, (*pose)[0]);
-      EaseTowards(Back2, (*pose)[1]);
-      EaseTowards(Back3, (*pose)[2]);
-    }
+    EaseInto(FanPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3});
     StartSequence(ChangeAnim());
   }
   if (DoIt) {
-    if (auto pose = StackPose(seat, Xpos, Ypos)) {
-      EaseTowards(Back1, (*pose)[0]);
-      EaseTowards(Back2, (*pose)[1]);
-      EaseTowards(Back3, (*pose)[2]);
-    }
+    EaseInto(StackPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3});
     StartSequence(DoingIt());
   }
 }
