@@ -107,6 +107,7 @@ const std::map<std::string, bool CommandLine::*, std::less<>>& SwitchFlags() {
   static const std::map<std::string, bool CommandLine::*, std::less<>> flags = {
       {"--fullscreen", &CommandLine::fullscreen}, {"--stats", &CommandLine::stats},
       {"--headless", &CommandLine::headless},     {"--autoplay", &CommandLine::autoplay},
+      {"--paced", &CommandLine::paced},
       {"--help", &CommandLine::help},             {"-h", &CommandLine::help},
   };
   return flags;
@@ -117,6 +118,7 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, bool screensh
   if (c.headless && !c.screenshotPath.empty()) return "--screenshot needs a window; leave out --headless";
   if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
+  if (c.paced && (c.headless || !c.autoplay)) return "--paced needs --autoplay in a window";
   return std::nullopt;
 }
 
@@ -157,6 +159,7 @@ std::string CommandLineUsage() {
          "  --matches N               how many matches --autoplay plays (default 1)\n"
          "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
+         "  --paced                   with --autoplay in a window: play at the display's pace\n"
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick and sheet pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
 }

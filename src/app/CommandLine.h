@@ -27,6 +27,8 @@ struct CommandLine {
   std::string recordPath;  // "" for none, "-" for standard output
   // How the house advert's loads turn out.
   HouseAdService::Outcome adverts = HouseAdService::Outcome::Load;
+  // With --autoplay in a window: keep the display's pace instead of the fixed-step clock.
+  bool paced = false;
   // With --autoplay in a window: where the four pictures of a match go.
   std::string showcaseDir;
   bool help = false;

@@ -200,7 +200,7 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   options.log = services.log.get();
   options.pictures = tt::art::GamePictures();
   options.sounds = tt::art::GameSounds();
-  options.fixedStep = c.autoplay;
+  options.fixedStep = c.autoplay && !c.paced;
   std::unique_ptr<tt::SdlBackend> backend;
   try {
     backend = std::make_unique<tt::SdlBackend>(std::move(options));

@@ -1,5 +1,7 @@
 #include "platform/SceneSignature.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Image.h"
@@ -34,11 +36,21 @@ class Hasher {
   std::uint64_t value_ = 14695981039346656037ull;
 };
 
-void AddSprite(Hasher& h, const GameObject& o, const Sprite& s) {
+// Places and turns as they land on the screen, to a quarter of a pixel and a
+// tenth of a degree: a motion that eases towards its end forever (the back
+// objects' stack) stops asking for new frames once its steps no longer show.
+std::int64_t Quantum(float value, float steps) { return static_cast<std::int64_t>(std::lround(value * steps)); }
+
+void AddSprite(Hasher& h, const Camera& camera, const GameObject& o, const Sprite& s) {
   h.Add(o.Serial());
-  h.Add(o.Position());
-  h.Add(o.Rotation());
-  h.Add(o.LossyScale());
+  const Vec3 p = o.Position();
+  const Vec2 onScreen = camera.WorldToScreen({p.x, p.y});
+  h.Add(Quantum(onScreen.x, 4));
+  h.Add(Quantum(onScreen.y, 4));
+  h.Add(Quantum(o.Rotation().Degrees(), 10));
+  const Vec3 scale = o.LossyScale();
+  h.Add(Quantum(scale.x * s.size.x * camera.PixelsPerUnit(), 4));
+  h.Add(Quantum(scale.y * s.size.y * camera.PixelsPerUnit(), 4));
   h.Add(std::string_view(s.picture.name));
   h.Add(s.size);
   h.Add(s.drawingOrder);
@@ -48,7 +60,8 @@ void AddSprite(Hasher& h, const GameObject& o, const Sprite& s) {
 
 void AddInterface(Hasher& h, const UiSystem& ui, const GameObject& o) {
   h.Add(o.Serial());
-  h.Add(ui.ScreenRect(o));
+  const Rect r = ui.ScreenRect(o);
+  for (const float edge : {r.x, r.y, r.width, r.height}) h.Add(Quantum(edge, 4));
   h.Add(ui.Opacity(o));
   if (const auto* image = o.GetComponent<Image>(); image && image->Enabled()) {
     h.Add(std::string_view(image->picture.name));
@@ -72,7 +85,7 @@ std::uint64_t SceneSignature(const Scene& scene) {
   h.Add(scene.Screen());
   for (const GameObject* o : scene.Objects()) {
     if (!o->ActiveInHierarchy()) continue;
-    if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) AddSprite(h, *o, *s);
+    if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) AddSprite(h, scene.MainCamera(), *o, *s);
   }
   scene.Ui().ForEachShown([&](GameObject& o) { AddInterface(h, scene.Ui(), o); });
   return h.Value();

@@ -216,10 +216,7 @@ void SdlBackend::Draw(Scene& scene) {
   drewThisFrame_ = true;
 }
 
-std::int64_t SdlBackend::LastDrawnPixels() const {
-  const SDL_Rect r = drawer_->LastDrawn();
-  return static_cast<std::int64_t>(r.w) * r.h;
-}
+std::int64_t SdlBackend::LastDrawnPixels() const { return drawer_->DrawnPixels(); }
 
 void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame) {
   while (!app.Finished()) {

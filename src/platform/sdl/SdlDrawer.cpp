@@ -92,25 +92,33 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   marking_ = true;
   DrawAll(scene, caretOn);
   marking_ = false;
-  clip_ = whole || !keepsFrame_ || shown_.empty() ? screen : Changed(screen);
-  shown_.swap(marks_);
-  const bool all = SDL_RectEquals(&clip_, &screen);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (all) {
-    SDL_RenderClear(renderer_);
-  } else if (!SDL_RectEmpty(&clip_)) {
-    SDL_RenderSetClipRect(renderer_, &clip_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &clip_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Rect> parts;
+  if (whole || !keepsFrame_ || shown_.empty()) {
+    parts = {screen};
+  } else {
+    parts = Changed(screen);
   }
-  if (!SDL_RectEmpty(&clip_)) DrawAll(scene, caretOn);
-  if (!all) SDL_RenderSetClipRect(renderer_, nullptr);
+  shown_.swap(marks_);
+  drawnPixels_ = 0;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& part : parts) {
+    clip_ = part;
+    drawnPixels_ += static_cast<std::int64_t>(part.w) * part.h;
+    if (SDL_RectEquals(&part, &screen)) {
+      SDL_RenderClear(renderer_);
+      DrawAll(scene, caretOn);
+      continue;
+    }
+    SDL_RenderSetClipRect(renderer_, &part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawAll(scene, caretOn);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   texts_.EndDraw();
   if (scaled_) scaled_->EndDraw();
 }
-
-SDL_Rect SdlDrawer::LastDrawn() const { return clip_; }
 
 // With copies at the drawn size a picture may be drawn through its copy on one
 // frame and from its texture on the next, each over part of it; both must land
@@ -129,32 +137,28 @@ bool SdlDrawer::Skip(std::uint64_t look, const Rect& box) {
   return !SDL_HasIntersection(&r, &clip_);
 }
 
-SDL_Rect SdlDrawer::Changed(const SDL_Rect& screen) const {
+std::vector<SDL_Rect> SdlDrawer::Changed(const SDL_Rect& screen) const {
   std::unordered_map<std::uint64_t, int> before, after;
   for (const Mark& m : shown_) ++before[m.look];
   for (const Mark& m : marks_) ++after[m.look];
-  SDL_Rect dirty{0, 0, 0, 0};
-  auto add = [&](const SDL_Rect& r) {
-    if (SDL_RectEmpty(&dirty)) {
-      dirty = r;
-    } else {
-      SDL_UnionRect(&dirty, &r, &dirty);
-    }
-  };
+  std::vector<SDL_Rect> changed;
   std::vector<std::uint64_t> keptBefore, keptAfter;
   for (const Mark& m : shown_) {
     if (after.count(m.look)) keptBefore.push_back(m.look);
-    else add(m.box);
+    else changed.push_back(m.box);
   }
   for (const Mark& m : marks_) {
     if (before.count(m.look)) keptAfter.push_back(m.look);
-    else add(m.box);
+    else changed.push_back(m.box);
   }
   // Things that stayed but now lie in another order may cover each other differently.
-  if (keptBefore != keptAfter) return screen;
-  SDL_Rect onScreen{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&dirty, &screen, &onScreen)) return {0, 0, 0, 0};
-  return WholeElements(onScreen, screen);
+  if (keptBefore != keptAfter) return {screen};
+  std::vector<SDL_Rect> parts;
+  for (const SDL_Rect& box : changed) {
+    SDL_Rect onScreen;
+    if (SDL_IntersectRect(&box, &screen, &onScreen)) parts.push_back(WholeElements(onScreen, screen));
+  }
+  return Joined(std::move(parts), screen);
 }
 
 // A scaled or sliced picture drawn through a clip lands on slightly different
@@ -177,6 +181,30 @@ SDL_Rect SdlDrawer::WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const 
   SDL_Rect onScreen{0, 0, 0, 0};
   SDL_IntersectRect(&dirty, &screen, &onScreen);
   return onScreen;
+}
+
+// Separate changes (a card gliding in the middle, a seat's fan at the side) are
+// drawn as separate parts; parts that touch become one, and many become the
+// box around them all.
+std::vector<SDL_Rect> SdlDrawer::Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen) {
+  constexpr std::size_t kMostParts = 6;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < parts.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < parts.size() && !joined; ++j) {
+        if (!SDL_HasIntersection(&parts[i], &parts[j])) continue;
+        SDL_UnionRect(&parts[i], &parts[j], &parts[i]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+  if (parts.size() <= kMostParts) return parts;
+  SDL_Rect all = parts.front();
+  for (const SDL_Rect& p : parts) SDL_UnionRect(&all, &p, &all);
+  SDL_Rect onScreen;
+  SDL_IntersectRect(&all, &screen, &onScreen);
+  return {onScreen};
 }
 
 bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,

@@ -40,8 +40,8 @@ class SdlDrawer {
 
   // whole: draw all of the screen (its content was lost or is new).
   void Draw(const Scene& scene, bool caretOn, bool whole = true);
-  // The part of the screen the last Draw drew again, in pixels.
-  SDL_Rect LastDrawn() const;
+  // How many pixels the last Draw drew again.
+  std::int64_t DrawnPixels() const { return drawnPixels_; }
 
  private:
   struct Placed {
@@ -63,8 +63,9 @@ class SdlDrawer {
   // While marking, notes the thing and says to skip it; while drawing, says to
   // skip what lies wholly outside the part drawn again.
   bool Skip(std::uint64_t look, const Rect& box);
-  // The screen's part whose content differs from what was presented; empty when none.
-  SDL_Rect Changed(const SDL_Rect& screen) const;
+  // The screen's parts whose content differs from what was presented; none when nothing does.
+  std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
+  static std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen);
   SDL_Rect WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const;
   Rect OnPixels(const Rect& r) const;
   void DrawSprites(const Scene& scene);
@@ -91,6 +92,7 @@ class SdlDrawer {
   std::vector<Mark> marks_;
   std::vector<Mark> shown_;
   SDL_Rect clip_{};
+  std::int64_t drawnPixels_ = 0;
 };
 
 }  // namespace tt
