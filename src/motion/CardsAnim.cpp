@@ -56,9 +56,10 @@ Quat Turn(float degrees) {
 void EaseTowards(const ObjectRef& back, BackPlace place) {
   GameObject* object = back.Get();
   if (!object) return;
-  const Vec3 p = object->Position();
-  object->SetPosition({p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0});
-  object->SetRotation(Quat::Nlerp(object->Rotation(), Turn(place.degrees), kEase));
+  const GameObject::Placement now = object->WorldPlacement();
+  const Vec3 p = now.position;
+  object->SetWorldPlacement({{p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0},
+                             Quat::Nlerp(now.rotation, Turn(place.degrees), kEase)});
 }
 
 void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*, 3>& backs) {

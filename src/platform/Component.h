@@ -56,7 +56,8 @@ class Component {
  private:
   friend class Scene;
   friend class GameObject;
-  friend Component* ResolveComponent(const ObjectRef& owner, Component* component);
+  template <class T>
+  friend class Ref;
   GameObject* object_ = nullptr;
   std::uint64_t serial_ = 0;
   bool enabled_ = true;
@@ -84,6 +85,14 @@ Ref<T>::Ref(T* component) {
     serial_ = component->Serial();
     component_ = component;
   }
+}
+
+// A component lives exactly as long as its object, so a live owner makes the
+// remembered address good.
+template <class T>
+T* Ref<T>::Get() const {
+  if (!component_ || !owner_.Get()) return nullptr;
+  return static_cast<const Component*>(component_)->destroyed_ ? nullptr : component_;
 }
 
 }  // namespace tt

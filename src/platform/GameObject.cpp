@@ -59,18 +59,30 @@ Vec3 GameObject::Position() const { return parent_ ? WorldPose().position : loca
 
 static float Unscale(float value, float scale) { return scale == 0 ? 0 : value / scale; }
 
+Vec3 GameObject::Pose::Unplace(Vec3 world) const {
+  const Vec2 local = rotation.Inverse().Rotate({world.x - position.x, world.y - position.y});
+  return {Unscale(local.x, scale.x), Unscale(local.y, scale.y), Unscale(world.z - position.z, scale.z)};
+}
+
 void GameObject::SetPosition(Vec3 world) {
-  ForgetPose();
+  Store(localPosition_, parent_ ? parent_->WorldPose().Unplace(world) : world);
+}
+
+GameObject::Placement GameObject::WorldPlacement() const {
+  if (!parent_) return {localPosition_, localRotation_};
+  const Pose pose = WorldPose();
+  return {pose.position, pose.rotation};
+}
+
+void GameObject::SetWorldPlacement(Placement world) {
   if (!parent_) {
-    localPosition_ = world;
+    Store(localPosition_, world.position);
+    Store(localRotation_, world.rotation);
     return;
   }
   const Pose parent = parent_->WorldPose();
-  const Vec3 origin = parent.position;
-  const Vec3 scale = parent.scale;
-  const Vec2 local = parent.rotation.Inverse().Rotate({world.x - origin.x, world.y - origin.y});
-  localPosition_ = {Unscale(local.x, scale.x), Unscale(local.y, scale.y),
-                    Unscale(world.z - origin.z, scale.z)};
+  Store(localPosition_, parent.Unplace(world.position));
+  Store(localRotation_, parent.rotation.Inverse() * world.rotation);
 }
 
 Quat GameObject::Rotation() const {
@@ -78,8 +90,7 @@ Quat GameObject::Rotation() const {
 }
 
 void GameObject::SetRotation(Quat world) {
-  ForgetPose();
-  localRotation_ = parent_ ? parent_->WorldPose().rotation.Inverse() * world : world;
+  Store(localRotation_, parent_ ? parent_->WorldPose().rotation.Inverse() * world : world);
 }
 
 Vec3 GameObject::LossyScale() const {

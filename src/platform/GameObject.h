@@ -2,6 +2,7 @@
 // A scene object: named, tagged, with its own active flag, a parent, ordered
 // children, a transform and its components. The scene owns every object.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,18 +42,20 @@ class GameObject {
   Vec3 Position() const;
   void SetPosition(Vec3 world);
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 local) {
-    localPosition_ = local;
-    ForgetPose();
-  }
+  void SetLocalPosition(Vec3 local) { Store(localPosition_, local); }
   Quat Rotation() const;
   void SetRotation(Quat world);
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) {
-    localScale_ = scale;
-    ForgetPose();
-  }
+  void SetLocalScale(Vec3 scale) { Store(localScale_, scale); }
   Vec3 LossyScale() const;
+  // Position and rotation together, for what moves and turns an object every
+  // frame: the chain above is consulted once instead of for each.
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+  };
+  Placement WorldPlacement() const;
+  void SetWorldPlacement(Placement world);
   // Changes whenever this object's world pose may have changed (it, or one
   // above it, moved, turned, was scaled or got a new parent) since it was last read.
   std::uint64_t PoseVersion() const { return poseVersion_; }
@@ -98,12 +101,22 @@ class GameObject {
     Quat rotation;
     Vec3 scale;
     Vec3 Place(Vec3 local) const;
+    Vec3 Unplace(Vec3 world) const;
   };
   Pose WorldPose() const;
   // The world pose is kept once worked out (a seat's, asked for by each of its
   // cards every frame) until this object or one above it moves. A kept pose
   // implies kept poses all the way up, so forgetting stops at a forgotten one.
   void ForgetPose();
+  // Writing back the very bits already there (an eased object that has come to
+  // rest, a card placed where it lies) moves nothing, so the kept poses below
+  // stay good.
+  template <class Value>
+  void Store(Value& field, const Value& value) {
+    if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+    field = value;
+    ForgetPose();
+  }
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;

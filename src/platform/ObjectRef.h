@@ -3,6 +3,7 @@
 // slot index plus the slot's generation; destroying an object bumps the
 // generation, so every handle to it turns false instead of dangling.
 #include <cstdint>
+#include <vector>
 
 namespace tt {
 
@@ -10,12 +11,25 @@ class Scene;
 class GameObject;
 class Component;
 
+// A place in the scene's table of objects: the object now in it (none while
+// free) and how many objects have left it. Handles look here directly, as they
+// are asked many times a frame.
+struct ObjectSlot {
+  GameObject* object = nullptr;
+  std::uint32_t generation = 1;
+};
+using ObjectSlots = std::vector<ObjectSlot>;
+
 class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(const GameObject* object);  // NOLINT: a live object converts to its handle
 
-  GameObject* Get() const;
+  GameObject* Get() const {
+    if (!slots_ || index_ >= slots_->size()) return nullptr;
+    const ObjectSlot& slot = (*slots_)[index_];
+    return slot.generation == generation_ ? slot.object : nullptr;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   // Throws when the object is gone: a stale handle used without a check is a bug.
   GameObject* operator->() const;
@@ -24,16 +38,13 @@ class ObjectRef {
 
  private:
   friend class Scene;
-  ObjectRef(Scene* scene, std::uint32_t index, std::uint32_t generation)
-      : scene_(scene), index_(index), generation_(generation) {}
-  Scene* scene_ = nullptr;
+  ObjectRef(const ObjectSlots* slots, std::uint32_t index, std::uint32_t generation)
+      : slots_(slots), index_(index), generation_(generation) {}
+  const ObjectSlots* slots_ = nullptr;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
 };
 
-// The component, if its owner is still there. A component lives exactly as
-// long as its object, so a live owner makes the remembered address good.
-Component* ResolveComponent(const ObjectRef& owner, Component* component);
 [[noreturn]] void ThrowStaleHandle(const char* what);
 
 template <class T>
@@ -42,9 +53,7 @@ class Ref {
   Ref() = default;
   Ref(T* component);  // NOLINT: a live component converts to its handle
 
-  T* Get() const {
-    return component_ ? static_cast<T*>(ResolveComponent(owner_, component_)) : nullptr;
-  }
+  T* Get() const;
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const {
     T* c = Get();
@@ -57,7 +66,7 @@ class Ref {
  private:
   ObjectRef owner_;
   std::uint64_t serial_ = 0;
-  Component* component_ = nullptr;
+  T* component_ = nullptr;
 };
 
 }  // namespace tt

@@ -55,13 +55,19 @@ void Scene::FilePolled(Filed filed) {
   polled_.push_back(filed);
 }
 
+void Scene::FileTimed(TimedWait wait) {
+  if (timedRunStart_ == timedRun_.size() || !DueLater(timedRun_.back(), wait)) {
+    timedRun_.push_back(wait);
+    return;
+  }
+  timed_.push_back(wait);
+  std::push_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
+}
+
 void Scene::File(Filed filed) {
   const WaitState& wait = filed.sequence.promise().wait;
   switch (wait.kind) {
-    case WaitKind::Seconds:
-      timed_.push_back({wait.dueMicros, filed});
-      std::push_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
-      break;
+    case WaitKind::Seconds: FileTimed({wait.dueMicros, filed}); break;
     case WaitKind::Frame:
     case WaitKind::Until: FilePolled(filed); break;
     case WaitKind::EndOfFrame: endOfFrame_.push_back(filed); break;
@@ -71,7 +77,8 @@ void Scene::File(Filed filed) {
 
 Scene::Scene(Services services, Builder builder)
     : services_(services), builder_(std::move(builder)), ui_(*this) {
-  slots_.emplace_back();  // slot 0 is never used, so a zero handle is null
+  slots_.emplace_back();
+  owned_.emplace_back();
 }
 
 Scene::~Scene() { Clear(); }
@@ -96,9 +103,11 @@ GameObject& Scene::NewObject(std::string name) {
   } else {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    owned_.emplace_back();
   }
-  slots_[slot].object.reset(new GameObject(*this, std::move(name)));
-  GameObject& o = *slots_[slot].object;
+  owned_[slot].reset(new GameObject(*this, std::move(name)));
+  GameObject& o = *owned_[slot];
+  slots_[slot].object = &o;
   o.slot_ = slot;
   o.serial_ = nextSerial_++;
   objects_.push_back(&o);
@@ -158,13 +167,6 @@ void Scene::Destroy(GameObject& object) {
   if (object.destroyQueued_ || object.dead_) return;
   object.destroyQueued_ = true;
   destroyQueue_.push_back(HandleOf(object));
-}
-
-GameObject* Scene::Resolve(std::uint32_t slot, std::uint32_t generation) const {
-  if (slot == 0 || slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[slot];
-  if (s.generation != generation || !s.object) return nullptr;
-  return s.object.get();
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -332,6 +334,16 @@ void Scene::ResumeSequences(bool endOfFrame) {
 }
 
 void Scene::TakeDueTimedWaits() {
+  while (timedRunStart_ < timedRun_.size() && timedRun_[timedRunStart_].dueMicros <= nowMicros_) {
+    dueTimed_.push_back(timedRun_[timedRunStart_++].filed);
+  }
+  if (timedRunStart_ == timedRun_.size()) {
+    timedRun_.clear();
+    timedRunStart_ = 0;
+  } else if (timedRunStart_ > timedRun_.size() / 2) {
+    timedRun_.erase(timedRun_.begin(), timedRun_.begin() + static_cast<std::ptrdiff_t>(timedRunStart_));
+    timedRunStart_ = 0;
+  }
   while (!timed_.empty() && timed_.front().dueMicros <= nowMicros_) {
     std::pop_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
     dueTimed_.push_back(timed_.back().filed);
@@ -388,7 +400,11 @@ void Scene::SweepSequences() {
   sweepNeeded_ = false;
   const auto stopped = [](Sequence::Handle h) { return h.promise().cancelled; };
   const auto stoppedFiled = [&](const Filed& f) { return stopped(f.sequence); };
-  std::erase_if(timed_, [&](const TimedWait& t) { return stopped(t.filed.sequence); });
+  const auto stoppedTimed = [&](const TimedWait& t) { return stopped(t.filed.sequence); };
+  timedRun_.erase(timedRun_.begin(), timedRun_.begin() + static_cast<std::ptrdiff_t>(timedRunStart_));
+  timedRunStart_ = 0;
+  std::erase_if(timedRun_, stoppedTimed);
+  std::erase_if(timed_, stoppedTimed);
   std::make_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
   std::erase_if(polled_, stoppedFiled);
   std::erase_if(endOfFrame_, stoppedFiled);
@@ -474,19 +490,23 @@ void Scene::CarryOutDestructions() {
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](GameObject* o) { return o->dead_; });
   std::erase_if(animations_, [](const Ref<Animation>& a) { return !a.Get(); });
-  for (GameObject* o : dead) {
-    Slot& s = slots_[o->slot_];
-    ++s.generation;
-    freeSlots_.push_back(o->slot_);
-    s.object.reset();
-  }
+  for (GameObject* o : dead) FreeSlot(o->slot_);
   MarkChanged();
+}
+
+void Scene::FreeSlot(std::uint32_t slot) {
+  ++slots_[slot].generation;
+  slots_[slot].object = nullptr;
+  freeSlots_.push_back(slot);
+  owned_[slot].reset();
 }
 
 void Scene::Clear() {
   for (auto h : sequences_) h.destroy();
   sequences_.clear();
   timed_.clear();
+  timedRun_.clear();
+  timedRunStart_ = 0;
   polled_.clear();
   endOfFrame_.clear();
   sweepNeeded_ = polledOutOfOrder_ = false;
@@ -499,10 +519,7 @@ void Scene::Clear() {
   objects_.clear();
   roots_.clear();
   for (std::uint32_t i = 1; i < slots_.size(); ++i) {
-    if (!slots_[i].object) continue;
-    ++slots_[i].generation;
-    slots_[i].object.reset();
-    freeSlots_.push_back(i);
+    if (slots_[i].object) FreeSlot(i);
   }
   MarkChanged();
 }

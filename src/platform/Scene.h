@@ -83,9 +83,8 @@ class Scene {
   void MarkChanged() { ++changeCounter_; }
 
   // Framework internals.
-  GameObject* Resolve(std::uint32_t slot, std::uint32_t generation) const;
-  ObjectRef HandleOf(const GameObject& object) {
-    return ObjectRef(this, object.slot_, slots_[object.slot_].generation);
+  ObjectRef HandleOf(const GameObject& object) const {
+    return ObjectRef(&slots_, object.slot_, slots_[object.slot_].generation);
   }
   void StartSequence(Component& owner, Sequence sequence);
   void OnActiveChanged(GameObject& object);
@@ -108,10 +107,6 @@ class Scene {
     std::int64_t dueMicros;
     Filed filed;
   };
-  struct Slot {
-    std::unique_ptr<GameObject> object;
-    std::uint32_t generation = 1;
-  };
 
   GameObject& NewObject(std::string name);
   GameObject& CopyTree(const GameObject& original, GameObject* parent);
@@ -125,6 +120,7 @@ class Scene {
   void TakeDueTimedWaits();
   void ResumeInStartOrder(std::vector<Filed>& polled, bool endOfFrame);
   void File(Filed filed);
+  void FileTimed(TimedWait wait);
   void FilePolled(Filed filed);
   void ResumeOne(Sequence::Handle sequence, std::exception_ptr& error);
   void Retire(Sequence::Handle sequence);
@@ -132,11 +128,14 @@ class Scene {
   void AdvanceAnimations();
   void CarryOutDestructions();
   static void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
+  void FreeSlot(std::uint32_t slot);
   void Clear();
 
   Services services_;
   Builder builder_;
-  std::vector<Slot> slots_;
+  // Slot 0 is never used, so a zero handle is null; owned_ runs beside slots_.
+  ObjectSlots slots_;
+  std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> objects_;
   std::vector<GameObject*> roots_;
@@ -148,10 +147,15 @@ class Scene {
   std::vector<Ref<Animation>> animations_;
   // Every live sequence, in no order; each knows its place for an O(1) removal.
   std::vector<Sequence::Handle> sequences_;
-  // Where the waiting sequences are filed: seconds-waits in a heap by due time
-  // then start order, so that a frame looks only at the due ones; frame and
+  // Where the waiting sequences are filed: seconds-waits by due time then start
+  // order, so that a frame looks only at the due ones; frame and
   // condition waits polled every frame; end-of-frame waits for their own pass.
   std::vector<TimedWait> timed_;
+  // Most seconds-waits are filed in due order (the same wait started frame
+  // after frame), so they queue up here from timedRunStart_ on, cheaper than
+  // the heap; only one that would jump the queue goes to the heap.
+  std::vector<TimedWait> timedRun_;
+  std::size_t timedRunStart_ = 0;
   std::vector<Filed> polled_;
   std::vector<Filed> endOfFrame_;
   // The candidates of the pass in progress taken out of their queues: what

@@ -10,11 +10,14 @@ void WorldAnchor::Follow() {
   const GameObject* anchor = target.Get();
   if (!anchor) return;
   Scene& scene = GetScene();
-  const Vec3 at = anchor->Position();
   const ScreenSize screen = scene.Screen();
-  if (at == placedFor_ && screen == placedOn_) return;
+  if (screen == placedOn_ && target == placedTarget_ && anchor->PoseVersion() == placedVersion_) return;
+  const Vec3 at = anchor->Position();
   auto* rect = Object().GetComponent<UiRect>();
   if (!rect) return;
+  placedTarget_ = target;
+  placedVersion_ = anchor->PoseVersion();
+  if (at == placedFor_ && screen == placedOn_) return;
   placedFor_ = at;
   placedOn_ = screen;
   const Vec2 pixel = scene.MainCamera().WorldToScreen({at.x + offset.x, at.y + offset.y});

@@ -2,6 +2,8 @@
 // Keeps an interface element over a point that moves with a scene object, so a
 // seat's labels stay beside the seat whatever the screen's shape and wherever
 // the seat slides. The element's parent must cover the whole screen.
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -24,9 +26,12 @@ class WorldAnchor : public ComponentOf<WorldAnchor> {
  private:
   void Follow();
 
-  // What the element was last placed for; most frames nothing has moved.
+  // What the element was last placed for; most frames nothing has moved, which
+  // the target's pose version tells without working out where it is.
   Vec3 placedFor_;
   ScreenSize placedOn_;
+  ObjectRef placedTarget_;
+  std::uint64_t placedVersion_ = 0;
 };
 
 }  // namespace tt
