@@ -21,6 +21,9 @@ struct PictureRecipe {
   // painting still sees width x height: a picture drawn smaller than it is
   // designed costs only the pixels it shows.
   float scale = 1;
+  // Not on the first screen (the cards, while the menu shows): painted a few
+  // at a time in the frames after the first one, so the window opens sooner.
+  bool deferred = false;
 
   int PixelWidth() const { return PixelSize(width); }
   int PixelHeight() const { return PixelSize(height); }

@@ -7,9 +7,16 @@
 namespace tt::art {
 
 std::vector<PictureRecipe> GamePictures() {
-  std::vector<PictureRecipe> all = CardFacePictures();
-  for (auto* more : {&CardBackPictures, &TablePictures, &InterfacePictures}) {
+  std::vector<PictureRecipe> all;
+  for (auto* more : {&TablePictures, &InterfacePictures}) {
     for (PictureRecipe& r : more()) all.push_back(std::move(r));
+  }
+  // The menu shows no card: faces and backs can wait for the frames after the first.
+  for (auto* cards : {&CardFacePictures, &CardBackPictures}) {
+    for (PictureRecipe& r : cards()) {
+      r.deferred = true;
+      all.push_back(std::move(r));
+    }
   }
   return all;
 }

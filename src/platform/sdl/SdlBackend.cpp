@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/Application.h"
@@ -42,7 +43,7 @@ SdlBackend::SdlBackend(SdlOptions options)
       drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get(), scaled_ != nullptr)),
       audio_(options_.log) {
   std::vector<PictureRecipe> pictures = BackendPictures();
-  for (PictureRecipe& r : options_.pictures) pictures.push_back(std::move(r));
+  for (PictureRecipe& r : options_.pictures) (r.deferred ? deferred_ : pictures).push_back(std::move(r));
   options_.pictures.clear();
   LoadPictures(std::move(pictures));
   audio_.Open(std::move(options_.sounds));
@@ -83,8 +84,22 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
   }
 }
 
+// A few deferred pictures a frame once the window is up, each batch painted on
+// every core while this thread waits (so the fonts are never used by two at once).
+void SdlBackend::PaintSomeDeferred() {
+  constexpr std::size_t kPerFrame = 12;
+  if (deferred_.empty() || presents_ == 0) return;
+  const std::size_t count = std::min(kPerFrame, deferred_.size());
+  std::vector<PictureRecipe> batch(std::make_move_iterator(deferred_.begin()),
+                                   std::make_move_iterator(deferred_.begin() + static_cast<std::ptrdiff_t>(count)));
+  deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(count));
+  LoadPictures(std::move(batch));
+  mustRedraw_ = true;
+}
+
 InputFrame SdlBackend::PollInput() {
   drewThisFrame_ = false;
+  PaintSomeDeferred();
   audio_.Update();
   const ScreenSize output = window_->OutputSize();
   const Vec2 pixelsPerPoint = window_->PixelsPerPoint();

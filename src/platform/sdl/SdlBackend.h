@@ -99,6 +99,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   void TakeScreenshot();
   void PostMouse(std::uint32_t type, Vec2 pixel);
   void LoadPictures(std::vector<PictureRecipe> recipes);
+  void PaintSomeDeferred();
 
   SdlOptions options_;
   SdlSession session_;
@@ -123,6 +124,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   bool screenshotTaken_ = false;
   std::string screenshotError_;
   std::string pendingSavePath_;
+  std::vector<PictureRecipe> deferred_;
   Vec2 scriptedAt_;
 };
 
