@@ -5,14 +5,7 @@
 #include <memory>
 
 #include "platform/Application.h"
-#include "platform/FakeNetwork.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/QuitFlag.h"
-#include "platform/RecordingAdService.h"
-#include "platform/RecordingLog.h"
-#include "platform/RecordingRandom.h"
-#include "platform/RecordingShareSheet.h"
-#include "platform/RecordingWebOpener.h"
+#include "platform/RecordingDevices.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace tt {
@@ -39,20 +32,12 @@ class Sleeper : public ComponentOf<Sleeper> {
 };
 
 struct Rig {
-  MemoryPreferenceStore prefs;
-  RecordingRandom random;
-  RecordingLog log;
-  FakeNetwork network;
-  QuitFlag quit;
-  RecordingWebOpener web;
-  RecordingShareSheet share;
-  RecordingAdService ads;
+  RecordingDevices devices;
   HeadlessBackend backend;
   std::unique_ptr<Application> app;
 
   explicit Rig(Scene::Builder builder) {
-    Services services{&prefs, &random, &log, &network, &quit, &web, &share, &ads, nullptr};
-    app = std::make_unique<Application>(backend, services, std::move(builder));
+    app = std::make_unique<Application>(backend, devices.All(), std::move(builder));
     app->RunFrame();
   }
 };

@@ -35,7 +35,7 @@ inline constexpr std::array<KeySpec, 9> AllKeys{{
     {Sound, KeyType::String, true, 0, True},
 }};
 
-// The spec of a key of AllKeys; throws for any other key.
+// The entry of AllKeys for a key; throws for any other key.
 const KeySpec& Spec(std::string_view key);
 
 // Reads the stored integer (0 when missing) and stores it plus 1.

@@ -10,14 +10,7 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "platform/FakeNetwork.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/QuitFlag.h"
-#include "platform/RecordingAdService.h"
-#include "platform/RecordingLog.h"
-#include "platform/RecordingRandom.h"
-#include "platform/RecordingShareSheet.h"
-#include "platform/RecordingWebOpener.h"
+#include "platform/RecordingDevices.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace tt::test {
@@ -33,23 +26,14 @@ inline PictureRecipe SolidPicture(std::string name, Color c) {
   return {std::move(name), 8, 8, 0, [c](Painter& p) { p.FillRect({0, 0, 8, 8}, c); }};
 }
 
-struct SdlRun {
+struct SdlRun : RecordingDevices {
   explicit SdlRun(SdlOptions options, Scene::Builder builder) {
     UseHeadlessSdl();
     options.log = &log;
     backend = std::make_unique<SdlBackend>(std::move(options));
-    Services services{&prefs, &random, &log, &network, &quit, &web, &share, &ads, nullptr};
-    app = std::make_unique<Application>(*backend, services, std::move(builder));
+    app = std::make_unique<Application>(*backend, All(), std::move(builder));
   }
 
-  MemoryPreferenceStore prefs;
-  RecordingRandom random;
-  RecordingLog log;
-  FakeNetwork network;
-  QuitFlag quit;
-  RecordingWebOpener web;
-  RecordingShareSheet share;
-  RecordingAdService ads;
   std::unique_ptr<SdlBackend> backend;
   std::unique_ptr<Application> app;
 };

@@ -8,11 +8,11 @@
 namespace tt::test {
 
 Harness::Harness(Scene::Builder builder, HarnessOptions options)
-    : random(options.seed),
-      backend_(options.framesPerSecond, options.screen),
-      prefsInUse_(options.prefs ? options.prefs : &prefs) {
-  AdService* adsInUse = options.ads ? options.ads : &ads;
-  Services services{prefsInUse_, &random, &log, &network, &quit, &web, &share, adsInUse, nullptr};
+    : backend_(options.framesPerSecond, options.screen), prefsInUse_(options.prefs ? options.prefs : &prefs) {
+  random = RecordingRandom(options.seed);
+  Services services = All();
+  services.prefs = prefsInUse_;
+  if (options.ads) services.ads = options.ads;
   app_ = std::make_unique<Application>(backend_, services, std::move(builder));
 }
 

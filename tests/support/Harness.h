@@ -9,14 +9,7 @@
 #include <string_view>
 
 #include "platform/Application.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/RecordingAdService.h"
-#include "platform/RecordingLog.h"
-#include "platform/RecordingRandom.h"
-#include "platform/RecordingShareSheet.h"
-#include "platform/RecordingWebOpener.h"
-#include "platform/FakeNetwork.h"
-#include "platform/QuitFlag.h"
+#include "platform/RecordingDevices.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace tt::test {
@@ -31,7 +24,8 @@ struct HarnessOptions {
   AdService* ads = nullptr;
 };
 
-class Harness {
+// The fakes (prefs, random, log, network, quit, web, share, ads) are public members.
+class Harness : public RecordingDevices {
  public:
   explicit Harness(Scene::Builder builder, HarnessOptions options = {});
 
@@ -65,15 +59,6 @@ class Harness {
   GameObject& AnyObject(std::string_view name) const;
   bool Shown(std::string_view name) const;
   std::string TextOf(std::string_view name) const;
-
-  MemoryPreferenceStore prefs;
-  RecordingRandom random;
-  RecordingLog log;
-  FakeNetwork network;
-  QuitFlag quit;
-  RecordingWebOpener web;
-  RecordingShareSheet share;
-  RecordingAdService ads;
 
  private:
   HeadlessBackend backend_;
