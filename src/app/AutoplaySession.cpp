@@ -5,12 +5,14 @@ namespace tt {
 namespace {
 // A match that shows no progress for this long of game time cannot finish.
 constexpr std::int64_t StallMicros = 60'000'000;
+// Keeps the player's generator apart from the game's, though both come from one seed.
+constexpr std::uint64_t PlayerSeedSalt = 0x9e3779b97f4a7c15ull;
 }  // namespace
 
-AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t playerSeed, int matches,
+AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t runSeed, int matches,
                                  std::ostream& summaries, std::ostream* record)
     : scene_(scene),
-      player_(scene, input, playerSeed),
+      player_(scene, input, runSeed ^ PlayerSeedSalt),
       recorder_(scene),
       matches_(matches),
       summaries_(summaries),

@@ -17,8 +17,9 @@ class AutoplaySession {
  public:
   enum class State { Playing, Finished, Stalled };
 
-  // summaries gets one line per match (and a stall); record, if any, one JSON line per match.
-  AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t playerSeed, int matches,
+  // summaries gets one line per match (and a stall); record, if any, one JSON
+  // line per match. The player's own generator is drawn from the run's seed.
+  AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t runSeed, int matches,
                   std::ostream& summaries, std::ostream* record);
 
   AutoPlayer& Player() { return player_; }

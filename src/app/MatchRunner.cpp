@@ -21,9 +21,6 @@ namespace tt {
 
 namespace {
 
-// Keeps the player's generator apart from the game's, though both come from one seed.
-constexpr std::uint64_t PlayerSeedSalt = 0x9e3779b97f4a7c15ull;
-
 class SilentLog : public DiagnosticLog {
  public:
   void Write(std::string_view) override {}
@@ -73,7 +70,7 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   HeadlessBackend backend(options.framesPerSecond);
   devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });
   Application app(backend, devices.Get(), BuildGameScene);
-  AutoplaySession session(app.GetScene(), backend, seed ^ PlayerSeedSalt, options.matches, err, record);
+  AutoplaySession session(app.GetScene(), backend, seed, options.matches, err, record);
   AutoplaySession::State state = AutoplaySession::State::Playing;
   while (state == AutoplaySession::State::Playing) {
     session.BeforeFrame();

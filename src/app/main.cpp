@@ -159,7 +159,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     record = &recordFile;
   }
   const std::uint64_t seed = c.seed ? *c.seed : services.random.Seed();
-  tt::AutoplaySession session(app.GetScene(), backend, seed ^ 0x5bd1e995u, c.matches, std::cerr, record);
+  tt::AutoplaySession session(app.GetScene(), backend, seed, c.matches, std::cerr, record);
   std::unique_ptr<tt::Showcase> showcase;
   if (!c.showcaseDir.empty()) {
     showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
