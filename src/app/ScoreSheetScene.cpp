@@ -91,8 +91,10 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
                                   UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Paper);
     board.ScreenScore.push_back(total.GetComponent<Text>());
   }
+  // Beside the strip, level with its top: below it, the button would cover
+  // the bid of the seat on the right.
   GameObject& button = MakeButton(scene, names::ScoreSheetButton, strip,
-                                  UiRect::At({0.5f, 0}, {0, -50}, {260, 80}), "Score sheet", art::Button);
+                                  UiRect::At({0, 1}, {-150, -40}, {260, 80}), "Score sheet", art::Button);
   button.GetComponent<Button>()->Bind(board, &ScoreBoard::ShowScoreBoard);
   canvas.SetActive(false);
   return canvas;

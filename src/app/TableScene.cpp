@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ArtNames.h"
+#include "app/SceneWidgets.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
 #include "motion/Animate.h"
@@ -94,7 +95,8 @@ GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& 
 }
 
 GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
-  GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 60}, {1100, 420}));
+  // Raised above the middle so that the human's name below it stays in view.
+  GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 120}, {1100, 420}));
   panel.AddComponent<Image>(art::Panel);
   auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {900, 80}));
   title.AddComponent<Text>("Your bid", 52).bold = true;
@@ -104,10 +106,10 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   value.minValue = 1;
   value.maxValue = 13;
   value.SetValue(1);
-  auto& confirm = Widget(scene, std::string(table::BidConfirm), panel, UiRect::At({0.5f, 0}, {0, 80}, {300, 100}));
-  confirm.AddComponent<Image>(art::ButtonAccent);
-  confirm.AddComponent<Button>().Bind(engine, &GameController::SetBidButton);
-  Widget(scene, "BidConfirmLabel", confirm, UiRect::Fill()).AddComponent<Text>("Bid", 48);
+  widgets::MakeButton(scene, std::string(table::BidConfirm), panel, UiRect::At({0.5f, 0}, {0, 80}, {300, 100}), "Bid",
+                      art::ButtonAccent)
+      .GetComponent<Button>()
+      ->Bind(engine, &GameController::SetBidButton);
   panel.SetActive(false);
   return panel;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -162,6 +163,13 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
   tt::AutoplaySession session(app.GetScene(), backend, seed, c.matches, std::cerr, record);
   std::unique_ptr<tt::Showcase> showcase;
   if (!c.showcaseDir.empty()) {
+    // Found out now rather than after a whole match.
+    std::error_code made;
+    std::filesystem::create_directories(c.showcaseDir, made);
+    if (made) {
+      std::cerr << "tricktable: cannot make the folder " << c.showcaseDir << ": " << made.message() << '\n';
+      return 2;
+    }
     showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
                                               [&backend](const std::string& path) { backend.SaveNextFrame(path); });
   }

@@ -3,6 +3,10 @@
 // a match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/ArtNames.h"
 #include "app/GameScene.h"
 #include "app/MenuPanels.h"
@@ -99,6 +103,43 @@ TEST(GameSceneMenuTest, ChosenCardBackShowsOnTheNextTableAfterARestart) {
     ++backs;
   }
   EXPECT_EQ(backs, 9);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool OnScreen(const Rect& r, ScreenSize screen) {
+  return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
+         r.y + r.height <= static_cast<float>(screen.height);
+}
+
+// Every seat's name, bid and tricks stay in view and clear of the table's
+// controls and of the bidding panel, from 4:3 to 21:9.
+TEST(GameSceneMenuTest, SeatLabelsStayClearOfTheControlsOnEveryScreenShape) {
+  for (ScreenSize screen : {ScreenSize{1440, 1080}, ScreenSize{1280, 720}, ScreenSize{2520, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    test::Harness h(BuildGameScene, {.screen = screen});
+    StartMatch(h);
+    const auto rect = [&](std::string_view name) { return h.GetScene().Ui().ScreenRect(h.AnyObject(name)); };
+    ASSERT_TRUE(h.Until([&] { return h.Shown("BidPanel"); }, 20));
+    EXPECT_FALSE(Overlap(rect("PlayerName"), rect("BidPanel")));
+    test::TableDriver(h).MakeBid(3);
+    const std::vector<std::string> seats{"Player", "Bot1", "Bot2", "Bot3"};
+    ASSERT_TRUE(h.Until([&] {
+      return std::all_of(seats.begin(), seats.end(), [&](const std::string& s) { return h.Shown(s + "BidText"); });
+    }));
+    h.Seconds(3);  // the seats have slid to their places
+    for (const std::string& seat : seats) {
+      for (const std::string& label : {seat + "Bid", seat + "Wins", seat + "Name"}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(OnScreen(rect(label), screen));
+        for (const char* control : {"ScoreStripPanel", "ScoreSheetButton", "BackButton"}) {
+          EXPECT_FALSE(Overlap(rect(label), rect(control))) << control;
+        }
+      }
+    }
+  }
 }
 
 TEST(GameSceneMenuTest, RoundEndShowsALoadedAdvertOverTheScoreSheet) {
