@@ -45,14 +45,16 @@ void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {
   board.ErrorText = &error;
 }
 
-// Child 0 is the field, whose child 0 shows what was typed.
+// Child 0 is the field, whose child 0 shows what was typed. It covers the whole
+// page, so the play buttons do not show through the field.
 void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
-  GameObject& panel = MakeImage(scene, names::UsernamePanel, page, UiRect::Fill(), art::Dimmer);
+  GameObject& panel = MakeImage(scene, names::UsernamePanel, page, UiRect::Fill(), art::Felt);
   GameObject& field =
       MakeImage(scene, names::NameField, panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {700, 100}), art::TextField);
   GameObject& shown = MakeLabel(scene, "NameFieldText", field, UiRect::Fill(16), "", 48, Ink);
   auto& input = field.AddComponent<TextInput>();
   input.display = shown.GetComponent<Text>();
+  input.focusWhenShown = true;
   MakeLabel(scene, "NamePrompt", panel, UiRect::At({0.5f, 0.5f}, {0, 130}, {900, 80}), "What is your name?", 56);
   GameObject& ok =
       MakeButton(scene, names::NameOK, panel, UiRect::At({0.5f, 0.5f}, {0, -150}, {360, 110}), "OK", art::ButtonAccent);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ArtNames.h"
+#include "app/MenuPageScene.h"
 #include "menus/CardBackSelector.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
@@ -263,6 +264,9 @@ void BuildCredits(const Maker& m, GameObject& menu) {
 void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector, ShareAndRate& share) {
   const MenuBar bar = BuildMenuBar(m, menu);
   ui.SettingsPanel = &BuildSettingsTray(m, menu, ui, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
+  // The name panel goes over the bar, so that nothing else is pressed before a
+  // name is given, and under the dialogs that follow.
+  if (GameObject* namePanel = FindAny(m.scene, names::UsernamePanel)) namePanel->SetParent(&menu);
   Bind(*bar.settings, ui, &UIScript::SettingOptions);
   Bind(*bar.cardBacks, ui, &UIScript::ShowShop);
   Bind(*bar.records, ui, &UIScript::ShowRecord);

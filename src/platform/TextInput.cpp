@@ -1,6 +1,13 @@
 #include "platform/TextInput.h"
 
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
 namespace tt {
+
+void TextInput::OnCreate() {
+  if (focusWhenShown) GetScene().Ui().Focus(Object());
+}
 
 static bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 

@@ -14,12 +14,17 @@ class TextInput : public ComponentOf<TextInput> {
   int maxLength = 16;  // characters, not bytes
   Ref<Text> display;
   bool focused = false;
+  // Takes the focus when first shown, for a field that is the only thing to do.
+  bool focusWhenShown = false;
 
   const std::string& Value() const { return text_; }
   void SetValue(std::string_view text);
   // Appends the printable characters of typed, up to the maximum length.
   void Type(std::string_view typed);
   void Backspace();
+
+ protected:
+  void OnCreate() override;
 
  private:
   void Show();

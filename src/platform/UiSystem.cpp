@@ -101,6 +101,15 @@ TextInput* UiSystem::Focused() const {
   return o && o->ActiveInHierarchy() ? o->GetComponent<TextInput>() : nullptr;
 }
 
+void UiSystem::Focus(GameObject& field) {
+  auto* input = field.GetComponent<TextInput>();
+  if (!input) return;
+  if (TextInput* f = Focused()) f->focused = false;
+  input->focused = true;
+  focused_ = &field;
+  scene_.MarkChanged();
+}
+
 void UiSystem::Press(GameObject& control, Vec2 screenPixel) {
   pressed_ = &control;
   selected_ = &control;
@@ -134,10 +143,7 @@ void UiSystem::HandleInput(const InputFrame& input) {
     if (TextInput* f = Focused()) f->focused = false;
     focused_ = {};
     if (control) {
-      if (auto* field = control->GetComponent<TextInput>()) {
-        field->focused = true;
-        focused_ = control;
-      }
+      if (control->GetComponent<TextInput>()) Focus(*control);
       Press(*control, input.touchPosition);
     }
   } else if (input.touchHeld) {

@@ -21,6 +21,8 @@ class UiSystem {
   // The control pressed last.
   GameObject* Selected() const { return selected_.Get(); }
   TextInput* Focused() const;
+  // Gives a field the focus, taking it from any other.
+  void Focus(GameObject& field);
   // The topmost shown element that takes touches under the point, or null.
   GameObject* HitTest(Vec2 screenPixel) const;
   // An element's rectangle in screen pixels (its canvas's, for objects without one).

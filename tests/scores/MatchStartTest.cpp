@@ -42,6 +42,16 @@ TEST_F(MatchStartTest, AFreshStoreAsksForTheNameFirst) {
   EXPECT_EQ(h.Backend().ClipsOn("Bot1").back(), "match-start");
 }
 
+TEST_F(MatchStartTest, TheNamePanelTakesTypingAtOnceAndKeepsTheMenuOutOfReach) {
+  h.Tap("SinglePlayer");
+  h.Frame();
+  EXPECT_THROW(h.Tap("SettingsButton"), std::runtime_error) << "the panel covers the menu bar";
+  h.Type("Ann");
+  EXPECT_EQ(h.TextOf("NameFieldText"), "Ann") << "typed without touching the field first";
+  h.Tap(names::NameOK);
+  EXPECT_EQ(h.Prefs().GetString(prefs::UserName), "Ann");
+}
+
 TEST_F(MatchStartTest, TheSecondModeWithoutNetworkShowsTheErrorOnly) {
   h.network.SetReachable(false);
   EXPECT_FALSE(h.Object(names::ErrorText).GetComponent<Text>()->Enabled());

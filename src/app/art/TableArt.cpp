@@ -46,7 +46,7 @@ void PaintPanel(Painter& p) {
   const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
   p.FillRoundedRect({6, 8, w - 12, h - 12}, 36, Color{0, 0, 0, 0.4f}, 8);
   p.FillRoundedRect({4, 4, w - 8, h - 10}, 34,
-                    Paint::Linear({0, 0}, Color{0.14f, 0.18f, 0.24f, 0.97f}, {0, h}, Color{0.08f, 0.1f, 0.14f, 0.97f}));
+                    Paint::Linear({0, 0}, Color{0.14f, 0.18f, 0.24f, 1}, {0, h}, Color{0.08f, 0.1f, 0.14f, 1}));
   p.StrokeRoundedRect({6, 6, w - 12, h - 14}, 32, 3, Color{kGold.r, kGold.g, kGold.b, 0.75f});
 }
 
