@@ -7,6 +7,7 @@
 #include "app/SceneWidgets.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
+#include "scores/FirstRoundControl.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 
@@ -96,6 +97,9 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
   GameObject& button = MakeButton(scene, names::ScoreSheetButton, strip,
                                   UiRect::At({0, 1}, {-150, -40}, {260, 80}), "Score sheet", art::Button);
   button.GetComponent<Button>()->Bind(board, &ScoreBoard::ShowScoreBoard);
+  auto& firstRound = strip.AddComponent<FirstRoundControl>();
+  firstRound.board = &board;
+  firstRound.control = &button;
   canvas.SetActive(false);
   return canvas;
 }
