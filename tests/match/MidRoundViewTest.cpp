@@ -116,7 +116,8 @@ TEST(MidRoundViewTest, LaterRoundsAndTheTotalsOnTheTable) {
   EXPECT_EQ(v.h.TextOf("ScreenScore1"), total);
   v.Run(8);
   const Table before = v.Snapshot();
-  v.Press(names::ScoreSheetButton);
+  EXPECT_FALSE(v.h.Shown(names::ScoreSheetButton)) << "the button leaves the table after the first round";
+  v.Board().ShowScoreBoard();
   v.Step();
   EXPECT_FALSE(v.h.Shown("ScoreCardPanel")) << "the view is for the first round only";
   EXPECT_FALSE(v.Board().ViewPending());

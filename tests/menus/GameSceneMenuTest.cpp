@@ -157,19 +157,5 @@ TEST(GameSceneMenuTest, RoundEndShowsALoadedAdvertOverTheScoreSheet) {
   EXPECT_FALSE(h.Shown("ScoreCardPanel"));
 }
 
-TEST(GameSceneMenuTest, TheScoreSheetButtonLeavesTheTableOnceARoundIsScored) {
-  test::Harness h(BuildGameScene);
-  StartMatch(h);
-  EXPECT_TRUE(h.Shown("ScoreSheetButton"));
-  test::TableDriver table(h);
-  ASSERT_TRUE(table.PlayUntil([&] { return h.Shown("ScoreCardPanel"); }, 3));
-  h.ads.Close();
-  h.Frame();
-  h.Tap("OKbutton");
-  h.Frame();
-  EXPECT_FALSE(h.Shown("ScoreSheetButton")) << "from the second round it would do nothing";
-  EXPECT_TRUE(h.Shown("ScoreStripPanel"));
-}
-
 }  // namespace
 }  // namespace tt
