@@ -144,8 +144,10 @@ bool ScoreBoard::TurnFlowHalts() const {
   const GameController* engine = GameC.Get();
   if (!engine || engine->ct != CardTurn::Player || engine->TurnValue != 1) return false;
   if (!engine->SetCompleted || engine->ActiveCards.size() >= 4) return false;
-  if (!engine->BidSet) return true;
-  if (engine->SetBid) return false;  // the confirmed bid is still being passed on
+  // Not around the player's bid: the bidding panel would stay up under the
+  // sheet, and a bid confirmed while the turn comes back would find no turn to
+  // pass on. The view waits for the player's first card instead.
+  if (!engine->BidSet || engine->SetBid) return false;
   for (const ObjectRef& card : engine->ActiveCards) {
     if (card && card->Parent() && card->Parent()->Name() == seats::Player) return false;
   }

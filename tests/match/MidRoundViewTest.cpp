@@ -67,6 +67,23 @@ class MidRoundView {
   MatchRecorder recorder;
 };
 
+// The first round ends with every seat's bid and 13 tricks of four cards, one per seat.
+void ExpectAWholeFirstRound(MidRoundView& v) {
+  ASSERT_TRUE(v.RunUntil([&] { return v.Board().MatchesPlayed == 1; }, 300));
+  v.Step();
+  MatchRecord record = v.recorder.TakeMatch();
+  ASSERT_FALSE(record.rounds.empty());
+  const RoundRecord& round = record.rounds.front();
+  for (int bid : round.bids) EXPECT_GE(bid, 1);
+  ASSERT_EQ(round.tricks.size(), 13u);
+  for (const TrickRecord& trick : round.tricks) {
+    std::set<std::string> seats;
+    for (const auto& play : trick.plays) seats.insert(play.first);
+    EXPECT_EQ(trick.plays.size(), 4u);
+    EXPECT_EQ(seats.size(), 4u);
+  }
+}
+
 TEST(MidRoundViewTest, OpeningAndClosingAtAnyMomentKeepsTheRoundWhole) {
   int opened = 0;
   for (int moment = 0; moment < 14; ++moment) {
@@ -91,20 +108,23 @@ TEST(MidRoundViewTest, OpeningAndClosingAtAnyMomentKeepsTheRoundWhole) {
       v.Press(names::ScoreOK);
       EXPECT_FALSE(v.h.Shown("ScoreCardPanel"));
     }
-    ASSERT_TRUE(v.RunUntil([&] { return v.Board().MatchesPlayed == 1; }, 300));
-    v.Step();
-    MatchRecord record = v.recorder.TakeMatch();
-    ASSERT_FALSE(record.rounds.empty());
-    const RoundRecord& round = record.rounds.front();
-    ASSERT_EQ(round.tricks.size(), 13u);
-    for (const TrickRecord& trick : round.tricks) {
-      std::set<std::string> seats;
-      for (const auto& play : trick.plays) seats.insert(play.first);
-      EXPECT_EQ(trick.plays.size(), 4u);
-      EXPECT_EQ(seats.size(), 4u);
-    }
+    ExpectAWholeFirstRound(v);
   }
   EXPECT_GE(opened, 10) << "most requests open the sheet within the round";
+}
+
+TEST(MidRoundViewTest, AskedForDuringThePlayersBidItWaitsForTheFirstCard) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MidRoundView v(seed);
+    ASSERT_TRUE(v.RunUntil([&] { return v.h.Shown("BidPanel"); }, 60));
+    v.Press(names::ScoreSheetButton);
+    ASSERT_TRUE(v.RunUntil([&] { return v.Board().JustShowingScores; }, 60));
+    EXPECT_TRUE(v.Engine().BidSet) << "the bid was made before the sheet opened";
+    EXPECT_FALSE(v.h.Shown("BidPanel"));
+    v.Press(names::ScoreOK);
+    ExpectAWholeFirstRound(v);
+  }
 }
 
 TEST(MidRoundViewTest, LaterRoundsAndTheTotalsOnTheTable) {

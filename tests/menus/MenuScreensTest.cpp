@@ -5,6 +5,7 @@
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/Image.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/Slider.h"
 #include "platform/SoundSource.h"
 #include "prefs/PrefKeys.h"
@@ -111,6 +112,15 @@ TEST(MenuScreensTest, FreshStoreGetsItsDefaultsAndFourZeroCounters) {
   EXPECT_EQ(h.prefs.GetString(prefs::Music), "true");
   EXPECT_EQ(h.prefs.GetString(prefs::Sound), "true");
   EXPECT_EQ(h.prefs.GetInt(prefs::CurrentCard), 0);
+}
+
+TEST(MenuScreensTest, AStoreWithoutRoundsWonKeepsTheCountersItStillHolds) {
+  MemoryPreferenceStore store;
+  store.SetInt(prefs::MatchesWon, 5);
+  store.SetInt(prefs::RoundsLose, 9);
+  test::Harness h(test::BuildMenuFixture, {.prefs = &store});
+  h.Tap("RecordsButton");
+  EXPECT_EQ(h.TextOf("RecordText"), "Matches Won : 5\nMatches Lose : 0\nRounds Won  : 0\nRounds Lose  : 9");
 }
 
 TEST(MenuScreensTest, BidSliderSnapsWhenATouchEnds) {
