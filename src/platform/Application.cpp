@@ -9,6 +9,7 @@ Services Application::WithAudio(Services services, Backend& backend) {
 
 Application::Application(Backend& backend, Services services, Scene::Builder builder)
     : backend_(backend), scene_(WithAudio(services, backend), std::move(builder)) {
+  scene_.SetScreen(backend_.Screen());
   scene_.Load();
 }
 

@@ -14,6 +14,8 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual InputFrame PollInput() = 0;
+  // The screen's size now, before any input has been sampled.
+  virtual ScreenSize Screen() const = 0;
   // Game time since the previous frame.
   virtual std::int64_t FrameDeltaMicros() = 0;
   virtual void Draw(Scene& scene) = 0;

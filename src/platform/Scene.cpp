@@ -524,6 +524,11 @@ void Scene::Clear() {
   MarkChanged();
 }
 
+void Scene::SetScreen(ScreenSize screen) {
+  input_.screen = screen;
+  camera_.SetScreen(screen);
+}
+
 void Scene::Frame(const InputFrame& input, std::int64_t deltaMicros,
                   const std::function<void()>& draw) {
   if (input.screen != input_.screen) MarkChanged();

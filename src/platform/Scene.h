@@ -70,6 +70,9 @@ class Scene {
   GameObject* SelectedControl() const { return ui_.Selected(); }
 
   void RequestReload() { reloadRequested_ = true; }
+  // The screen before the first frame, so that what is made at load sees the
+  // real one; from then on each frame's input brings it.
+  void SetScreen(ScreenSize screen);
 
   // One frame; draw is called at the drawing step.
   void Frame(const InputFrame& input, std::int64_t deltaMicros, const std::function<void()>& draw);

@@ -11,10 +11,12 @@
 #include "app/GameScene.h"
 #include "app/MenuPanels.h"
 #include "menus/UIScript.h"
+#include "motion/CardsAnim.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Sprite.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
+#include "seats/BotAI.h"
 #include "support/Harness.h"
 #include "support/TableDriver.h"
 
@@ -138,6 +140,24 @@ TEST(GameSceneMenuTest, SeatLabelsStayClearOfTheControlsOnEveryScreenShape) {
           EXPECT_FALSE(Overlap(rect(label), rect(control))) << control;
         }
       }
+    }
+  }
+}
+
+// "Bot1" is made with the menu, before the first frame: it too must see the
+// window it opens in, or the first table's seats disagree on their places.
+TEST(GameSceneMenuTest, TheFirstTableTakesItsSeatDistancesFromTheRealScreen) {
+  for (ScreenSize screen : {ScreenSize{2560, 1440}, ScreenSize{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    test::Harness h(BuildGameScene, {.screen = screen});
+    StartMatch(h);
+    const float x = screen.width < 2100 ? 8.0f : 9.5f;
+    const float y = screen.height < 1080 ? 5.0f : 4.5f;
+    for (const char* seat : {"Bot1", "Bot2", "Bot3"}) {
+      const BotAI& bot = *h.Object(seat).GetComponent<BotAI>();
+      EXPECT_EQ(bot.XPositionToSet, x) << seat;
+      EXPECT_EQ(bot.YPositionToSet, y) << seat;
+      EXPECT_EQ(h.Object(seat).GetComponent<CardsAnim>()->Xpos, x) << seat;
     }
   }
 }

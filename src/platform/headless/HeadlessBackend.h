@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   Vec2 TouchPosition() const { return position_; }
 
   void SetScreen(ScreenSize screen) { screen_ = screen; }
-  ScreenSize Screen() const { return screen_; }
+  ScreenSize Screen() const override { return screen_; }
   // Takes effect from the next frame; time already passed stays as it is.
   void SetFramesPerSecond(int framesPerSecond);
   int FramesPerSecond() const { return framesPerSecond_; }

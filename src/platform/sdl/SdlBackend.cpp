@@ -97,6 +97,8 @@ void SdlBackend::PaintSomeDeferred() {
   mustRedraw_ = true;
 }
 
+ScreenSize SdlBackend::Screen() const { return window_->OutputSize(); }
+
 InputFrame SdlBackend::PollInput() {
   drewThisFrame_ = false;
   PaintSomeDeferred();

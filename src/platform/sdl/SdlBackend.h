@@ -51,6 +51,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   InputFrame PollInput() override;
+  ScreenSize Screen() const override;
   std::int64_t FrameDeltaMicros() override;
   void Draw(Scene& scene) override;
   AudioOutput& Audio() override { return audio_; }
