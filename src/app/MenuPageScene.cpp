@@ -59,6 +59,7 @@ void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
   GameObject& ok =
       MakeButton(scene, names::NameOK, panel, UiRect::At({0.5f, 0.5f}, {0, -150}, {360, 110}), "OK", art::ButtonAccent);
   ok.GetComponent<Button>()->Bind(board, &ScoreBoard::SetUserNameButton);
+  input.confirm = &ok;
   panel.SetActive(false);
   board.UsernamePanel = &panel;
 }

@@ -15,6 +15,7 @@ struct InputFrame {
   bool backPressed = false;
   std::string typedText;    // printable text typed in this frame
   int backspaces = 0;
+  bool enterPressed = false;  // Return or Enter, which confirms the focused field
 };
 
 }  // namespace tt

@@ -16,6 +16,8 @@ class TextInput : public ComponentOf<TextInput> {
   bool focused = false;
   // Takes the focus when first shown, for a field that is the only thing to do.
   bool focusWhenShown = false;
+  // The button that Enter presses while the field has the focus.
+  ObjectRef confirm;
 
   const std::string& Value() const { return text_; }
   void SetValue(std::string_view text);

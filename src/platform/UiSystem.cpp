@@ -154,7 +154,19 @@ void UiSystem::HandleInput(const InputFrame& input) {
     for (int i = 0; i < input.backspaces; ++i) field->Backspace();
     if (!input.typedText.empty()) field->Type(input.typedText);
     if (input.backspaces > 0 || !input.typedText.empty()) scene_.MarkChanged();
+    if (input.enterPressed) Confirm(*field);
   }
+}
+
+// Enter does what a tap on the field's confirm button would, while that is shown.
+void UiSystem::Confirm(const TextInput& field) {
+  GameObject* button = field.confirm.Get();
+  if (!button || !button->ActiveInHierarchy()) return;
+  auto* press = button->GetComponent<Button>();
+  if (!press || !press->Enabled()) return;
+  selected_ = button;
+  scene_.MarkChanged();
+  press->Press();
 }
 
 void UiSystem::Reset() {

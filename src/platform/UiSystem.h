@@ -39,6 +39,7 @@ class UiSystem {
   void Press(GameObject& control, Vec2 screenPixel);
   void Drag(Vec2 screenPixel);
   void Release(Vec2 screenPixel);
+  void Confirm(const TextInput& field);
 
   Scene& scene_;
   ObjectRef pressed_;

@@ -42,14 +42,17 @@ TEST_F(MatchStartTest, AFreshStoreAsksForTheNameFirst) {
   EXPECT_EQ(h.Backend().ClipsOn("Bot1").back(), "match-start");
 }
 
-TEST_F(MatchStartTest, TheNamePanelTakesTypingAtOnceAndKeepsTheMenuOutOfReach) {
+TEST_F(MatchStartTest, TheNamePanelTakesTypingAndEnterAtOnceAndKeepsTheMenuOutOfReach) {
   h.Tap("SinglePlayer");
   h.Frame();
   EXPECT_THROW(h.Tap("SettingsButton"), std::runtime_error) << "the panel covers the menu bar";
+  h.PressEnter();
+  EXPECT_TRUE(h.Shown(names::UsernamePanel)) << "Enter on an empty name is ignored, as OK is";
   h.Type("Ann");
   EXPECT_EQ(h.TextOf("NameFieldText"), "Ann") << "typed without touching the field first";
-  h.Tap(names::NameOK);
-  EXPECT_EQ(h.Prefs().GetString(prefs::UserName), "Ann");
+  h.PressEnter();
+  EXPECT_EQ(h.Prefs().GetString(prefs::UserName), "Ann") << "Enter confirms the name";
+  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 1));
 }
 
 TEST_F(MatchStartTest, TheSecondModeWithoutNetworkShowsTheErrorOnly) {

@@ -119,6 +119,15 @@ TEST_F(SdlInputTest, EscapeAndAndroidBackArePressesOfTheBackKeyOncePerPress) {
   }
 }
 
+TEST_F(SdlInputTest, ReturnAndKeypadEnterArePressesOfEnterOncePerPress) {
+  for (SDL_Scancode code : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
+    Send(Key(code));
+    Send(Key(code, true));
+    EXPECT_TRUE(Next().enterPressed) << code;
+    EXPECT_FALSE(Next().enterPressed) << code;
+  }
+}
+
 TEST_F(SdlInputTest, TypedTextAndBackspacesReachTheFrame) {
   Send(Typed("Jo"));
   Send(Typed("\xC3\xA9"));

@@ -72,6 +72,11 @@ void Harness::Type(std::string_view text) {
   Frame();
 }
 
+void Harness::PressEnter() {
+  backend_.PressEnter();
+  Frame();
+}
+
 GameObject& Harness::Object(std::string_view name) const { return app_->GetScene().Require(name); }
 
 GameObject& Harness::AnyObject(std::string_view name) const {

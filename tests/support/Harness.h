@@ -53,6 +53,7 @@ class Harness : public RecordingDevices {
   void TapAt(Vec2 pixel);
   void PressBack();
   void Type(std::string_view text);
+  void PressEnter();
 
   GameObject& Object(std::string_view name) const;
   // Also finds inactive objects (never templates); throws when there is none.

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tt {
 
@@ -41,6 +42,7 @@ InputFrame HeadlessBackend::PollInput() {
   in.backPressed = backPending_;
   in.typedText = std::move(typedPending_);
   in.backspaces = backspacesPending_;
+  in.enterPressed = std::exchange(enterPending_, false);
   beganPending_ = endedPending_ = backPending_ = false;
   typedPending_.clear();
   backspacesPending_ = 0;

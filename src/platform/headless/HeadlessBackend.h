@@ -31,6 +31,7 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   void PressBack() { backPending_ = true; }
   void TypeText(const std::string& text) override { typedPending_ += text; }
   void Backspace(int count = 1) { backspacesPending_ += count; }
+  void PressEnter() { enterPending_ = true; }
   bool TouchIsDown() const { return down_; }
   Vec2 TouchPosition() const { return position_; }
 
@@ -71,6 +72,7 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   bool endedPending_ = false;
   bool backPending_ = false;
   int backspacesPending_ = 0;
+  bool enterPending_ = false;
   std::string typedPending_;
   Vec2 position_;
   bool closeRequested_ = false;

@@ -52,6 +52,9 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize ou
       if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
         back_ = true;
       }
+      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+        enter_ = true;
+      }
       return;
     case SDL_TEXTINPUT:
       typed_ += event.text.text;
@@ -82,6 +85,7 @@ InputFrame SdlInput::Sample(ScreenSize screen) {
   in.backPressed = std::exchange(back_, false);
   in.typedText = std::exchange(typed_, {});
   in.backspaces = std::exchange(backspaces_, 0);
+  in.enterPressed = std::exchange(enter_, false);
   return in;
 }
 

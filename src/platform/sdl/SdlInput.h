@@ -35,6 +35,7 @@ class SdlInput {
   std::int64_t finger_ = -1;  // the finger that drives the touch, if any
   Vec2 position_;
   bool back_ = false;
+  bool enter_ = false;
   std::string typed_;
   int backspaces_ = 0;
 };
