@@ -1,11 +1,39 @@
 #include "platform/GameObject.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Scene.h"
 
 namespace tt {
+
+namespace {
+
+// The table's root and the seats only carry what hangs from them: their world
+// pose neither turns nor scales. Handing the formulas below those numbers as
+// constants lets the compiler fold away what cannot change a bit (a product
+// with one, a quotient by one), so the results are the very same as in full.
+constexpr Quat kNoTurn{};
+constexpr Vec3 kNoScale{1, 1, 1};
+
+[[gnu::always_inline]] inline Vec3 PlaceBy(Vec3 position, Quat rotation, Vec3 scale, Vec3 local) {
+  const Vec2 turned = rotation.Rotate({local.x * scale.x, local.y * scale.y});
+  return {position.x + turned.x, position.y + turned.y, position.z + local.z * scale.z};
+}
+
+[[gnu::always_inline]] inline float Unscale(float value, float scale) { return scale == 0 ? 0 : value / scale; }
+
+[[gnu::always_inline]] inline Vec3 UnplaceBy(Vec3 position, Quat rotation, Vec3 scale, Vec3 world) {
+  const Vec2 local = rotation.Inverse().Rotate({world.x - position.x, world.y - position.y});
+  return {Unscale(local.x, scale.x), Unscale(local.y, scale.y), Unscale(world.z - position.z, scale.z)};
+}
+
+[[gnu::always_inline]] inline Vec3 ScaleBy(Vec3 scale, Vec3 local) {
+  return {scale.x * local.x, scale.y * local.y, scale.z * local.z};
+}
+
+}  // namespace
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -34,9 +62,7 @@ void GameObject::SetParent(GameObject* parent) {
 GameObject::Pose GameObject::WorldPose() const {
   if (!parent_) return {localPosition_, localRotation_, localScale_};
   if (poseKept_) return pose_;
-  const Pose parent = parent_->WorldPose();
-  pose_ = {parent.Place(localPosition_), parent.rotation * localRotation_,
-           {parent.scale.x * localScale_.x, parent.scale.y * localScale_.y, parent.scale.z * localScale_.z}};
+  pose_ = parent_->WorldPose().Carry(localPosition_, localRotation_, localScale_);
   poseKept_ = true;
   return pose_;
 }
@@ -50,19 +76,44 @@ void GameObject::ForgetPose() {
   for (GameObject* child : children_) child->ForgetPose();
 }
 
-Vec3 GameObject::Pose::Place(Vec3 local) const {
-  const Vec2 turned = rotation.Rotate({local.x * scale.x, local.y * scale.y});
-  return {position.x + turned.x, position.y + turned.y, position.z + local.z * scale.z};
+bool GameObject::Pose::OnlyMoves() const {
+  return std::bit_cast<std::uint32_t>(rotation.z) == 0 && rotation.w == 1 && scale == kNoScale;
+}
+
+template <class Work>
+auto GameObject::Pose::Apply(Work work) const {
+  return OnlyMoves() ? work(position, kNoTurn, kNoScale) : work(position, rotation, scale);
+}
+
+GameObject::Pose GameObject::Pose::Carry(Vec3 localPosition, Quat localRotation, Vec3 localScale) const {
+  return Apply([&](Vec3 at, Quat turn, Vec3 scaled) {
+    return Pose{PlaceBy(at, turn, scaled, localPosition), turn * localRotation, ScaleBy(scaled, localScale)};
+  });
+}
+
+GameObject::Placement GameObject::Pose::Unplace(Placement world) const {
+  return Apply([&](Vec3 at, Quat turn, Vec3 scaled) {
+    return Placement{UnplaceBy(at, turn, scaled, world.position), turn.Inverse() * world.rotation};
+  });
+}
+
+Vec3 GameObject::Pose::Unplace(Vec3 world) const {
+  return Apply([&](Vec3 at, Quat turn, Vec3 scaled) { return UnplaceBy(at, turn, scaled, world); });
+}
+
+Quat GameObject::Pose::Turn(Quat local) const {
+  return Apply([&](Vec3, Quat turn, Vec3) { return turn * local; });
+}
+
+Quat GameObject::Pose::Unturn(Quat world) const {
+  return Apply([&](Vec3, Quat turn, Vec3) { return turn.Inverse() * world; });
+}
+
+Vec3 GameObject::Pose::Scale(Vec3 local) const {
+  return Apply([&](Vec3, Quat, Vec3 scaled) { return ScaleBy(scaled, local); });
 }
 
 Vec3 GameObject::Position() const { return parent_ ? WorldPose().position : localPosition_; }
-
-static float Unscale(float value, float scale) { return scale == 0 ? 0 : value / scale; }
-
-Vec3 GameObject::Pose::Unplace(Vec3 world) const {
-  const Vec2 local = rotation.Inverse().Rotate({world.x - position.x, world.y - position.y});
-  return {Unscale(local.x, scale.x), Unscale(local.y, scale.y), Unscale(world.z - position.z, scale.z)};
-}
 
 void GameObject::SetPosition(Vec3 world) {
   Store(localPosition_, parent_ ? parent_->WorldPose().Unplace(world) : world);
@@ -80,23 +131,21 @@ void GameObject::SetWorldPlacement(Placement world) {
     Store(localRotation_, world.rotation);
     return;
   }
-  const Pose parent = parent_->WorldPose();
-  Store(localPosition_, parent.Unplace(world.position));
-  Store(localRotation_, parent.rotation.Inverse() * world.rotation);
+  const Placement local = parent_->WorldPose().Unplace(world);
+  Store(localPosition_, local.position);
+  Store(localRotation_, local.rotation);
 }
 
 Quat GameObject::Rotation() const {
-  return parent_ ? parent_->WorldPose().rotation * localRotation_ : localRotation_;
+  return parent_ ? parent_->WorldPose().Turn(localRotation_) : localRotation_;
 }
 
 void GameObject::SetRotation(Quat world) {
-  Store(localRotation_, parent_ ? parent_->WorldPose().rotation.Inverse() * world : world);
+  Store(localRotation_, parent_ ? parent_->WorldPose().Unturn(world) : world);
 }
 
 Vec3 GameObject::LossyScale() const {
-  if (!parent_) return localScale_;
-  const Vec3 p = parent_->WorldPose().scale;
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+  return parent_ ? parent_->WorldPose().Scale(localScale_) : localScale_;
 }
 
 Component* GameObject::ComponentBySerial(std::uint64_t serial) const {

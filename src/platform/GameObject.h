@@ -100,8 +100,18 @@ class GameObject {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
-    Vec3 Place(Vec3 local) const;
+    // The world pose of what hangs from this pose with the given local one.
+    Pose Carry(Vec3 localPosition, Quat localRotation, Vec3 localScale) const;
+    // The local placement under this pose of a world one.
+    Placement Unplace(Placement world) const;
     Vec3 Unplace(Vec3 world) const;
+    Quat Turn(Quat local) const;
+    Quat Unturn(Quat world) const;
+    Vec3 Scale(Vec3 local) const;
+    // Neither turned nor scaled: the formulas then take the numbers as constants.
+    bool OnlyMoves() const;
+    template <class Work>
+    auto Apply(Work work) const;
   };
   Pose WorldPose() const;
   // The world pose is kept once worked out (a seat's, asked for by each of its

@@ -2,6 +2,10 @@
 // handles, transforms, the touch ray test and reloading.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -111,6 +115,49 @@ TEST(SceneTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenReparented) {
   EXPECT_FLOAT_EQ(card.Position().x, -0.5f);
   card.SetPosition({-16, 0, 0});
   EXPECT_FLOAT_EQ(card.Position().x, -16);
+}
+
+// The same bits as the formulas worked in full, signed zeros included, whether
+// or not the parent turns or scales: a parent that only moves is worked more
+// cheaply, and a shortcut that rounds or drops a zero's sign would show here.
+TEST(SceneTest, ChildPlacesMatchTheFullFormulasBitForBit) {
+  struct Case {
+    Vec3 parentAt;
+    Quat parentTurn;
+    Vec3 parentScale;
+    Vec3 world;
+    Vec3 local;
+    Quat turn;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {}, {1, 1, 1}, {-0.0f, 1, 0}, {-0.0f, -0.0f, 0}, {-0.0f, 1}},
+      {{-8, 0.3f, 0}, {}, {1, 1, 1}, {1.1f, -0.0f, 0.5f}, {0.7f, -2.9f, 0}, {0.2f, 0.97979589f}},
+      {{0, 0, 0}, {-0.0f, 1}, {1, 1, 1}, {0, -0.0f, 0}, {-0.0f, 0.1f, 0}, {-0.0f, 1}},
+      {{2, -1, 0}, Quat::FromDegrees(90), {0.5f, 0.5f, 1}, {1, 2, 0}, {3, -0.0f, 0}, Quat::FromDegrees(-26)},
+  };
+  const auto bits = [](auto value) { return std::bit_cast<std::array<std::uint32_t, sizeof(value) / 4>>(value); };
+  const auto unscale = [](float v, float k) { return k == 0 ? 0 : v / k; };
+  for (const Case& c : cases) {
+    test::Harness h([&](Scene& s) {
+      auto& parent = s.CreateObject("Parent");
+      parent.SetPosition(c.parentAt);
+      parent.SetRotation(c.parentTurn);
+      parent.SetLocalScale(c.parentScale);
+      s.CreateObject("Child", &parent);
+    });
+    GameObject& child = h.Object("Child");
+    const Vec2 back = c.parentTurn.Inverse().Rotate({c.world.x - c.parentAt.x, c.world.y - c.parentAt.y});
+    const Vec3 unplaced{unscale(back.x, c.parentScale.x), unscale(back.y, c.parentScale.y),
+                        unscale(c.world.z - c.parentAt.z, c.parentScale.z)};
+    child.SetWorldPlacement({c.world, c.turn});
+    EXPECT_EQ(bits(child.LocalPosition()), bits(unplaced));
+    EXPECT_EQ(bits(child.Rotation()), bits(c.parentTurn * (c.parentTurn.Inverse() * c.turn)));
+    child.SetLocalPosition(c.local);
+    const Vec2 turned = c.parentTurn.Rotate({c.local.x * c.parentScale.x, c.local.y * c.parentScale.y});
+    const Vec3 placed{c.parentAt.x + turned.x, c.parentAt.y + turned.y, c.parentAt.z + c.local.z * c.parentScale.z};
+    EXPECT_EQ(bits(child.WorldPlacement().position), bits(placed));
+    EXPECT_EQ(bits(child.Position()), bits(placed));
+  }
 }
 
 TEST(SceneTest, NlerpOfRotationsIsExact) {
