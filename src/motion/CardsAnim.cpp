@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <sstream>
 #include <string_view>
 
@@ -17,39 +16,38 @@ namespace {
 constexpr float kEase = 0.1f;
 constexpr double kPhaseSeconds = 2;
 
+// The poses use a handful of angles; each is turned into a rotation once.
+template <int Degrees>
+Quat Turn() {
+  static const Quat rotation = Quat::FromDegrees(Degrees);
+  return rotation;
+}
+
 struct BackPlace {
   Vec2 at;
-  float degrees;
+  Quat turn;
 };
 using Pose = std::array<BackPlace, 3>;
 
 std::optional<Pose> FanPose(std::string_view seat, float x, float y) {
-  if (seat == "Bot1") return Pose{{{{-(x + 0.2f), 0.4f}, 116}, {{-x, 0}, 90}, {{-(x + 0.1f), -0.4f}, 64}}};
-  if (seat == "Bot2") return Pose{{{{0.6f, y + 0.2f}, 26}, {{0, y}, 0}, {{-0.6f, y + 0.2f}, -26}}};
-  if (seat == "Bot3") return Pose{{{{x + 0.2f, 0.4f}, -116}, {{x, 0}, -90}, {{x + 0.1f, -0.4f}, -64}}};
+  if (seat == "Bot1") {
+    return Pose{{{{-(x + 0.2f), 0.4f}, Turn<116>()}, {{-x, 0}, Turn<90>()}, {{-(x + 0.1f), -0.4f}, Turn<64>()}}};
+  }
+  if (seat == "Bot2") {
+    return Pose{{{{0.6f, y + 0.2f}, Turn<26>()}, {{0, y}, Turn<0>()}, {{-0.6f, y + 0.2f}, Turn<-26>()}}};
+  }
+  if (seat == "Bot3") {
+    return Pose{{{{x + 0.2f, 0.4f}, Turn<-116>()}, {{x, 0}, Turn<-90>()}, {{x + 0.1f, -0.4f}, Turn<-64>()}}};
+  }
   return std::nullopt;
 }
 
 std::optional<Pose> StackPose(std::string_view seat, float x, float y) {
   auto all = [](BackPlace p) { return Pose{p, p, p}; };
-  if (seat == "Bot1") return all({{-x, 0}, 90});
-  if (seat == "Bot2") return all({{0, y}, 0});
-  if (seat == "Bot3") return all({{x, 0}, -90});
+  if (seat == "Bot1") return all({{-x, 0}, Turn<90>()});
+  if (seat == "Bot2") return all({{0, y}, Turn<0>()});
+  if (seat == "Bot3") return all({{x, 0}, Turn<-90>()});
   return std::nullopt;
-}
-
-// The poses use a handful of angles; each is turned into a rotation once.
-Quat Turn(float degrees) {
-  static const auto turns = [] {
-    std::array<std::pair<float, Quat>, 9> made{};
-    const float angles[9] = {116, 90, 64, 26, 0, -26, -64, -90, -116};
-    for (std::size_t i = 0; i < made.size(); ++i) made[i] = {angles[i], Quat::FromDegrees(angles[i])};
-    return made;
-  }();
-  for (const auto& [angle, rotation] : turns) {
-    if (angle == degrees) return rotation;
-  }
-  return Quat::FromDegrees(degrees);
 }
 
 // Eases one back object a tenth of the way to its place each frame step.
@@ -59,7 +57,7 @@ void EaseTowards(const ObjectRef& back, BackPlace place) {
   const GameObject::Placement now = object->WorldPlacement();
   const Vec3 p = now.position;
   object->SetWorldPlacement({{p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0},
-                             Quat::Nlerp(now.rotation, Turn(place.degrees), kEase)});
+                             Quat::Nlerp(now.rotation, place.turn, kEase)});
 }
 
 void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*, 3>& backs) {
