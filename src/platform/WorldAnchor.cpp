@@ -9,14 +9,18 @@ namespace tt {
 void WorldAnchor::Follow() {
   const GameObject* anchor = target.Get();
   if (!anchor) return;
-  Scene& scene = GetScene();
-  const ScreenSize screen = scene.Screen();
+  const ScreenSize screen = Object().GetScene().Screen();
   if (screen == placedOn_ && target == placedTarget_ && anchor->PoseVersion() == placedVersion_) return;
-  const Vec3 at = anchor->Position();
+  Place(*anchor, screen);
+}
+
+void WorldAnchor::Place(const GameObject& anchor, ScreenSize screen) {
+  Scene& scene = GetScene();
+  const Vec3 at = anchor.Position();
   auto* rect = Object().GetComponent<UiRect>();
   if (!rect) return;
   placedTarget_ = target;
-  placedVersion_ = anchor->PoseVersion();
+  placedVersion_ = anchor.PoseVersion();
   if (at == placedFor_ && screen == placedOn_) return;
   placedFor_ = at;
   placedOn_ = screen;

@@ -25,6 +25,8 @@ class WorldAnchor : public ComponentOf<WorldAnchor> {
 
  private:
   void Follow();
+  // Kept out of the frame step, which most frames finds nothing to do.
+  [[gnu::noinline]] void Place(const GameObject& anchor, ScreenSize screen);
 
   // What the element was last placed for; most frames nothing has moved, which
   // the target's pose version tells without working out where it is.
