@@ -5,16 +5,22 @@
 
 namespace tt {
 
-HeadlessBackend::HeadlessBackend(int framesPerSecond, ScreenSize screen)
-    : framesPerSecond_(framesPerSecond), screen_(screen) {
-  if (framesPerSecond <= 0) throw std::invalid_argument("frames per second must be positive");
+HeadlessBackend::HeadlessBackend(int framesPerSecond, ScreenSize screen) : screen_(screen) {
+  SetRate(framesPerSecond);
 }
 
 void HeadlessBackend::SetFramesPerSecond(int framesPerSecond) {
-  if (framesPerSecond <= 0) throw std::invalid_argument("frames per second must be positive");
+  SetRate(framesPerSecond);
   baseMicros_ = NowMicros();
-  framesSinceBase_ = 0;
+  sinceBaseMicros_ = 0;
+  remainderSinceBase_ = 0;
+}
+
+void HeadlessBackend::SetRate(int framesPerSecond) {
+  if (framesPerSecond <= 0) throw std::invalid_argument("frames per second must be positive");
   framesPerSecond_ = framesPerSecond;
+  stepMicros_ = 1000000 / framesPerSecond;
+  stepRemainder_ = 1000000 % framesPerSecond;
 }
 
 void HeadlessBackend::TouchDown(Vec2 pixel) {
@@ -50,9 +56,14 @@ InputFrame HeadlessBackend::PollInput() {
 }
 
 std::int64_t HeadlessBackend::FrameDeltaMicros() {
-  const std::int64_t before = StepTime(framesSinceBase_);
-  ++framesSinceBase_;
-  return StepTime(framesSinceBase_) - before;
+  std::int64_t delta = stepMicros_;
+  remainderSinceBase_ += stepRemainder_;
+  if (remainderSinceBase_ >= framesPerSecond_) {
+    remainderSinceBase_ -= framesPerSecond_;
+    ++delta;
+  }
+  sinceBaseMicros_ += delta;
+  return delta;
 }
 
 void HeadlessBackend::Play(std::uint64_t source, std::string_view sourceName,

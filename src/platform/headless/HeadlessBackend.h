@@ -40,7 +40,7 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   // Takes effect from the next frame; time already passed stays as it is.
   void SetFramesPerSecond(int framesPerSecond);
   int FramesPerSecond() const { return framesPerSecond_; }
-  std::int64_t NowMicros() const { return baseMicros_ + StepTime(framesSinceBase_); }
+  std::int64_t NowMicros() const { return baseMicros_ + sinceBaseMicros_; }
   void RequestClose() { closeRequested_ = true; }
 
   const std::vector<SoundPlay>& Plays() const { return plays_; }
@@ -61,12 +61,18 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   void Stop(std::uint64_t source) override;
 
  private:
-  std::int64_t StepTime(std::int64_t steps) const { return steps * 1000000 / framesPerSecond_; }
+  void SetRate(int framesPerSecond);
 
-  int framesPerSecond_;
+  int framesPerSecond_ = 0;
+  std::int64_t stepMicros_ = 0;
+  int stepRemainder_ = 0;
   ScreenSize screen_;
+  // The clock after n steps reads n * 1e6 / fps microseconds past the base,
+  // rounded down: each step adds the whole share and carries the remainder,
+  // which never asks for a division.
   std::int64_t baseMicros_ = 0;
-  std::int64_t framesSinceBase_ = 0;
+  std::int64_t sinceBaseMicros_ = 0;
+  int remainderSinceBase_ = 0;
   bool down_ = false;
   bool beganPending_ = false;
   bool endedPending_ = false;
