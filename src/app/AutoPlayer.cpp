@@ -55,51 +55,57 @@ void AutoPlayer::BeforeFrame() {
 
 void AutoPlayer::Plan() {
   if (closeAdvert && closeAdvert()) return Wait(PauseFrames);
-  if (!Resolve()) return;
-  if (advertClose_ && advertClose_->ActiveInHierarchy()) {
+  const Found found = Resolve();
+  if (!found.board) return;
+  if (const GameObject* close = advertClose_.Get(); close && close->ActiveInHierarchy()) {
     Wait(PauseFrames);
     TapControl(names::AdvertClose);
     return;
   }
-  if (PlanFromSheet()) return;
-  if (!engine_) {
-    PlanFromMenu();
+  if (PlanFromSheet(*found.board)) return;
+  if (!found.engine) {
+    PlanFromMenu(*found.board);
     return;
   }
-  if (engine_ && human_ && (PlanBid() || PlanCard())) return;
+  if (found.human && (PlanBid(*found.engine) || PlanCard(*found.engine, *found.human))) return;
 }
 
 // Finds the components again after a reload of the scene; the table's only
-// once it is switched on.
-bool AutoPlayer::Resolve() {
-  if (!board_) {
+// once it is switched on. Nothing leaves the scene while a plan is made, so
+// each is checked once per plan.
+AutoPlayer::Found AutoPlayer::Resolve() {
+  ScoreBoard* board = board_.Get();
+  if (!board) {
     GameObject* manager = scene_.Find(names::GameManager);
-    if (!manager) return false;
-    board_ = manager->GetComponent<ScoreBoard>();
+    if (!manager) return {};
+    board = manager->GetComponent<ScoreBoard>();
+    board_ = board;
     // The advert's close button is hidden until an advert shows: look it up once per load.
     advertClose_ = {};
     for (GameObject* o : scene_.Objects()) {
       if (o->Name() == names::AdvertClose) advertClose_ = o;
     }
   }
-  if (!engine_) {
-    if (GameObject* engine = scene_.Find(names::SceneManager)) engine_ = engine->GetComponent<GameController>();
+  GameController* engine = engine_.Get();
+  if (!engine) {
+    if (GameObject* o = scene_.Find(names::SceneManager)) engine_ = engine = o->GetComponent<GameController>();
   }
-  if (!human_) {
-    if (GameObject* seat = scene_.Find(seats::Player)) human_ = seat->GetComponent<PlayerScript>();
+  PlayerScript* human = human_.Get();
+  if (!human) {
+    if (GameObject* seat = scene_.Find(seats::Player)) human_ = human = seat->GetComponent<PlayerScript>();
   }
-  return static_cast<bool>(board_);
+  return {board, engine, human};
 }
 
-bool AutoPlayer::PlanFromSheet() {
-  const GameObject* panel = board_->ScoreCardPanel.Get();
-  if (!panel || !panel->ActiveInHierarchy() || board_->JustShowingScores) return false;
+bool AutoPlayer::PlanFromSheet(const ScoreBoard& board) {
+  const GameObject* panel = board.ScoreCardPanel.Get();
+  if (!panel || !panel->ActiveInHierarchy() || board.JustShowingScores) return false;
   Wait(PauseFrames);
   TapControl(names::ScoreOK);
   return true;
 }
 
-bool AutoPlayer::PlanFromMenu() {
+bool AutoPlayer::PlanFromMenu(const ScoreBoard& board) {
   GameObject* found = nullptr;
   if (ShownControl(names::UsernamePanel, found)) {
     TapControl(names::NameField);
@@ -107,15 +113,15 @@ bool AutoPlayer::PlanFromMenu() {
     TapControl(names::NameOK);
     return true;
   }
-  if (board_->TransitionRunning() || !ShownControl(names::SinglePlayer, found)) return false;
+  if (board.TransitionRunning() || !ShownControl(names::SinglePlayer, found)) return false;
   TapControl(names::SinglePlayer);
   return true;
 }
 
-bool AutoPlayer::PlanBid() {
+bool AutoPlayer::PlanBid(const GameController& engine) {
   GameObject* slider = nullptr;
-  const GameObject* panel = engine_->BidPanel.Get();
-  if (engine_->BidSet || !panel || !panel->ActiveInHierarchy()) return false;
+  const GameObject* panel = engine.BidPanel.Get();
+  if (engine.BidSet || !panel || !panel->ActiveInHierarchy()) return false;
   if (!ShownControl(names::BidSlider, slider)) return false;
   const auto* control = slider->GetComponent<Slider>();
   const int lowest = static_cast<int>(control->minValue);
@@ -131,10 +137,9 @@ bool AutoPlayer::PlanBid() {
   return true;
 }
 
-bool AutoPlayer::PlanCard() {
-  const PlayerScript& human = *human_;
-  if (engine_->ct != CardTurn::Player || !human.IsBidDone || !human.OnlyOnce) return false;
-  if (engine_->RoundPlayed == 12) return false;  // the seat plays its last card itself
+bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& human) {
+  if (engine.ct != CardTurn::Player || !human.IsBidDone || !human.OnlyOnce) return false;
+  if (engine.RoundPlayed == 12) return false;  // the seat plays its last card itself
   std::vector<GameObject*> playable;
   for (const ObjectRef& card : human.CardsInDeck) {
     const auto* area = card ? card->GetComponent<TouchArea>() : nullptr;

@@ -41,12 +41,19 @@ class AutoPlayer {
     std::string text;
   };
 
+  // What the screen is read through; no board: the scene is not up yet.
+  struct Found {
+    ScoreBoard* board = nullptr;
+    GameController* engine = nullptr;
+    PlayerScript* human = nullptr;
+  };
+
   void Plan();
-  bool Resolve();
-  bool PlanFromMenu();
-  bool PlanFromSheet();
-  bool PlanBid();
-  bool PlanCard();
+  Found Resolve();
+  bool PlanFromMenu(const ScoreBoard& board);
+  bool PlanFromSheet(const ScoreBoard& board);
+  bool PlanBid(const GameController& engine);
+  bool PlanCard(const GameController& engine, const PlayerScript& human);
   void TapControl(std::string_view name);
   void TapAt(Vec2 pixel);
   void Wait(int frames);
