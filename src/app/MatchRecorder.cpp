@@ -110,34 +110,44 @@ MatchRecorder::MatchRecorder(Scene& scene) : scene_(scene) {}
 
 void MatchRecorder::AfterFrame() {
   if (firstFrame_ == 0) firstFrame_ = scene_.FrameCount();
-  Resolve();
-  if (done_ || !board_) return;
-  if (engine_ && human_) {
-    WatchHands();
-    WatchTable();
+  const Found found = Resolve();
+  if (done_ || !found.board) return;
+  if (found.engine && found.human) {
+    WatchHands(found);
+    WatchTable(found);
   }
-  WatchSheet();
+  WatchSheet(found);
 }
 
-void MatchRecorder::Resolve() {
-  if (!board_) {
+MatchRecorder::Found MatchRecorder::Resolve() {
+  Found found;
+  found.board = board_.Get();
+  if (!found.board) {
     if (roundsScored_ == RoundsPerMatch) {
       done_ = true;  // the scene has been reloaded after the match
       match_.frames = scene_.FrameCount() - firstFrame_;
       Progress();
     }
-    if (GameObject* manager = scene_.Find(names::GameManager)) board_ = manager->GetComponent<ScoreBoard>();
+    if (GameObject* manager = scene_.Find(names::GameManager)) {
+      board_ = found.board = manager->GetComponent<ScoreBoard>();
+    }
   }
-  if (!engine_) {
-    if (GameObject* engine = scene_.Find(names::SceneManager)) engine_ = engine->GetComponent<GameController>();
+  found.engine = engine_.Get();
+  if (!found.engine) {
+    if (GameObject* o = scene_.Find(names::SceneManager)) engine_ = found.engine = o->GetComponent<GameController>();
   }
-  if (!human_) {
-    if (GameObject* seat = scene_.Find(seats::Player)) human_ = seat->GetComponent<PlayerScript>();
+  found.human = human_.Get();
+  if (!found.human) {
+    if (GameObject* seat = scene_.Find(seats::Player)) human_ = found.human = seat->GetComponent<PlayerScript>();
   }
   for (std::size_t i = 0; i < bots_.size(); ++i) {
-    if (bots_[i]) continue;
-    if (GameObject* seat = scene_.Find(seats::BySeatNumber[i + 1])) bots_[i] = seat->GetComponent<BotAI>();
+    found.bots[i] = bots_[i].Get();
+    if (found.bots[i]) continue;
+    if (GameObject* seat = scene_.Find(seats::BySeatNumber[i + 1])) {
+      bots_[i] = found.bots[i] = seat->GetComponent<BotAI>();
+    }
   }
+  return found;
 }
 
 RoundRecord& MatchRecorder::Current() {
@@ -148,14 +158,14 @@ RoundRecord& MatchRecorder::Current() {
   return match_.rounds.back();
 }
 
-void MatchRecorder::WatchHands() {
-  if (handsTaken_ || human_->CardsInDeck.size() != 13) return;
-  for (const Ref<BotAI>& bot : bots_) {
+void MatchRecorder::WatchHands(const Found& found) {
+  if (handsTaken_ || found.human->CardsInDeck.size() != 13) return;
+  for (const BotAI* bot : found.bots) {
     if (!bot || bot->CardsInDeck.size() != 13) return;
   }
   RoundRecord& round = Current();
   for (std::size_t seat = 0; seat < 4; ++seat) {
-    const auto& hand = seat == 0 ? human_->CardsInDeck : bots_[seat - 1]->CardsInDeck;
+    const auto& hand = seat == 0 ? found.human->CardsInDeck : found.bots[seat - 1]->CardsInDeck;
     round.hands[seat].clear();
     for (const ObjectRef& card : hand) round.hands[seat].push_back(card ? card->Name() : "?");
   }
@@ -163,12 +173,12 @@ void MatchRecorder::WatchHands() {
   Progress();
 }
 
-void MatchRecorder::WatchTable() {
-  const std::vector<ObjectRef>& table = engine_->ActiveCards;
+void MatchRecorder::WatchTable(const Found& found) {
+  const std::vector<ObjectRef>& table = found.engine->ActiveCards;
   if (table.size() < cardsSeen_) {
     TrickRecord& trick = Current().tricks.back();
     for (int seat = 0; seat < 4; ++seat) {
-      if (WinCount(seat) > winsAtTrickStart_[seat]) trick.winner = seats::BySeatNumber[seat];
+      if (WinCount(found, seat) > winsAtTrickStart_[seat]) trick.winner = seats::BySeatNumber[seat];
     }
     cardsSeen_ = 0;
     Progress();
@@ -180,22 +190,22 @@ void MatchRecorder::WatchTable() {
     RoundRecord& round = Current();
     if (cardsSeen_ == 0) {
       round.tricks.push_back({seatName, {}, ""});
-      for (int s = 0; s < 4; ++s) winsAtTrickStart_[s] = WinCount(s);
+      for (int s = 0; s < 4; ++s) winsAtTrickStart_[s] = WinCount(found, s);
     }
     round.tricks.back().plays.emplace_back(seatName, card ? card->Name() : "?");
     Progress();
   }
 }
 
-void MatchRecorder::WatchSheet() {
-  const int scored = board_->MatchesPlayed;
+void MatchRecorder::WatchSheet(const Found& found) {
+  const int scored = found.board->MatchesPlayed;
   if (scored <= roundsScored_) return;
   RoundRecord& round = Current();
-  const GameObject& row = *board_->Scores.at(scored);
-  const GameObject& totals = *board_->Scores.at(0);
+  const GameObject& row = *found.board->Scores.at(scored);
+  const GameObject& totals = *found.board->Scores.at(0);
   for (int seat = 0; seat < 4; ++seat) {
-    round.bids[seat] = BidOf(seat);
-    round.won[seat] = WinCount(seat);
+    round.bids[seat] = BidOf(found, seat);
+    round.won[seat] = WinCount(found, seat);
     round.cells[seat] = TextOf(row.Child(seat));
     round.totals[seat] = TextOf(totals.Child(seat));
     if (scored == RoundsPerMatch && totals.Child(seat).Child(0).ActiveSelf()) {
@@ -210,14 +220,16 @@ void MatchRecorder::WatchSheet() {
   Progress();
 }
 
-int MatchRecorder::WinCount(int seat) const {
-  if (seat == 0) return human_ ? human_->WinCount : 0;
-  return bots_[seat - 1] ? bots_[seat - 1]->WinCount : 0;
+int MatchRecorder::WinCount(const Found& found, int seat) {
+  if (seat == 0) return found.human ? found.human->WinCount : 0;
+  const BotAI* bot = found.bots[static_cast<std::size_t>(seat - 1)];
+  return bot ? bot->WinCount : 0;
 }
 
-int MatchRecorder::BidOf(int seat) const {
-  if (seat == 0) return human_ ? human_->BidMade : 0;
-  return bots_[seat - 1] ? bots_[seat - 1]->BidMade : 0;
+int MatchRecorder::BidOf(const Found& found, int seat) {
+  if (seat == 0) return found.human ? found.human->BidMade : 0;
+  const BotAI* bot = found.bots[static_cast<std::size_t>(seat - 1)];
+  return bot ? bot->BidMade : 0;
 }
 
 MatchRecord MatchRecorder::TakeMatch() {

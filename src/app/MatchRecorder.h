@@ -61,14 +61,23 @@ class MatchRecorder {
   std::int64_t LastProgressMicros() const { return lastProgress_; }
 
  private:
-  void Resolve();
-  void WatchHands();
-  void WatchTable();
-  void WatchSheet();
+  // The components watched, each handle checked once per frame: nothing leaves
+  // the scene while the recorder looks at it.
+  struct Found {
+    ScoreBoard* board = nullptr;
+    GameController* engine = nullptr;
+    PlayerScript* human = nullptr;
+    std::array<BotAI*, 3> bots{};
+  };
+
+  Found Resolve();
+  void WatchHands(const Found& found);
+  void WatchTable(const Found& found);
+  void WatchSheet(const Found& found);
   void Progress() { lastProgress_ = scene_.NowMicros(); }
   RoundRecord& Current();
-  int WinCount(int seat) const;
-  int BidOf(int seat) const;
+  static int WinCount(const Found& found, int seat);
+  static int BidOf(const Found& found, int seat);
 
   Scene& scene_;
   Ref<ScoreBoard> board_;
