@@ -1,6 +1,7 @@
 #include "motion/CardsAnim.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -50,19 +51,34 @@ std::optional<Pose> StackPose(std::string_view seat, float x, float y) {
   return std::nullopt;
 }
 
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+  return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+// While neither the object nor its place has changed since an ease left it
+// exactly where it was, the next ease would come out the same again.
+bool StillAtRest(const BackAtRest& rest, const ObjectRef& back, const GameObject& object, BackPlace place) {
+  return rest.back == back && rest.poseVersion == object.PoseVersion() && SameBits(rest.at, place.at) &&
+         SameBits(rest.turn, place.turn);
+}
+
 // Eases one back object a tenth of the way to its place each frame step.
-void EaseTowards(const ObjectRef& back, BackPlace place) {
+void EaseTowards(const ObjectRef& back, BackPlace place, BackAtRest& rest) {
   GameObject* object = back.Get();
-  if (!object) return;
+  if (!object || StillAtRest(rest, back, *object, place)) return;
   const GameObject::Placement now = object->WorldPlacement();
+  const std::uint64_t read = object->PoseVersion();
   const Vec3 p = now.position;
   object->SetWorldPlacement({{p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0},
                              Quat::Nlerp(now.rotation, place.turn, kEase)});
+  rest = object->PoseVersion() == read ? BackAtRest{back, place.at, place.turn, read} : BackAtRest{};
 }
 
-void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*, 3>& backs) {
+void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*, 3>& backs,
+              std::array<BackAtRest, 3>& rests) {
   if (!pose) return;
-  for (std::size_t i = 0; i < backs.size(); ++i) EaseTowards(*backs[i], (*pose)[i]);
+  for (std::size_t i = 0; i < backs.size(); ++i) EaseTowards(*backs[i], (*pose)[i], rests[i]);
 }
 
 }  // namespace
@@ -81,11 +97,11 @@ void CardsAnim::OnFirstFrame() {
 void CardsAnim::OnFrame() {
   const std::string& seat = Object().Name();
   if (AnimateNow) {
-    EaseInto(FanPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3});
+    EaseInto(FanPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3}, rests_);
     StartSequence(ChangeAnim());
   }
   if (DoIt) {
-    EaseInto(StackPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3});
+    EaseInto(StackPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3}, rests_);
     StartSequence(DoingIt());
   }
 }

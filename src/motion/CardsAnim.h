@@ -1,13 +1,26 @@
 #pragma once
 // A computer seat's three back objects: they fan out around the seat when it
 // takes its turn and gather into a stack again.
+#include <array>
+#include <cstdint>
+
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 
 namespace tt {
 
 class BotAI;
+
+// A back object that an ease left exactly where it was, the place it was eased
+// towards, and its pose version then.
+struct BackAtRest {
+  ObjectRef back;
+  Vec2 at;
+  Quat turn;
+  std::uint64_t poseVersion = 0;
+};
 
 class CardsAnim : public ComponentOf<CardsAnim> {
  public:
@@ -28,6 +41,9 @@ class CardsAnim : public ComponentOf<CardsAnim> {
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+
+ private:
+  std::array<BackAtRest, 3> rests_;
 };
 
 }  // namespace tt

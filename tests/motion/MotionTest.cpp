@@ -165,6 +165,33 @@ TEST(MotionTest, BackObjectsFanOutForTwoSecondsAndAreStackedAgainAfterAboutFour)
   }
 }
 
+// A back object eased to rest is left alone only while nothing it depends on
+// changes: its seat moving or its place changing sets it easing again.
+TEST(MotionTest, BackObjectsAtRestEaseAgainWhenTheirSeatOrTheirPlaceMoves) {
+  SeatsTable table;
+  table.H().Seconds(3);
+  CardsAnim& backs = table.Backs("Bot1");
+  const auto gather = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      backs.DoIt = true;
+      table.H().Frame();
+    }
+  };
+  gather(400);
+  GameObject& back = *backs.Back2;
+  const float rested = back.Position().x;
+  EXPECT_NEAR(rested, -8, 1e-5);
+  GameObject& seat = table.H().Object("Bot1");
+  seat.SetPosition(seat.Position() + Vec3{1, 0, 0});
+  gather(1);
+  EXPECT_NEAR(back.Position().x, rested + 0.9f, 1e-5) << "carried a unit away, then eased a tenth of it back";
+  gather(400);
+  EXPECT_NEAR(back.Position().x, rested, 1e-5);
+  backs.Xpos = 9;
+  gather(1);
+  EXPECT_NEAR(back.Position().x, rested - 0.1f, 1e-5) << "a tenth of the way to the new place";
+}
+
 TEST(MotionTest, ARemovedBackObjectIsSkippedByTheFan) {
   SeatsTable table;
   table.H().Seconds(3);
