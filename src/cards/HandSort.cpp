@@ -1,5 +1,7 @@
 #include "cards/HandSort.h"
 
+#include <utility>
+
 #include "platform/GameObject.h"
 
 namespace tt::cards {
@@ -11,15 +13,21 @@ int HandPosition(const std::vector<std::string>& cardsOrder, const std::string& 
   return -1;
 }
 
-static int PositionOf(const std::vector<std::string>& cardsOrder, const ObjectRef& card) {
-  return HandPosition(cardsOrder, card->Name());
-}
-
+// Each card's position is looked up the first time an exchange needs it and
+// then moves with the card, where looking it up at every comparison would
+// search the order list again and again.
 void SortCards(std::vector<ObjectRef>& Cards, const std::vector<std::string>& cardsOrder) {
+  constexpr int kUnknown = -2;
+  std::vector<int> positions(Cards.size(), kUnknown);
+  const auto positionAt = [&](std::size_t i) {
+    if (positions[i] == kUnknown) positions[i] = HandPosition(cardsOrder, Cards[i]->Name());
+    return positions[i];
+  };
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     for (std::size_t j = 0; j + 1 + i < Cards.size(); ++j) {
-      if (PositionOf(cardsOrder, Cards[j]) > PositionOf(cardsOrder, Cards[j + 1])) {
+      if (positionAt(j) > positionAt(j + 1)) {
         std::swap(Cards[j], Cards[j + 1]);
+        std::swap(positions[j], positions[j + 1]);
       }
     }
   }
