@@ -13,7 +13,8 @@ namespace {
 // The table's root and the seats only carry what hangs from them: their world
 // pose neither turns nor scales. Handing the formulas below those numbers as
 // constants lets the compiler fold away what cannot change a bit (a product
-// with one, a quotient by one), so the results are the very same as in full.
+// with one, a quotient by one), so the results are the very same as in full;
+// the formulas are always inlined so that the constants reach them.
 constexpr Quat kNoTurn{};
 constexpr Vec3 kNoScale{1, 1, 1};
 
