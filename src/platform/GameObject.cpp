@@ -59,9 +59,14 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 // One walk up the parent chain gives all three, where asking for each of them
-// at every level would walk it again and again.
-GameObject::Pose GameObject::WorldPose() const {
-  if (!parent_) return {localPosition_, localRotation_, localScale_};
+// at every level would walk it again and again. The pose is handed out where
+// it is kept: a copy read back at once from the pieces just written would
+// wait on them.
+const GameObject::Pose& GameObject::WorldPose() const {
+  if (!parent_) {
+    pose_ = {localPosition_, localRotation_, localScale_};
+    return pose_;
+  }
   if (poseKept_) return pose_;
   pose_ = parent_->WorldPose().Carry(localPosition_, localRotation_, localScale_);
   poseKept_ = true;
@@ -122,7 +127,7 @@ void GameObject::SetPosition(Vec3 world) {
 
 GameObject::Placement GameObject::WorldPlacement() const {
   if (!parent_) return {localPosition_, localRotation_};
-  const Pose pose = WorldPose();
+  const Pose& pose = WorldPose();
   return {pose.position, pose.rotation};
 }
 

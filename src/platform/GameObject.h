@@ -113,7 +113,7 @@ class GameObject {
     template <class Work>
     auto Apply(Work work) const;
   };
-  Pose WorldPose() const;
+  const Pose& WorldPose() const;
   // The world pose is kept once worked out (a seat's, asked for by each of its
   // cards every frame) until this object or one above it moves. A kept pose
   // implies kept poses all the way up, so forgetting stops at a forgotten one.
