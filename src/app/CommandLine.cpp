@@ -48,6 +48,7 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          if (!size) return "wants WIDTHxHEIGHT, each from 64 to 16384, such as 1280x720";
          c.windowWidth = size->first;
          c.windowHeight = size->second;
+         c.windowGiven = true;
          return std::nullopt;
        }},
       {"--screenshot", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
@@ -147,7 +148,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
 
 std::string CommandLineUsage() {
   return "usage: tricktable [flags]\n"
-         "  --window WxH              window size (default 1280x720)\n"
+         "  --window WxH              window size (default 1280x720); headless, the screen's (default 1920x1080)\n"
          "  --fullscreen              start full screen (F11 toggles)\n"
          "  --screenshot FILE.png     save what the window shows and exit\n"
          "  --screenshot-at SECONDS   game time of the screenshot (default 0: the first frame)\n"

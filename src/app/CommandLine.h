@@ -14,6 +14,8 @@ namespace tt {
 struct CommandLine {
   int windowWidth = 1280;
   int windowHeight = 720;
+  // --window was given: headless, it sizes the virtual screen instead.
+  bool windowGiven = false;
   bool fullscreen = false;
   std::string screenshotPath;
   double screenshotAtSeconds = 0;

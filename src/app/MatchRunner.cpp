@@ -67,7 +67,7 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   }
 
   RunDevices devices(options, seed);
-  HeadlessBackend backend(options.framesPerSecond);
+  HeadlessBackend backend(options.framesPerSecond, options.screen);
   devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });
   Application app(backend, devices.Get(), BuildGameScene);
   AutoplaySession session(app.GetScene(), backend, seed, options.matches, err, record);

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/Math.h"
+
 namespace tt {
 
 struct MatchRunOptions {
@@ -20,6 +22,9 @@ struct MatchRunOptions {
   // Where one JSON line per match goes: a file, "-" for standard output, or nowhere.
   std::optional<std::string> recordPath;
   int framesPerSecond = 60;
+  // The screen the matches are played on, in pixels: the seats' places and
+  // every touch depend on it, so a player's window size can be replayed.
+  ScreenSize screen;
 };
 
 inline constexpr int RunStalled = 3;

@@ -111,6 +111,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   options.seed = c.seed;
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
+  if (c.windowGiven) options.screen = {c.windowWidth, c.windowHeight};
   return tt::RunMatches(options, std::cerr);
 }
 

@@ -9,7 +9,6 @@ namespace tt {
 
 namespace {
 
-constexpr float kArrived = 0.01f;
 constexpr float kTurnRate = 15;
 
 // The side seats' cards lie sideways on the table; the human's and the top seat's do not.

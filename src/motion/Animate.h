@@ -11,6 +11,8 @@ namespace tt {
 class Animate : public ComponentOf<Animate> {
  public:
   static constexpr float kStep = 0.6f;
+  // Within this distance of its target a card is there and moves no more.
+  static constexpr float kArrived = 0.01f;
 
   Vec2 FinalPos;
 

@@ -29,7 +29,6 @@ constexpr int kTricksPerRound = 13;
 constexpr std::size_t kFullTable = 4;
 constexpr float kRestScale = 0.2f;
 constexpr float kPlayableScale = 0.25f;
-constexpr float kArrivedSquared = 1e-10f;
 constexpr int kTrickTakenSound = 1;
 constexpr int kSecondClick = 1;
 
@@ -282,8 +281,11 @@ void GameController::UpdateWinCount(const std::string& WinnerName) {
   SetChildText(bot->BidText, 1, bot->WinCount);
 }
 
+// A glide stops once it is this close to its target, so a card that close has
+// come as far as it ever will: waiting for it to land on the very point would
+// wait for ever, and leaving the trick on the table would count it again.
 bool GameController::Arrived(const ObjectRef& card, const GameObject& seat) {
-  return card && (card->Position() - seat.Position()).SquaredLength() < kArrivedSquared;
+  return card && Distance(card->Position(), seat.Position()) <= Animate::kArrived;
 }
 
 bool GameController::TrickArrived(const GameObject& seat) const {

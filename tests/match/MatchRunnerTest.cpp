@@ -21,12 +21,15 @@ namespace {
 
 using test::Json;
 
-std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stderrText = nullptr) {
-  const std::string path = ::testing::TempDir() + "match-record-" + std::to_string(seed) + ".jsonl";
+std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stderrText = nullptr,
+                             ScreenSize screen = {}) {
+  const std::string path = ::testing::TempDir() + "match-record-" + std::to_string(seed) + "-" +
+                           std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".jsonl";
   std::ostringstream err;
   MatchRunOptions options;
   options.matches = matches;
   options.seed = seed;
+  options.screen = screen;
   options.recordPath = path;
   EXPECT_EQ(RunMatches(options, err), 0) << err.str();
   if (stderrText) *stderrText = err.str();
@@ -120,11 +123,16 @@ void CheckMatch(const Json& match, std::array<int, 4>& storeBefore) {
                  store["MatchesLose"].Int()};
 }
 
+// The screen decides where the seats stand and so how far each card glides;
+// at 1280x720 the cards of seeds 1 and 12 once stopped just short of a seat.
 TEST(MatchRunnerTest, SeededMatchesKeepEveryRule) {
-  for (const std::uint64_t seed : {1u, 2u, 3u, 20240u}) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  const std::vector<std::pair<std::uint64_t, ScreenSize>> runs{
+      {1, {}}, {2, {}}, {3, {}}, {20240, {}}, {1, {1280, 720}}, {12, {1280, 720}}, {5, {1440, 1080}}, {7, {2560, 1440}}};
+  for (const auto& [seed, screen] : runs) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + " on " + std::to_string(screen.width) + "x" +
+                 std::to_string(screen.height));
     std::string err;
-    const std::vector<Json> matches = RunAndRead(3, seed, &err);
+    const std::vector<Json> matches = RunAndRead(3, seed, &err, screen);
     ASSERT_EQ(matches.size(), 3u) << err;
     std::array<int, 4> store{};
     int previousLeader = 0;
