@@ -28,6 +28,7 @@ std::size_t Showcase::CardsOnTable() const {
 }
 
 void Showcase::AfterFrame() {
+  saving_ = false;
   const std::int64_t now = scene_.NowMicros();
   for (Moment& m : moments_) {
     if (m.taken) continue;
@@ -38,11 +39,13 @@ void Showcase::AfterFrame() {
     if (m.since < 0) m.since = now;
     if (now - m.since < m.settleMicros) continue;
     m.taken = true;
+    saving_ = true;
     save_(directory_ + "/" + m.file);
   }
 }
 
 bool Showcase::Holding() const {
+  if (saving_) return true;
   for (const Moment& m : moments_) {
     if (!m.taken && m.since >= 0) return true;
   }

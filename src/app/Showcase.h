@@ -42,6 +42,9 @@ class Showcase {
   std::string directory_;
   Save save_;
   std::vector<Moment> moments_;
+  // A picture asked for is saved when the next frame is drawn, so the player
+  // holds still for that frame too.
+  bool saving_ = false;
 };
 
 }  // namespace tt
