@@ -26,9 +26,10 @@ class SilentLog : public DiagnosticLog {
   void Write(std::string_view) override {}
 };
 
-// The devices of a run: nothing leaves the process but the record.
+// The devices of a run: nothing leaves the process but the record and the log asked for.
 struct RunDevices {
-  SilentLog log;
+  SilentLog silent;
+  DiagnosticLog& log;
   std::unique_ptr<PreferenceStore> prefs;
   SeededRandom random;
   FakeNetwork network{true};
@@ -37,7 +38,8 @@ struct RunDevices {
   RecordingShareSheet share;
   std::unique_ptr<AdService> ads;
 
-  RunDevices(const MatchRunOptions& options, std::uint64_t seed) : random(seed) {
+  RunDevices(const MatchRunOptions& options, std::uint64_t seed)
+      : log(options.log ? *options.log : silent), random(seed) {
     if (options.prefsPath) {
       prefs = std::make_unique<FilePreferenceStore>(*options.prefsPath, log);
     } else {

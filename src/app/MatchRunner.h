@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Services.h"
 
 namespace tt {
 
@@ -25,6 +26,8 @@ struct MatchRunOptions {
   // The screen the matches are played on, in pixels: the seats' places and
   // every touch depend on it, so a player's window size can be replayed.
   ScreenSize screen;
+  // Where the game's diagnostic log goes; nowhere without one.
+  DiagnosticLog* log = nullptr;
 };
 
 inline constexpr int RunStalled = 3;

@@ -2,6 +2,7 @@
 // the rules from the records alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "app/MatchRunner.h"
 #include "match/Json.h"
 #include "platform/Math.h"
+#include "platform/RecordingLog.h"
 #include "scores/ScoreText.h"
 
 namespace tt {
@@ -173,6 +175,20 @@ TEST(MatchRunnerTest, AnUnwritableRecordIsReported) {
   options.recordPath = "/nonexistent-directory/record.jsonl";
   EXPECT_EQ(RunMatches(options, err), RunBadArguments);
   EXPECT_NE(err.str().find("cannot write the record"), std::string::npos);
+}
+
+TEST(MatchRunnerTest, TheGamesDiagnosticLogGoesWhereItIsAskedTo) {
+  std::ostringstream err;
+  RecordingLog log;
+  MatchRunOptions options;
+  options.seed = 4;
+  options.log = &log;
+  ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+  const auto& lines = log.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Player"), lines.end()) << "the name typed on the fresh store";
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("S= "); }),
+            lines.end())
+      << "the player's playable range";
 }
 
 }  // namespace
