@@ -14,17 +14,19 @@ Showcase::Showcase(Scene& scene, std::string directory, Save save)
   moments_ = {
       {"menu.png", [this, noAdvert] { return Shown(names::MenuPage) && noAdvert(); }, 500'000},
       {"bidding.png", [this] { return Shown(names::BidPanel); }, 600'000},
-      {"trick.png", [this] { return CardsOnTable() == 3; }, 700'000},
+      {"trick.png", [this] { return PlayerFollows(); }, 700'000},
       {"sheet.png", [this, noAdvert] { return Shown(names::ScoreCardPanel) && noAdvert(); }, 400'000},
   };
 }
 
 bool Showcase::Shown(std::string_view name) const { return scene_.Find(name) != nullptr; }
 
-std::size_t Showcase::CardsOnTable() const {
+// The player's turn in the middle of a trick, when the cards that may not be
+// played are drawn dim.
+bool Showcase::PlayerFollows() const {
   const GameObject* engine = scene_.Find(names::SceneManager);
   const auto* controller = engine ? engine->GetComponent<GameController>() : nullptr;
-  return controller ? controller->ActiveCards.size() : 0;
+  return controller && controller->ct == CardTurn::Player && controller->ActiveCards.size() >= 2;
 }
 
 void Showcase::AfterFrame() {

@@ -1,7 +1,7 @@
 #pragma once
 // Four pictures of a match played in the window, for the README and for a
 // person checking the look: the menu, the bidding panel, the table in the
-// middle of a trick and the score sheet. Each is asked for once, when its
+// middle of a trick on the player's turn and the score sheet. Each is asked for once, when its
 // moment has lasted long enough for the motion on it to settle.
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ class Showcase {
     bool taken = false;
   };
   bool Shown(std::string_view name) const;
-  std::size_t CardsOnTable() const;
+  bool PlayerFollows() const;
 
   Scene& scene_;
   std::string directory_;
