@@ -37,6 +37,11 @@ constexpr int kFeltOrder = -100;
 // slide to their places at the table's edge.
 const Vec3 kSeatStart[4] = {{0, -5.5f, 0}, {-8, 0, 0}, {0, 5, 0}, {8, 0, 0}};
 
+// The turn marker's mount starts two units below the point YellowAnim takes it
+// to, (7.5, 1); the marker comes to rest at (-5.4, -1.5), left of the player's name.
+constexpr Vec3 kTurnMarkerRise{7.5f, -1, 0};
+constexpr Vec3 kTurnMarkerBesideName{-12.9f, -2.5f, 0};
+
 // A bid display sits beside its seat, by this many scene units from the seat
 // object (the human's stands below the screen, under the hand).
 struct SeatDisplay {
@@ -151,10 +156,15 @@ void BuildTable(Scene& scene) {
   engine.CardSounds = {art::CardPut, art::TrickTaken};
   engine.CardOrder = cards::StandardCardOrder();
 
-  GameObject& marker = scene.CreateObject(std::string(table::TurnMarker), &root);
+  // YellowAnim carries the mount up to its point at the table's right; the
+  // marker hangs from it beside the player's name, so that it is read as the
+  // player's turn and not as the seat on the right's.
+  GameObject& mount = scene.CreateObject("TurnMarkerMount", &root);
+  mount.SetPosition(kTurnMarkerRise);
+  mount.AddComponent<YellowAnim>();
+  GameObject& marker = scene.CreateObject(std::string(table::TurnMarker), &mount);
   ShowAt(marker, art::TurnMarker, {1.2f, 1.2f}, 20);
-  marker.SetPosition({7.5f, -1, 0});
-  marker.AddComponent<YellowAnim>();
+  marker.SetLocalPosition(kTurnMarkerBesideName);
   marker.SetActive(false);
   engine.Pturn = &marker;
   engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
