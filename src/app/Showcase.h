@@ -1,8 +1,8 @@
 #pragma once
 // Four pictures of a match played in the window, for the README and for a
 // person checking the look: the menu, the bidding panel, the table in the
-// middle of a trick on the player's turn and the score sheet. Each is asked for once, when its
-// moment has lasted long enough for the motion on it to settle.
+// middle of a trick on the player's turn and the score sheet. Each is asked
+// for once, when its moment has lasted long enough for the motion on it to settle.
 #include <cstdint>
 #include <functional>
 #include <string>
