@@ -52,6 +52,9 @@ class Component {
   virtual void OnFrame() { noFrameStep_ = true; }
   // For framework components that must react at once (a sound source falls silent).
   virtual void OnEnabledChanged() {}
+  // When the object stops being active in the hierarchy: switched off,
+  // destroyed, or gone with the whole scene at a reload.
+  virtual void OnDeactivated() {}
 
  private:
   friend class Scene;

@@ -215,7 +215,8 @@ GameObject* Scene::TouchRayTest(Vec2 worldPoint) const {
   return best;
 }
 
-void Scene::RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive) {
+void Scene::RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive,
+                          std::vector<GameObject*>& becameInactive) {
   const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
   const bool now = parentActive && object.activeSelf_ && !object.template_ && !object.dead_;
   if (now == object.activeInHierarchy_) return;
@@ -223,17 +224,29 @@ void Scene::RefreshActive(GameObject& object, std::vector<GameObject*>& becameAc
   if (now) {
     becameActive.push_back(&object);
     startScanNeeded_ = true;
+  } else {
+    becameInactive.push_back(&object);
   }
-  for (GameObject* child : object.children_) RefreshActive(*child, becameActive);
+  for (GameObject* child : object.children_) RefreshActive(*child, becameActive, becameInactive);
 }
 
 void Scene::OnActiveChanged(GameObject& object) {
   const bool wasActive = object.activeInHierarchy_;
   std::vector<GameObject*> becameActive;
-  RefreshActive(object, becameActive);
+  std::vector<GameObject*> becameInactive;
+  RefreshActive(object, becameActive, becameInactive);
   MarkChanged();
   if (wasActive && !object.activeInHierarchy_) CancelInactiveSequences();
+  for (GameObject* o : becameInactive) TellDeactivated(*o);
   if (!loading_) CreateComponents(becameActive);
+}
+
+// What a component holds outside the scene (a sound source's clip on the
+// mixer) would otherwise outlive its object's part in the scene.
+void Scene::TellDeactivated(GameObject& object) {
+  for (const auto& c : object.components_) {
+    if (c->created_) c->OnDeactivated();
+  }
 }
 
 void Scene::OnAttached(Component& component) {
@@ -467,6 +480,7 @@ void Scene::AdvanceAnimations() {
 }
 
 void Scene::MarkDead(GameObject& object, std::vector<GameObject*>& dead) {
+  if (object.activeInHierarchy_) TellDeactivated(object);
   object.dead_ = true;
   object.activeInHierarchy_ = false;
   for (auto& c : object.components_) c->destroyed_ = true;
@@ -502,6 +516,9 @@ void Scene::FreeSlot(std::uint32_t slot) {
 }
 
 void Scene::Clear() {
+  for (GameObject* o : objects_) {
+    if (o->activeInHierarchy_) TellDeactivated(*o);
+  }
   for (auto h : sequences_) h.destroy();
   sequences_.clear();
   timed_.clear();

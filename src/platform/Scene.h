@@ -113,7 +113,9 @@ class Scene {
 
   GameObject& NewObject(std::string name);
   GameObject& CopyTree(const GameObject& original, GameObject* parent);
-  void RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive);
+  void RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive,
+                     std::vector<GameObject*>& becameInactive);
+  static void TellDeactivated(GameObject& object);
   void CreateComponents(const std::vector<GameObject*>& objects);
   void CancelInactiveSequences();
   void RunFirstFrameCalls();
@@ -130,7 +132,7 @@ class Scene {
   void SweepSequences();
   void AdvanceAnimations();
   void CarryOutDestructions();
-  static void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
+  void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
   void FreeSlot(std::uint32_t slot);
   void Clear();
 

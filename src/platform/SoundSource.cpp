@@ -10,7 +10,9 @@ void SoundSource::Play() {
   Device().audio->Play(Serial(), Object().Name(), clip.name, loop, volume);
 }
 
-void SoundSource::Stop() { Device().audio->Stop(Serial()); }
+void SoundSource::Stop() {
+  if (AudioOutput* audio = Device().audio) audio->Stop(Serial());
+}
 
 void SoundSource::OnEnabledChanged() {
   if (!Enabled()) {

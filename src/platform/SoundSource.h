@@ -23,6 +23,7 @@ class SoundSource : public ComponentOf<SoundSource> {
 
  protected:
   void OnEnabledChanged() override;
+  void OnDeactivated() override { Stop(); }
 };
 
 }  // namespace tt

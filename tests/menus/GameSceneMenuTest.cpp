@@ -61,6 +61,21 @@ TEST(GameSceneMenuTest, LeaveConfirmedShowsAnAdvertAndTheMenuHalfASecondLater) {
   EXPECT_FALSE(h.AnyObject("SceneManager").ActiveInHierarchy());
 }
 
+TEST(GameSceneMenuTest, BackAtTheMenuOneMusicLoopPlays) {
+  test::Harness h(BuildGameScene);
+  h.Frame();
+  EXPECT_EQ(h.Backend().PlayingOn("GameManager"), 1u);
+  for (int match = 0; match < 2; ++match) {
+    StartMatch(h);
+    h.Tap("BackButton");
+    h.Tap("LeaveConfirm");
+    h.ads.Close();
+    ASSERT_TRUE(h.Until([&] { return h.Shown("MenuPage"); }, 5));
+    h.Frame();
+    EXPECT_EQ(h.Backend().PlayingOn("GameManager"), 1u) << "the loop of the scene before stopped with it";
+  }
+}
+
 TEST(GameSceneMenuTest, BackKeyAtTheTableDoesNothing) {
   test::Harness h(BuildGameScene);
   StartMatch(h);

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -80,6 +81,11 @@ std::vector<std::string> HeadlessBackend::ClipsOn(const std::string& source) con
     if (p.source == source) clips.push_back(p.clip);
   }
   return clips;
+}
+
+std::size_t HeadlessBackend::PlayingOn(const std::string& source) const {
+  return static_cast<std::size_t>(
+      std::count_if(playing_.begin(), playing_.end(), [&](const auto& entry) { return entry.second.first == source; }));
 }
 
 std::string HeadlessBackend::Playing(const std::string& source) const {

@@ -48,6 +48,8 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   std::vector<std::string> ClipsOn(const std::string& source) const;
   // What a source is playing now ("" when silent or stopped).
   std::string Playing(const std::string& source) const;
+  // How many sources of that object's name are playing.
+  std::size_t PlayingOn(const std::string& source) const;
   std::int64_t DrawCount() const { return draws_; }
 
   InputFrame PollInput() override;
