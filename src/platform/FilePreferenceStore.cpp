@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/AtomicFile.h"
 #include "platform/PreferenceFormat.h"
@@ -21,6 +23,29 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+// A link is followed, so that the file it names is the one kept up to date and
+// the link itself stays.
+std::string Resolved(const std::string& path) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path at = path;
+  std::error_code error;
+  for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(at, error); ++hop) {
+    const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+    if (error) break;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return at.string();
+}
+
+// Only a regular file, or none yet, can hold the preferences: replacing or
+// moving aside anything else (a device such as /dev/null, a directory) would
+// damage what is there.
+bool CanHoldPreferences(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+  return S_ISREG(info.st_mode);
+}
+
 // Never overwrite an earlier damaged copy, even when two turn up in one second.
 std::string FreeDamagedName(const std::string& path) {
   std::string base = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
@@ -31,7 +56,13 @@ std::string FreeDamagedName(const std::string& path) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::string path, DiagnosticLog& log) : path_(std::move(path)), log_(log) {
+FilePreferenceStore::FilePreferenceStore(std::string path, DiagnosticLog& log)
+    : path_(Resolved(path)), log_(log) {
+  if (!CanHoldPreferences(path_)) {
+    usable_ = false;
+    Report("Preferences file " + path_ + " is not a regular file; the game keeps its settings in memory only");
+    return;
+  }
   Load();
 }
 
@@ -49,7 +80,10 @@ void FilePreferenceStore::Load() {
   FileRead read = ReadWholeFile(path_, kMaxFileBytes);
   if (read.status == FileRead::Status::Missing) return;
   if (read.status == FileRead::Status::Failed) {
-    MoveAside(read.error);
+    // Unreadable is not damaged: it is left as it is, and not replaced either.
+    usable_ = false;
+    Report("Preferences file " + path_ + " cannot be read (" + read.error +
+           "); the game keeps its settings in memory only");
     return;
   }
   PreferenceParse parsed = ParsePreferences(read.bytes);
@@ -78,6 +112,7 @@ void FilePreferenceStore::Set(std::string_view key, PreferenceTable::Value value
 }
 
 void FilePreferenceStore::Save() {
+  if (!usable_) return;
   std::string error = ReplaceFile(path_, FormatPreferences(table_));
   if (error.empty()) {
     if (lastWriteFailed_) Report("Preferences saved to " + path_ + " again");

@@ -2,7 +2,9 @@
 // Preferences kept in a small text file (see PreferenceFormat.h), saved on every
 // change so nothing is lost when the player simply closes the window. Saving and
 // loading never throw: a damaged file is moved aside and the game starts from
-// defaults, and a failed save is reported and tried again on the next change.
+// defaults, and a failed save is reported and tried again on the next change. A
+// path that is not a regular file, or a file that cannot be read, is left alone
+// and the settings live in memory only.
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,8 @@ class FilePreferenceStore : public PreferenceStore {
   DiagnosticLog& log_;
   PreferenceTable table_;
   bool lastWriteFailed_ = false;
+  // False for a path that must not be written: not a regular file, or unreadable.
+  bool usable_ = true;
   std::string lastReportedFailure_;
 };
 

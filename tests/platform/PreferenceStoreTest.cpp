@@ -217,6 +217,39 @@ class WriteBlocker {
   bool byChmod_;
 };
 
+// A path that is not a regular file (a device or pipe such as /dev/null, a
+// directory) is never moved aside or replaced: the settings stay in memory.
+TEST_F(PreferenceFileTest, APathThatIsNotARegularFileIsLeftAlone) {
+  const std::string pipe = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir_ / "folder";
+  std::filesystem::create_directory(folder);
+  for (const std::string& path : {pipe, folder}) {
+    SCOPED_TRACE(path);
+    ::testing::internal::CaptureStderr();
+    {
+      FilePreferenceStore store(path, log_);
+      store.SetInt("level", 3);
+      EXPECT_EQ(store.GetInt("level"), 3);
+    }
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderrText.find("not a regular file"), std::string::npos) << stderrText;
+  }
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(DamagedFiles().empty());
+}
+
+TEST_F(PreferenceFileTest, ALinkIsFollowedAndKept) {
+  const std::string real = dir_ / "real.txt";
+  const std::string link = dir_ / "link.txt";
+  std::filesystem::create_symlink(real, link);
+  FilePreferenceStore(link, log_).SetInt("level", 4);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FilePreferenceStore(real, log_).GetInt("level"), 4);
+}
+
 TEST_F(PreferenceFileTest, FailedSavesAreReportedOnceAndRetriedOnTheNextSet) {
   WriteBlocker blocker(dir_);
   blocker.Block();
