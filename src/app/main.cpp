@@ -36,6 +36,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlFonts.h"
 #endif
 
 namespace {
@@ -215,6 +216,9 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   std::unique_ptr<tt::SdlBackend> backend;
   try {
     backend = std::make_unique<tt::SdlBackend>(std::move(options));
+  } catch (const tt::FontsMissing& e) {
+    std::cerr << "tricktable: " << e.what() << '\n';
+    return 1;
   } catch (const tt::SdlError& e) {
     SayNoDisplay(e.what());
     return 3;

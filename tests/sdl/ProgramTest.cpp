@@ -23,8 +23,9 @@ struct Finished {
 };
 
 Finished RunProgram(const std::string& environment, const std::string& arguments) {
-  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " TT_TRICKTABLE_BIN " " +
-                              arguments + " 2>&1";
+  // The timeout turns a program that would run on unseen into a failure, not a hang.
+  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 timeout 300 " TT_TRICKTABLE_BIN
+                              " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string output;
@@ -40,6 +41,17 @@ TEST(Program, WithoutADisplayItSaysHowToRunAndFails) {
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+// SDL falls back to a window nobody sees when the display named does not
+// answer; the game must say so rather than run on unseen.
+TEST(Program, ADisplayThatDoesNotAnswerIsReportedLikeNoDisplay) {
+  testing::TempDirectory dir;
+  const Finished run = RunProgram("-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9797 SDL_AUDIODRIVER=dummy",
+                                  "--prefs " + (dir / "prefs"));
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_NE(run.output.find("no display server answered"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
 }
 
 TEST(Program, TakesAScreenshotOfTheTableWithoutADisplay) {

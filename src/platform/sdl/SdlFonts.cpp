@@ -47,7 +47,7 @@ std::string SdlFonts::FindDirectory() {
 
 SdlFonts::SdlFonts() : directory_(FindDirectory()) {
   if (directory_.empty()) {
-    throw SdlError(std::string("the DejaVu fonts are missing (looked beside the program and in ") +
+    throw FontsMissing(std::string("the DejaVu fonts are missing (looked beside the program and in ") +
                    kSystemDirectory + "); install the Debian package fonts-dejavu-core");
   }
   if (TTF_Init() != 0) throw SdlError::FromSdl("cannot start the font renderer");

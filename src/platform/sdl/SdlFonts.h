@@ -6,13 +6,21 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/SdlError.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace tt {
 
+// A font problem, which no display or Xvfb would mend.
+class FontsMissing : public SdlError {
+ public:
+  using SdlError::SdlError;
+};
+
 class SdlFonts {
  public:
-  // Throws SdlError naming the missing package when the fonts are not found.
+  // Throws FontsMissing naming the missing package when the fonts are not found.
   SdlFonts();
   ~SdlFonts();
   SdlFonts(const SdlFonts&) = delete;

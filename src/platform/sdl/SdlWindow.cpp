@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/sdl/SdlError.h"
 
 namespace tt {
@@ -18,11 +21,25 @@ void PreferSoftwareDrawing() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
+// When no display server answers, SDL quietly falls back to a window nobody
+// can see, and the game would run on unseen. A driver without a screen is
+// fine only when it was asked for (screenshots in CI, tests).
+void RefuseUnseenWindow() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string chosen = driver ? driver : "";
+  if (chosen != "offscreen" && chosen != "dummy") return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw SdlError("no display server answered at DISPLAY or WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
   PreferSoftwareDrawing();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError::FromSdl("cannot start SDL video");
+  RefuseUnseenWindow();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
