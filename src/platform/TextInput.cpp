@@ -28,6 +28,14 @@ static std::size_t CharacterLength(std::string_view s) {
   return n;
 }
 
+// Control characters, the ASCII ones and the C1 ones (U+0080 to U+009F, which
+// UTF-8 writes as C2 80 to C2 9F), have no place in a name.
+static bool Printable(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead >= 0x20 && lead != 0x7F;
+  return !(lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+}
+
 void TextInput::SetValue(std::string_view text) {
   text_.clear();
   Type(text);
@@ -40,9 +48,7 @@ void TextInput::Type(std::string_view typed) {
       typed.remove_prefix(1);
       continue;
     }
-    const auto lead = static_cast<unsigned char>(typed[0]);
-    const bool printable = n > 1 || (lead >= 0x20 && lead != 0x7F);
-    if (printable && CountCharacters(text_) < maxLength) text_.append(typed.substr(0, n));
+    if (Printable(typed.substr(0, n)) && CountCharacters(text_) < maxLength) text_.append(typed.substr(0, n));
     typed.remove_prefix(n);
   }
   Show();

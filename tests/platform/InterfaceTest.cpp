@@ -122,8 +122,11 @@ TEST(InterfaceTest, TextInputTakesPrintableCharactersUpToItsLimit) {
   h.Type("ignored");
   EXPECT_EQ(h.TextOf("NameText"), "") << "nothing is focused yet";
   h.Tap("Name");
-  h.Type("Ann\x01\n\tie");
-  EXPECT_EQ(h.TextOf("NameText"), "Annie");
+  h.Type("Ann\x01\n\t\x7F\xC2\x85i\xC2\x9F\xC2\xA0" "e");
+  EXPECT_EQ(h.TextOf("NameText"), "Anni\xC2\xA0" "e") << "ASCII and C1 controls are dropped; a no-break space is kept";
+  h.Backend().Backspace(2);
+  h.Frame();
+  h.Type("e");
   h.Type(" Zoë the very long");
   EXPECT_EQ(h.TextOf("NameText"), "Annie Zoë the ve");
   h.Backend().Backspace(3);
