@@ -59,8 +59,7 @@ std::string FreeDamagedName(const std::string& path) {
 FilePreferenceStore::FilePreferenceStore(std::string path, DiagnosticLog& log)
     : path_(Resolved(path)), log_(log) {
   if (!CanHoldPreferences(path_)) {
-    usable_ = false;
-    Report("Preferences file " + path_ + " is not a regular file; the game keeps its settings in memory only");
+    KeepInMemory("is not a regular file");
     return;
   }
   Load();
@@ -81,9 +80,7 @@ void FilePreferenceStore::Load() {
   if (read.status == FileRead::Status::Missing) return;
   if (read.status == FileRead::Status::Failed) {
     // Unreadable is not damaged: it is left as it is, and not replaced either.
-    usable_ = false;
-    Report("Preferences file " + path_ + " cannot be read (" + read.error +
-           "); the game keeps its settings in memory only");
+    KeepInMemory("cannot be read (" + read.error + ")");
     return;
   }
   PreferenceParse parsed = ParsePreferences(read.bytes);
@@ -92,6 +89,11 @@ void FilePreferenceStore::Load() {
     return;
   }
   table_ = std::move(parsed.table);
+}
+
+void FilePreferenceStore::KeepInMemory(const std::string& why) {
+  usable_ = false;
+  Report("Preferences file " + path_ + " " + why + "; the game keeps its settings in memory only");
 }
 
 // The damaged file is kept so a player or developer can still recover what was in it.

@@ -32,6 +32,8 @@ class FilePreferenceStore : public PreferenceStore {
  private:
   void Load();
   void MoveAside(const std::string& why);
+  // Leaves the path alone from now on: nothing is written there.
+  void KeepInMemory(const std::string& why);
   void Set(std::string_view key, PreferenceTable::Value value);
   void Save();
   void Report(const std::string& line);
