@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
-CMAKE_FLAGS ?=
+# Warnings are errors for developers and CI; a packager builds with plain cmake.
+CMAKE_FLAGS ?= -DTT_WERROR=ON
 
 .PHONY: deps build play test test-release test-asan bench clean
 

@@ -27,7 +27,7 @@ AutoplaySession::State AutoplaySession::AfterFrame() {
     if (record_) *record_ << match.Json() << "\n" << std::flush;
     if (++done_ == matches_) state_ = State::Finished;
   } else if (scene_.NowMicros() - recorder_.LastProgressMicros() > StallMicros) {
-    summaries_ << "match " << done_ + 1 << " made no progress for 60 game seconds; stopping\n";
+    summaries_ << "tricktable: match " << done_ + 1 << " made no progress for 60 game seconds; stopping\n";
     state_ = State::Stalled;
   }
   return state_;

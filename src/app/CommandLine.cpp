@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/FileIdentity.h"
+
 namespace tt {
 
 namespace {
@@ -138,12 +140,30 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     if (v == ValueFlags().end()) return CommandLineError{"unknown flag " + flag + " (see --help)"};
     if (i + 1 >= arguments.size()) return CommandLineError{flag + " needs a value"};
     const std::string& value = arguments[++i];
+    // An empty value would quietly mean the default, such as the player's own store.
+    if (value.empty()) return CommandLineError{flag + " needs a value, not an empty one"};
     if (auto why = v->second(c, value)) return CommandLineError{flag + " " + value + ": " + *why};
     screenshotAtGiven = screenshotAtGiven || flag == "--screenshot-at";
   }
   if (c.help) return c;
   if (auto why = CheckCombinations(c, screenshotAtGiven)) return CommandLineError{*why};
   return c;
+}
+
+std::optional<std::string> SharedFileError(const CommandLine& c, const std::string& prefsPath) {
+  const std::string prefsFlag = c.prefsPath.empty() ? "the preference store" : "--prefs";
+  const std::vector<std::pair<std::string, std::string>> files{
+      {prefsFlag, prefsPath}, {"--record", c.recordPath}, {"--log", c.logPath}, {"--screenshot", c.screenshotPath}};
+  std::vector<std::string> identities;
+  for (const auto& [flag, path] : files) identities.push_back(path.empty() || path == "-" ? "" : FileIdentity(path));
+  for (std::size_t a = 0; a < files.size(); ++a) {
+    for (std::size_t b = a + 1; b < files.size(); ++b) {
+      if (identities[a].empty() || identities[a] != identities[b]) continue;
+      return files[b].first + " " + files[b].second + " names the same file as " + files[a].first + " " +
+             files[a].second + "; writing one would destroy the other, so give each a file of its own";
+    }
+  }
+  return std::nullopt;
 }
 
 std::string CommandLineUsage() {

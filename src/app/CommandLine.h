@@ -41,6 +41,12 @@ struct CommandLineError {
 };
 
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& arguments);
+// Why two of the files the run writes are one file (--prefs, --record, --log,
+// --screenshot, compared through links), or nothing when they are all apart.
+// prefsPath is the store the run keeps: --prefs, or the default place in a
+// window; "" for a store in memory.
+std::optional<std::string> SharedFileError(const CommandLine& c, const std::string& prefsPath);
+
 std::string CommandLineUsage();
 
 }  // namespace tt

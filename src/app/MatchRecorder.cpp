@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
 #include "scores/ScoreBoard.h"
@@ -38,6 +39,9 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
+// Pieces are appended one by one rather than joined with "literal" + string:
+// g++ 12 at -O3 warns wrongly (-Wrestrict) about that form.
+
 // {"Player":v0,"Bot1":v1,...} with each value written by the given function.
 template <class Values, class Write>
 std::string BySeat(const Values& values, Write write) {
@@ -51,14 +55,21 @@ std::string BySeat(const Values& values, Write write) {
 
 std::string NameList(const std::vector<std::string>& names) {
   std::string out = "[";
-  for (std::size_t i = 0; i < names.size(); ++i) out += (i ? "," : "") + Quoted(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i) out += ',';
+    out += Quoted(names[i]);
+  }
   return out + "]";
 }
 
 std::string TrickJson(const TrickRecord& trick) {
   std::string out = "{\"leader\":" + Quoted(trick.leader) + ",\"plays\":[";
   for (std::size_t i = 0; i < trick.plays.size(); ++i) {
-    out += (i ? ",[" : "[") + Quoted(trick.plays[i].first) + "," + Quoted(trick.plays[i].second) + "]";
+    out += i ? ",[" : "[";
+    out += Quoted(trick.plays[i].first);
+    out += ',';
+    out += Quoted(trick.plays[i].second);
+    out += ']';
   }
   return out + "],\"winner\":" + Quoted(trick.winner) + "}";
 }
@@ -70,7 +81,10 @@ std::string RoundJson(const RoundRecord& round) {
   out += ",\"hands\":" + BySeat(round.hands, NameList);
   out += ",\"bids\":" + BySeat(round.bids, number);
   out += ",\"tricks\":[";
-  for (std::size_t i = 0; i < round.tricks.size(); ++i) out += (i ? "," : "") + TrickJson(round.tricks[i]);
+  for (std::size_t i = 0; i < round.tricks.size(); ++i) {
+    if (i) out += ',';
+    out += TrickJson(round.tricks[i]);
+  }
   out += "],\"won\":" + BySeat(round.won, number);
   out += ",\"cells\":" + BySeat(round.cells, Quoted);
   out += ",\"totals\":" + BySeat(round.totals, Quoted);
@@ -86,10 +100,16 @@ std::string TextOf(const GameObject& object) {
 
 std::string MatchRecord::Json() const {
   std::string out = "{\"match\":" + std::to_string(match) + ",\"rounds\":[";
-  for (std::size_t i = 0; i < rounds.size(); ++i) out += (i ? "," : "") + RoundJson(rounds[i]);
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    if (i) out += ',';
+    out += RoundJson(rounds[i]);
+  }
   out += "],\"winner\":" + Quoted(winner) + ",\"store\":{";
   for (std::size_t i = 0; i < StoreKeys.size(); ++i) {
-    out += (i ? "," : "") + Quoted(StoreKeys[i]) + ":" + std::to_string(store[i]);
+    if (i) out += ',';
+    out += Quoted(StoreKeys[i]);
+    out += ':';
+    out += std::to_string(store[i]);
   }
   return out + "}}";
 }
@@ -213,7 +233,7 @@ void MatchRecorder::WatchSheet(const Found& found) {
     }
   }
   if (scored == RoundsPerMatch) {
-    for (std::size_t i = 0; i < StoreKeys.size(); ++i) match_.store[i] = scene_.Device().prefs->GetInt(StoreKeys[i]);
+    for (std::size_t i = 0; i < StoreKeys.size(); ++i) match_.store[i] = prefs::Counter(*scene_.Device().prefs, StoreKeys[i]);
   }
   roundsScored_ = scored;
   handsTaken_ = false;

@@ -1,5 +1,7 @@
 #include "app/MatchRunner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/RecordingWebOpener.h"
 #include "platform/SeededRandom.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "prefs/Preferences.h"
 #include "services/HouseAdService.h"
 
 namespace tt {
@@ -38,13 +41,19 @@ struct RunDevices {
   RecordingShareSheet share;
   std::unique_ptr<AdService> ads;
 
+  // Set when the run plays against a file, so the end can tell whether it was kept.
+  FilePreferenceStore* file = nullptr;
+
   RunDevices(const MatchRunOptions& options, std::uint64_t seed)
       : log(options.log ? *options.log : silent), random(seed) {
     if (options.prefsPath) {
-      prefs = std::make_unique<FilePreferenceStore>(*options.prefsPath, log);
+      auto store = std::make_unique<FilePreferenceStore>(*options.prefsPath, log);
+      file = store.get();
+      prefs = std::move(store);
     } else {
       prefs = std::make_unique<MemoryPreferenceStore>();
     }
+    prefs::ReportIgnoredValues(*prefs, log);
   }
   Services Get() { return {prefs.get(), &random, &log, &network, &quit, &web, &share, ads.get(), nullptr}; }
 };
@@ -52,9 +61,12 @@ struct RunDevices {
 std::ostream* OpenRecord(const MatchRunOptions& options, std::ofstream& file) {
   if (!options.recordPath) return nullptr;
   if (*options.recordPath == "-") return &std::cout;
+  errno = 0;
   file.open(*options.recordPath, std::ios::out | std::ios::trunc);
   return file ? &file : nullptr;
 }
+
+std::string Reason() { return errno ? std::strerror(errno) : "an unknown error"; }
 
 }  // namespace
 
@@ -64,7 +76,7 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   std::ofstream file;
   std::ostream* record = OpenRecord(options, file);
   if (options.recordPath && !record) {
-    err << "cannot write the record to " << *options.recordPath << "\n";
+    err << "tricktable: cannot write the record to " << *options.recordPath << ": " << Reason() << "\n";
     return RunBadArguments;
   }
 
@@ -80,12 +92,17 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
     state = session.AfterFrame();
   }
   if (state == AutoplaySession::State::Stalled) {
-    err << "the run stopped (seed " << seed << ")\n";
+    err << "tricktable: the run stopped (seed " << seed << ")\n";
     return RunStalled;
   }
   if (record && !*record) {
-    err << "writing the record failed\n";
+    err << "tricktable: writing the record to " << *options.recordPath << " failed: " << Reason() << "\n";
     return RunBadArguments;
+  }
+  if (devices.file && devices.file->LastWriteFailed()) {
+    err << "tricktable: the matches were played, but their record was not saved to " << devices.file->Path()
+        << ": " << devices.file->WriteFailure() << "\n";
+    return RunUnsaved;
   }
   return 0;
 }

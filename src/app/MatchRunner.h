@@ -32,10 +32,12 @@ struct MatchRunOptions {
 
 inline constexpr int RunStalled = 3;
 inline constexpr int RunBadArguments = 2;
+inline constexpr int RunUnsaved = 4;
 
 // Returns 0 after the last match, RunStalled when a match made no progress for
-// 60 game seconds, RunBadArguments when the record cannot be written. One summary
-// line per match, and every failure, go to err.
+// 60 game seconds, RunBadArguments when the record cannot be written, and
+// RunUnsaved when every match was played but the --prefs file could not be
+// brought up to date. One summary line per match, and every failure, go to err.
 int RunMatches(const MatchRunOptions& options, std::ostream& err);
 
 }  // namespace tt

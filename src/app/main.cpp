@@ -1,8 +1,10 @@
 // The desktop program: reads the flags, gathers the device services and runs
 // the scene in a window, or plays matches headless.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@
 #include "platform/QuitFlag.h"
 #include "platform/SeededRandom.h"
 #include "platform/StreamLog.h"
+#include "prefs/Preferences.h"
 #include "services/HouseAdService.h"
 
 #ifdef TT_HAVE_SDL
@@ -76,6 +79,7 @@ struct DesktopServices {
         share(clipboard),
         ads(RealMicros) {
     ads.SetOutcome(c.adverts);
+    tt::prefs::ReportIgnoredValues(prefs, *log);
   }
 
   static std::unique_ptr<tt::DiagnosticLog> OpenLog(const std::string& path) {
@@ -156,9 +160,11 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
   if (c.recordPath == "-") {
     record = &std::cout;
   } else if (!c.recordPath.empty()) {
+    errno = 0;
     recordFile.open(c.recordPath, std::ios::out | std::ios::trunc);
     if (!recordFile) {
-      std::cerr << "tricktable: cannot write the record to " << c.recordPath << '\n';
+      std::cerr << "tricktable: cannot write the record to " << c.recordPath << ": "
+                << (errno ? std::strerror(errno) : "an unknown error") << '\n';
       return 2;
     }
     record = &recordFile;
@@ -197,7 +203,12 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     std::cerr << "tricktable: cannot save a picture: " << backend.ScreenshotError() << '\n';
     return 1;
   }
-  return state == tt::AutoplaySession::State::Finished ? 0 : 1;
+  if (state == tt::AutoplaySession::State::Finished) return 0;
+  // A screenshot ends the run when it is due: that is what was asked for.
+  if (backend.ScreenshotTaken()) return 0;
+  std::cerr << "tricktable: the autoplay was cut short after " << session.MatchesDone() << " of " << c.matches
+            << (c.matches == 1 ? " match" : " matches") << ": the window was closed\n";
+  return 1;
 }
 
 int RunWindow(const CommandLine& c, DesktopServices& services) {
@@ -259,6 +270,12 @@ int Run(const std::vector<std::string>& arguments) {
   if (c.help) {
     std::cout << tt::CommandLineUsage();
     return 0;
+  }
+  // Found out before anything is opened, so that nothing is emptied first.
+  const std::string prefsPath = c.headless || !c.prefsPath.empty() ? c.prefsPath : tt::DefaultPreferencePath();
+  if (const auto why = tt::SharedFileError(c, prefsPath)) {
+    std::cerr << "tricktable: " << *why << '\n';
+    return 2;
   }
   if (c.headless) return RunHeadlessMatches(c);
   DesktopServices services(c);

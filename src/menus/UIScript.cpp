@@ -258,7 +258,7 @@ void UIScript::SFXSwitch() {
 }
 
 void UIScript::SetNames() {
-  const std::string user = Device().prefs->GetString(prefs::UserName);
+  const std::string user = prefs::StoredName(*Device().prefs);
   SetText(GetScene().Find(names::PlayerName), user);
   SetText(ScreenNames, 0, user);
   SetText(ChildOf(MultiplayerNames, 0), user);
@@ -295,8 +295,8 @@ void UIScript::ShowRecord() {
   Show(RecordPanel, true);
   const PreferenceStore& store = *Device().prefs;
   SetText(ChildOf(RecordPanel, 0),
-          RecordText(store.GetInt(prefs::MatchesWon), store.GetInt(prefs::MatchesLose),
-                     store.GetInt(prefs::RoundsWon), store.GetInt(prefs::RoundsLose)));
+          RecordText(prefs::Counter(store, prefs::MatchesWon), prefs::Counter(store, prefs::MatchesLose),
+                     prefs::Counter(store, prefs::RoundsWon), prefs::Counter(store, prefs::RoundsLose)));
 }
 
 void UIScript::SliderValue() {

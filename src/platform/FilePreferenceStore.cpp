@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileIdentity.h"
 #include "platform/PreferenceFormat.h"
 
 namespace tt {
@@ -21,20 +20,6 @@ constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 bool Exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
-}
-
-// A link is followed, so that the file it names is the one kept up to date and
-// the link itself stays.
-std::string Resolved(const std::string& path) {
-  constexpr int kMostLinks = 40;
-  std::filesystem::path at = path;
-  std::error_code error;
-  for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(at, error); ++hop) {
-    const std::filesystem::path target = std::filesystem::read_symlink(at, error);
-    if (error) break;
-    at = target.is_absolute() ? target : at.parent_path() / target;
-  }
-  return at.string();
 }
 
 // Only a regular file, or none yet, can hold the preferences: replacing or
@@ -57,7 +42,7 @@ std::string FreeDamagedName(const std::string& path) {
 }  // namespace
 
 FilePreferenceStore::FilePreferenceStore(std::string path, DiagnosticLog& log)
-    : path_(Resolved(path)), log_(log) {
+    : path_(ResolveLinks(path)), log_(log) {
   if (!CanHoldPreferences(path_)) {
     KeepInMemory("is not a regular file");
     return;
@@ -93,6 +78,7 @@ void FilePreferenceStore::Load() {
 
 void FilePreferenceStore::KeepInMemory(const std::string& why) {
   usable_ = false;
+  unusableReason_ = why;
   Report("Preferences file " + path_ + " " + why + "; the game keeps its settings in memory only");
 }
 
@@ -114,24 +100,28 @@ void FilePreferenceStore::Set(std::string_view key, PreferenceTable::Value value
 }
 
 void FilePreferenceStore::Save() {
-  if (!usable_) return;
+  if (!usable_) {
+    lastWriteFailed_ = true;
+    writeFailure_ = unusableReason_;
+    return;
+  }
   std::string error = ReplaceFile(path_, FormatPreferences(table_));
   if (error.empty()) {
     if (lastWriteFailed_) Report("Preferences saved to " + path_ + " again");
     lastWriteFailed_ = false;
-    lastReportedFailure_.clear();
+    writeFailure_.clear();
     return;
   }
   lastWriteFailed_ = true;
   // A save is attempted on every change, so only a new kind of failure is worth a line.
-  if (error == lastReportedFailure_) return;
-  lastReportedFailure_ = error;
+  if (error == writeFailure_) return;
+  writeFailure_ = error;
   Report("Preferences could not be saved to " + path_ + " (" + error + "); will retry on the next change");
 }
 
 void FilePreferenceStore::Report(const std::string& line) {
   log_.Write(line);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "tricktable: %s\n", line.c_str());
   std::fflush(stderr);
 }
 

@@ -26,8 +26,11 @@ class FilePreferenceStore : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
 
   const std::string& Path() const { return path_; }
-  // True while the values in memory are newer than the file.
+  // True while the values in memory are newer than the file: a save failed,
+  // or the path is left alone and something changed.
   bool LastWriteFailed() const { return lastWriteFailed_; }
+  // Why the file is behind the values in memory; "" while it is not.
+  const std::string& WriteFailure() const { return writeFailure_; }
 
  private:
   void Load();
@@ -44,7 +47,8 @@ class FilePreferenceStore : public PreferenceStore {
   bool lastWriteFailed_ = false;
   // False for a path that must not be written: not a regular file, or unreadable.
   bool usable_ = true;
-  std::string lastReportedFailure_;
+  std::string unusableReason_;
+  std::string writeFailure_;
 };
 
 }  // namespace tt

@@ -9,7 +9,7 @@ StreamLog::StreamLog(std::FILE* stream) : stream_(stream), owned_(false) {}
 
 StreamLog::StreamLog(const std::string& path) : stream_(std::fopen(path.c_str(), "ae")), owned_(true) {
   if (stream_) return;
-  std::fprintf(stderr, "Cannot open log file %s (%s); logging to standard error\n", path.c_str(),
+  std::fprintf(stderr, "tricktable: cannot open the log file %s (%s); logging to standard error\n", path.c_str(),
                std::strerror(errno));
   stream_ = stderr;
   owned_ = false;

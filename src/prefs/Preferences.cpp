@@ -1,7 +1,10 @@
 #include "prefs/Preferences.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "platform/PrintableText.h"
 
 namespace tt::prefs {
 
@@ -12,8 +15,47 @@ const KeySpec& Spec(std::string_view key) {
   throw std::logic_error("not a key of the game: " + std::string(key));
 }
 
+int Counter(const PreferenceStore& store, std::string_view key) { return std::max(store.GetInt(key), 0); }
+
 void AddOne(PreferenceStore& store, std::string_view key) {
-  store.SetInt(key, store.GetInt(key) + 1);
+  const int value = Counter(store, key);
+  store.SetInt(key, value == INT_MAX ? value : value + 1);
+}
+
+std::string StoredName(const PreferenceStore& store) {
+  return PrintableText(store.GetString(UserName), NameLength);
+}
+
+namespace {
+
+// What the game makes of the stored value of a key it does not take as it is:
+// "ignored (why)" or, for a name, "cleaned (why)"; "" for a value it takes.
+std::string WhatIsDone(const PreferenceStore& store, const KeySpec& spec) {
+  const std::string text = store.GetString(spec.key);
+  const int number = store.GetInt(spec.key);
+  if (spec.type == KeyType::Integer) {
+    if (!text.empty()) return "ignored (it holds text, not a number)";
+    if (number >= spec.intMin && number <= spec.intMax) return {};
+    if (spec.intMax == INT_MAX) return "ignored (" + std::to_string(number) + " is below 0)";
+    return "ignored (" + std::to_string(number) + " is outside " + std::to_string(spec.intMin) + " to " +
+           std::to_string(spec.intMax) + ")";
+  }
+  if (number != 0) return "ignored (it holds a number, not text)";
+  if (spec.key == UserName) {
+    if (StoredName(store).empty()) return "ignored (it holds no name)";
+    return StoredName(store) == text ? "" : "cleaned (it holds characters a name cannot have)";
+  }
+  return text == True || text == False ? "" : "ignored (it is neither true nor false)";
+}
+
+}  // namespace
+
+void ReportIgnoredValues(const PreferenceStore& store, DiagnosticLog& log) {
+  for (const KeySpec& spec : AllKeys) {
+    if (!store.HasKey(spec.key)) continue;
+    const std::string done = WhatIsDone(store, spec);
+    if (!done.empty()) log.Write("Stored " + std::string(spec.key) + " " + done);
+  }
 }
 
 void ApplyRecordDefaults(PreferenceStore& store) {

@@ -3,6 +3,8 @@
 // the components apply to them. Each component reads and writes the store only
 // through the keys of PrefKeys.h, and applies defaults only through these.
 #include <array>
+#include <climits>
+#include <string>
 #include <string_view>
 
 #include "platform/Services.h"
@@ -14,18 +16,21 @@ enum class KeyType { Integer, String };
 
 // What a key holds and what it holds when it is created. A key that is
 // created only when the player acts (the name, the last first leader) has no
-// default: createdOnLoad is false.
+// default: createdOnLoad is false. An integer outside intMin..intMax was never
+// written by the game.
 struct KeySpec {
   std::string_view key;
   KeyType type;
   bool createdOnLoad;
   int intDefault;
   std::string_view stringDefault;
+  int intMin = 0;
+  int intMax = INT_MAX;
 };
 
 inline constexpr std::array<KeySpec, 9> AllKeys{{
-    {LastMatchPlayer, KeyType::Integer, false, 0, ""},
-    {CurrentCard, KeyType::Integer, true, 0, ""},
+    {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
+    {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
     {RoundsWon, KeyType::Integer, true, 0, ""},
     {RoundsLose, KeyType::Integer, true, 0, ""},
     {MatchesWon, KeyType::Integer, true, 0, ""},
@@ -35,11 +40,29 @@ inline constexpr std::array<KeySpec, 9> AllKeys{{
     {Sound, KeyType::String, true, 0, True},
 }};
 
+// The longest name the name field takes, in characters.
+inline constexpr int NameLength = 16;
+
 // The entry of AllKeys for a key; throws for any other key.
 const KeySpec& Spec(std::string_view key);
 
-// Reads the stored integer (0 when missing) and stores it plus 1.
+// A record counter as the game reads it: 0 when missing, and 0 for a value
+// the game never writes (below 0, or text).
+int Counter(const PreferenceStore& store, std::string_view key);
+
+// Reads the counter and stores it plus 1; a counter at the top of its range
+// stays there rather than wrapping round.
 void AddOne(PreferenceStore& store, std::string_view key);
+
+// The player's name as the game shows it: cleaned as the name field cleans
+// typed text, so a file edited by hand cannot put control characters or
+// escape sequences on a label or in the log. Empty when there is none to show.
+std::string StoredName(const PreferenceStore& store);
+
+// Writes one line to the log for every stored value the game ignores (a key
+// of the wrong type, a number out of its range, a name that needed cleaning),
+// naming the key, so that a hand-edited file does not fail in silence.
+void ReportIgnoredValues(const PreferenceStore& store, DiagnosticLog& log);
 
 // The record counters, created together as 0 when "RoundsWon" is missing; a
 // store that holds "RoundsWon" is left as it is, even when others are missing.

@@ -73,12 +73,13 @@ void ScoreBoard::UpdateRecord() {
   row.SetActive(true);
   for (int seat = 0; seat < 4; ++seat) ScoreSeat(seat, row);
 
-  float p = 0, b1 = 0, b2 = 0, b3 = 0;
+  // In tenths, so that what the sheet shows decides the lead and the match.
+  int p = 0, b1 = 0, b2 = 0, b3 = 0;
   for (std::size_t i = 0; i < PlayerScore.size(); ++i) {
-    p += PlayerScore[i];
-    b1 += Bot1Score.at(i);
-    b2 += Bot2Score.at(i);
-    b3 += Bot3Score.at(i);
+    p += scoring::Tenths(PlayerScore[i]);
+    b1 += scoring::Tenths(Bot1Score.at(i));
+    b2 += scoring::Tenths(Bot2Score.at(i));
+    b3 += scoring::Tenths(Bot3Score.at(i));
   }
   ShowTotals(p, b1, b2, b3);
 
@@ -101,14 +102,14 @@ void ScoreBoard::ScoreSeat(int seat, GameObject& row) {
   SetText(cell, scoring::CellText(list.at(MatchesPlayed - 1)));
 }
 
-void ScoreBoard::ShowTotals(float p, float b1, float b2, float b3) {
+void ScoreBoard::ShowTotals(int p, int b1, int b2, int b3) {
   GameObject& totals = *Scores.at(0);
   totals.SetActive(true);
-  const std::array<float, 4> sums{p, b1, b2, b3};
+  const std::array<int, 4> sums{p, b1, b2, b3};
   for (int seat = 0; seat < 4; ++seat) SetText(totals.Child(seat), scoring::TotalText(sums[seat]));
 }
 
-void ScoreBoard::DecideMatch(float p, float b1, float b2, float b3) {
+void ScoreBoard::DecideMatch(int p, int b1, int b2, int b3) {
   PreferenceStore& store = *Device().prefs;
   if (p >= b1 && p >= b2 && p >= b3) {
     prefs::AddOne(store, prefs::MatchesWon);
@@ -234,7 +235,7 @@ void ScoreBoard::PlaySP() {
     if (auto* anim = ErrorText->GetComponent<Animation>()) anim->PlayDefault();
     return;
   }
-  if (!Device().prefs->HasKey(prefs::UserName)) {
+  if (prefs::StoredName(*Device().prefs).empty()) {
     UsernamePanel->SetActive(true);
     return;
   }
@@ -270,7 +271,7 @@ Sequence ScoreBoard::SceneTransition() {
   if (GameObject* page = GetScene().Find(names::MenuPage)) page->SetActive(false);
   PlayTransitionClip(clips::FadeOut);
   if (menu.SetNames) menu.SetNames();
-  Device().log->Write(Device().prefs->GetString(prefs::UserName));
+  Device().log->Write(prefs::StoredName(*Device().prefs));
   transitionRunning_ = false;
 }
 

@@ -75,8 +75,9 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
 
  private:
   void ScoreSeat(int seat, GameObject& row);
-  void ShowTotals(float p, float b1, float b2, float b3);
-  void DecideMatch(float p, float b1, float b2, float b3);
+  // The running totals, in tenths.
+  void ShowTotals(int p, int b1, int b2, int b3);
+  void DecideMatch(int p, int b1, int b2, int b3);
   void ShowWinner(int seat);
   bool TurnFlowHalts() const;
   void OpenMidRoundView();

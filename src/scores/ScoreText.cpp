@@ -28,10 +28,8 @@ std::string Shortest(Number value) {
 
 std::string CellText(float score) { return Shortest(score); }
 
-std::string TotalText(float total) {
-  // nearbyint rounds in the current mode, which is to nearest, ties to even.
-  const double tenths = std::nearbyint(static_cast<double>(total) * 10.0);
-  return Shortest(tenths / 10.0);
-}
+int Tenths(float score) { return static_cast<int>(std::lround(static_cast<double>(score) * 10.0)); }
+
+std::string TotalText(int tenths) { return Shortest(tenths / 10.0); }
 
 }  // namespace tt::scoring

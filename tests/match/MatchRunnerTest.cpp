@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -16,7 +17,7 @@
 #include "match/Json.h"
 #include "platform/Math.h"
 #include "platform/RecordingLog.h"
-#include "scores/ScoreText.h"
+#include "platform/TempDirectory.h"
 
 namespace tt {
 namespace {
@@ -25,8 +26,8 @@ using test::Json;
 
 std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stderrText = nullptr,
                              ScreenSize screen = {}) {
-  const std::string path = ::testing::TempDir() + "match-record-" + std::to_string(seed) + "-" +
-                           std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".jsonl";
+  const testing::TempDirectory dir;
+  const std::string path = dir / "match-record.jsonl";
   std::ostringstream err;
   MatchRunOptions options;
   options.matches = matches;
@@ -41,28 +42,113 @@ std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stder
   return records;
 }
 
+// The rules of the game, written again from the rule book rather than taken
+// from the game's code, so that a record is checked by an independent reader.
+namespace rules {
+
 const std::vector<std::string> SeatNames{"Player", "Bot1", "Bot2", "Bot3"};
 const std::string RankOrder = "AKQJ198765432";
 
 char Suit(const std::string& card) { return card.back(); }
+// 0 for an ace, up to 12 for a two: lower is higher.
 int Rank(const std::string& card) { return static_cast<int>(RankOrder.find(card.front())); }
 
-// The trump rule: the highest spade, else the highest card of the suit led.
-std::string TrickWinner(const Json& plays) {
+using Plays = std::vector<std::pair<std::string, std::string>>;
+
+// The highest spade, else the highest card of the suit led.
+std::size_t WinningPlay(const Plays& plays) {
   std::size_t best = 0;
   for (std::size_t i = 1; i < plays.size(); ++i) {
-    const std::string& card = plays[i][1].text;
-    const std::string& top = plays[best][1].text;
+    const std::string& card = plays[i].second;
+    const std::string& top = plays[best].second;
     if (Suit(card) == Suit(top) ? Rank(card) < Rank(top) : Suit(card) == 'S') best = i;
   }
-  return plays[best][0].text;
+  return best;
+}
+
+// Why card may not follow the plays so far from this hand, or "" when it may.
+std::string WhyNot(const std::set<std::string>& hand, const Plays& table, const std::string& card) {
+  if (!hand.count(card)) return "not in the hand";
+  if (table.empty()) return "";  // the leader plays any card
+  const char led = Suit(table.front().second);
+  const std::string& winning = table[WinningPlay(table)].second;
+  std::vector<std::string> ledCards, spades;
+  for (const std::string& c : hand) {
+    if (Suit(c) == led) ledCards.push_back(c);
+    if (Suit(c) == 'S') spades.push_back(c);
+  }
+  if (!ledCards.empty()) {
+    if (Suit(card) != led) return "did not follow suit";
+    // Beat the winning card when a card of the led suit can, unless the trick is trumped.
+    if (Suit(winning) != led) return "";
+    const bool canBeat =
+        std::any_of(ledCards.begin(), ledCards.end(), [&](const std::string& c) { return Rank(c) < Rank(winning); });
+    if (canBeat && Rank(card) >= Rank(winning)) return "did not beat " + winning + " though it could";
+    return "";
+  }
+  if (!spades.empty() && Suit(card) != 'S') return "held a spade but did not play one";
+  return "";
+}
+
+// A round's score in tenths: the bid plus a tenth a trick over it, or minus the bid.
+int ScoreTenths(int bid, int won) { return won < bid ? -10 * bid : 10 * bid + (won - bid); }
+
+// As the sheet writes tenths: "4.2", "-4", "0".
+std::string TenthsText(int tenths) {
+  const int whole = std::abs(tenths) / 10, tenth = std::abs(tenths) % 10;
+  return (tenths < 0 ? "-" : "") + std::to_string(whole) + (tenth ? "." + std::to_string(tenth) : "");
+}
+
+// The player when at least every other total, else the first of the best computer seats.
+std::size_t Leader(const std::array<int, 4>& totals) {
+  std::size_t best = 0;
+  for (std::size_t seat = 1; seat < 4; ++seat) {
+    if (totals[seat] > totals[best]) best = seat;
+  }
+  return best;
+}
+
+}  // namespace rules
+
+void CheckTricks(const Json& round, std::map<std::string, int>& won) {
+  std::map<std::string, std::set<std::string>> hands;
+  for (const std::string& seat : rules::SeatNames) {
+    ASSERT_EQ(round["hands"][seat].size(), 13u);
+    for (const Json& card : round["hands"][seat].items) hands[seat].insert(card.text);
+  }
+  std::set<std::string> dealt;
+  for (const auto& [seat, hand] : hands) dealt.insert(hand.begin(), hand.end());
+  EXPECT_EQ(dealt.size(), 52u) << "every card dealt once";
+  const Json& tricks = round["tricks"];
+  ASSERT_EQ(tricks.size(), 13u);
+  std::string leader = round["leader"].text;
+  for (std::size_t t = 0; t < tricks.size(); ++t) {
+    const Json& trick = tricks[t];
+    EXPECT_EQ(trick["leader"].text, leader);
+    ASSERT_EQ(trick["plays"].size(), 4u);
+    rules::Plays table;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::string& seat = trick["plays"][i][0].text;
+      const std::string& card = trick["plays"][i][1].text;
+      const auto turn = std::find(rules::SeatNames.begin(), rules::SeatNames.end(), leader) - rules::SeatNames.begin();
+      EXPECT_EQ(seat, rules::SeatNames[(static_cast<std::size_t>(turn) + i) % 4]) << "the turn goes round";
+      EXPECT_EQ(rules::WhyNot(hands[seat], table, card), "")
+          << seat << " played " << card << " in trick " << t + 1;
+      hands[seat].erase(card);
+      table.emplace_back(seat, card);
+    }
+    leader = table[rules::WinningPlay(table)].first;
+    EXPECT_EQ(trick["winner"].text, leader) << "trick " << t + 1;
+    ++won[leader];
+  }
+  for (const auto& [seat, hand] : hands) EXPECT_TRUE(hand.empty()) << seat << " played its whole hand";
 }
 
 // Every check a reader of the record can make without the game's code.
 void CheckMatch(const Json& match, std::array<int, 4>& storeBefore) {
   const Json& rounds = match["rounds"];
   ASSERT_EQ(rounds.size(), 5u);
-  std::array<float, 4> totals{};
+  std::array<int, 4> totals{};
   int roundsWon = 0;
   const int firstLeader = match["store"]["LastMatchPlayer"].Int();
   ASSERT_GE(firstLeader, 1);
@@ -70,52 +156,23 @@ void CheckMatch(const Json& match, std::array<int, 4>& storeBefore) {
   for (std::size_t r = 0; r < 5; ++r) {
     const Json& round = rounds[r];
     SCOPED_TRACE("round " + std::to_string(r + 1));
-    const std::string expectedLeader = SeatNames[r == 0 ? firstLeader - 1 : firstLeader];
-    EXPECT_EQ(round["leader"].text, expectedLeader);
-    std::set<std::string> dealt;
-    for (const std::string& seat : SeatNames) {
-      ASSERT_EQ(round["hands"][seat].size(), 13u);
-      for (const Json& card : round["hands"][seat].items) dealt.insert(card.text);
-    }
-    EXPECT_EQ(dealt.size(), 52u) << "every card dealt once";
-    const Json& tricks = round["tricks"];
-    ASSERT_EQ(tricks.size(), 13u);
+    EXPECT_EQ(round["leader"].text, rules::SeatNames[r == 0 ? firstLeader - 1 : firstLeader]);
     std::map<std::string, int> won;
-    std::map<std::string, std::set<std::string>> played;
-    std::string leader = round["leader"].text;
-    for (const Json& trick : tricks.items) {
-      EXPECT_EQ(trick["leader"].text, leader);
-      ASSERT_EQ(trick["plays"].size(), 4u);
-      std::set<std::string> seatsInTrick;
-      for (const Json& play : trick["plays"].items) {
-        seatsInTrick.insert(play[0].text);
-        played[play[0].text].insert(play[1].text);
-      }
-      EXPECT_EQ(seatsInTrick.size(), 4u) << "one card per seat";
-      EXPECT_EQ(trick["plays"][0][0].text, leader);
-      EXPECT_EQ(trick["winner"].text, TrickWinner(trick["plays"]));
-      leader = trick["winner"].text;
-      ++won[leader];
-    }
+    CheckTricks(round, won);
     for (std::size_t seat = 0; seat < 4; ++seat) {
-      const std::string& name = SeatNames[seat];
-      std::set<std::string> hand;
-      for (const Json& card : round["hands"][name].items) hand.insert(card.text);
-      EXPECT_EQ(played[name], hand) << name << " played exactly its hand";
+      const std::string& name = rules::SeatNames[seat];
       EXPECT_EQ(round["won"][name].Int(), won[name]) << name;
-      const float score = scoring::RoundScore(round["bids"][name].Int(), won[name]);
-      EXPECT_EQ(round["cells"][name].text, scoring::CellText(score)) << name;
+      const int score = rules::ScoreTenths(round["bids"][name].Int(), won[name]);
+      EXPECT_EQ(round["cells"][name].text, rules::TenthsText(score)) << name;
       totals[seat] += score;
-      EXPECT_EQ(round["totals"][name].text, scoring::TotalText(totals[seat])) << name;
+      EXPECT_EQ(round["totals"][name].text, rules::TenthsText(totals[seat])) << name;
     }
-    if (totals[0] >= totals[1] && totals[0] >= totals[2] && totals[0] >= totals[3]) ++roundsWon;
+    // Every round counts by the running totals, the fifth as well.
+    if (rules::Leader(totals) == 0) ++roundsWon;
   }
-  const bool humanWins = totals[0] >= totals[1] && totals[0] >= totals[2] && totals[0] >= totals[3];
-  std::size_t best = 1;
-  for (std::size_t seat = 2; seat < 4; ++seat) {
-    if (totals[seat] > totals[best]) best = seat;
-  }
-  EXPECT_EQ(match["winner"].text, humanWins ? "Player" : SeatNames[best]);
+  const std::size_t winner = rules::Leader(totals);
+  EXPECT_EQ(match["winner"].text, rules::SeatNames[winner]);
+  const bool humanWins = winner == 0;
   const Json& store = match["store"];
   EXPECT_EQ(store["RoundsWon"].Int(), storeBefore[0] + roundsWon);
   EXPECT_EQ(store["RoundsLose"].Int(), storeBefore[1] + 5 - roundsWon);
@@ -125,34 +182,51 @@ void CheckMatch(const Json& match, std::array<int, 4>& storeBefore) {
                  store["MatchesLose"].Int()};
 }
 
-// The screen decides where the seats stand and so how far each card glides;
-// at 1280x720 the cards of seeds 1 and 12 once stopped just short of a seat.
-TEST(MatchRunnerTest, SeededMatchesKeepEveryRule) {
-  const std::vector<std::pair<std::uint64_t, ScreenSize>> runs{
-      {1, {}}, {2, {}}, {3, {}}, {20240, {}}, {1, {1280, 720}}, {12, {1280, 720}}, {5, {1440, 1080}}, {7, {2560, 1440}}};
-  for (const auto& [seed, screen] : runs) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " on " + std::to_string(screen.width) + "x" +
-                 std::to_string(screen.height));
-    std::string err;
-    const std::vector<Json> matches = RunAndRead(3, seed, &err, screen);
-    ASSERT_EQ(matches.size(), 3u) << err;
-    std::array<int, 4> store{};
-    int previousLeader = 0;
-    for (std::size_t m = 0; m < matches.size(); ++m) {
-      SCOPED_TRACE("match " + std::to_string(m + 1));
-      EXPECT_EQ(matches[m]["match"].Int(), static_cast<int>(m) + 1);
-      CheckMatch(matches[m], store);
-      const int leader = matches[m]["store"]["LastMatchPlayer"].Int();
-      EXPECT_NE(leader, previousLeader) << "two matches in a row never open with the same seat";
-      previousLeader = leader;
-    }
-    EXPECT_NE(err.find("match 3: winner"), std::string::npos) << err;
-  }
+struct SeededRun {
+  std::uint64_t seed;
+  ScreenSize screen;
+};
+
+std::string RunName(const ::testing::TestParamInfo<SeededRun>& info) {
+  return "Seed" + std::to_string(info.param.seed) + "On" + std::to_string(info.param.screen.width) + "x" +
+         std::to_string(info.param.screen.height);
 }
 
+class SeededMatches : public ::testing::TestWithParam<SeededRun> {};
+
+TEST_P(SeededMatches, KeepEveryRule) {
+  const auto [seed, screen] = GetParam();
+  std::string err;
+  const std::vector<Json> matches = RunAndRead(3, seed, &err, screen);
+  ASSERT_EQ(matches.size(), 3u) << err;
+  std::array<int, 4> store{};
+  int previousLeader = 0;
+  for (std::size_t m = 0; m < matches.size(); ++m) {
+    SCOPED_TRACE("match " + std::to_string(m + 1));
+    EXPECT_EQ(matches[m]["match"].Int(), static_cast<int>(m) + 1);
+    CheckMatch(matches[m], store);
+    const int leader = matches[m]["store"]["LastMatchPlayer"].Int();
+    EXPECT_NE(leader, previousLeader) << "two matches in a row never open with the same seat";
+    previousLeader = leader;
+  }
+  EXPECT_NE(err.find("match 3: winner"), std::string::npos) << err;
+}
+
+// The screen decides where the seats stand and so how far each card glides: at
+// 1280x720 the cards of seeds 1 and 12 once stopped just short of a seat. In
+// the third match of seed 110 at 1280x720 Bot2 and Bot3 both end on 7.4, a tie
+// that float sums once gave to Bot3.
+INSTANTIATE_TEST_SUITE_P(MatchRunnerTest, SeededMatches,
+                         ::testing::Values(SeededRun{1, {}}, SeededRun{2, {}}, SeededRun{3, {}},
+                                           SeededRun{20240, {}}, SeededRun{1, {1280, 720}},
+                                           SeededRun{12, {1280, 720}}, SeededRun{110, {1280, 720}},
+                                           SeededRun{5, {1440, 1080}}, SeededRun{7, {2560, 1440}}),
+                         RunName);
+
 TEST(MatchRunnerTest, TheSameSeedGivesTheSameRecordByteForByte) {
-  const auto read = [](std::uint64_t seed, const std::string& name) {
-    const std::string path = ::testing::TempDir() + name;
+  const testing::TempDirectory dir;
+  const auto read = [&dir](std::uint64_t seed, const std::string& name) {
+    const std::string path = dir / name;
     std::ostringstream err;
     MatchRunOptions options;
     options.matches = 2;

@@ -264,7 +264,7 @@ TEST_F(PreferenceFileTest, FailedSavesAreReportedOnceAndRetriedOnTheNextSet) {
   EXPECT_TRUE(store.LastWriteFailed());
   ASSERT_EQ(log_.Lines().size(), 1u);
   EXPECT_TRUE(log_.Contains(blocker.Prefs()));
-  EXPECT_EQ(stderrText, log_.Lines()[0] + "\n");
+  EXPECT_EQ(stderrText, "tricktable: " + log_.Lines()[0] + "\n") << "standard error says which program speaks";
   EXPECT_EQ(store.GetInt("level"), 4);
   EXPECT_EQ(store.GetString("name"), "Bo");
 

@@ -83,14 +83,15 @@ TEST(RoundScoreTest, ScoresAndTheirTexts) {
   }
 }
 
-TEST(RoundScoreTest, TotalsRoundToOneDecimalTiesToEven) {
+TEST(RoundScoreTest, TotalsAreWholeTenths) {
   struct Case {
-    float total;
+    int tenths;
     const char* text;
   };
-  for (const Case& c : std::vector<Case>{{4.2f + 4.1f, "8.3"}, {0.25f, "0.2"}, {0.75f, "0.8"}, {-0.25f, "-0.2"},
-                                         {-4, "-4"}, {0, "0"}, {-0.01f, "0"}, {12.3f + 4.1f - 8, "8.4"}}) {
-    EXPECT_EQ(scoring::TotalText(c.total), c.text) << c.total;
+  const int fourPointTwoAndFourPointOne = scoring::Tenths(4.2f) + scoring::Tenths(4.1f);
+  for (const Case& c : std::vector<Case>{{fourPointTwoAndFourPointOne, "8.3"}, {2, "0.2"}, {-2, "-0.2"},
+                                         {-40, "-4"}, {0, "0"}, {123, "12.3"}, {-128, "-12.8"}}) {
+    EXPECT_EQ(scoring::TotalText(c.tenths), c.text) << c.tenths;
   }
 }
 
@@ -157,6 +158,44 @@ TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
     }
     EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesWon), c.matchesWon) << c.marker;
     EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesLose), c.matchesLose) << c.marker;
+  }
+}
+
+// Bid 1 in every round with these tricks, both seats end on 5.4 on the sheet,
+// but as 32-bit float sums the first comes to 5.39999962, the second to 5.4000001.
+TEST(TieTest, TotalsThatReadTheSameAreATieWhateverTheFloatSumsSay) {
+  const std::array<int, 5> lower{1, 1, 2, 1, 4}, higher{1, 4, 1, 1, 2};
+  struct Case {
+    std::array<const std::array<int, 5>*, 4> tricks;
+    int marker;
+    int roundsWon;
+  };
+  const std::array<int, 5> none{0, 0, 0, 0, 0};
+  const std::vector<Case> cases{
+      {{&lower, &higher, &none, &none}, 0, 2},  // the player and Bot1 tied: the player
+      {{&none, &lower, &higher, &none}, 1, 0},  // Bot1 and Bot2 tied: Bot1
+      {{&none, &none, &lower, &higher}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    test::Harness fresh(SheetScene);
+    fresh.Frame();
+    auto& board = *fresh.Object("GameManager").GetComponent<ScoreBoard>();
+    for (int round = 0; round < 5; ++round) {
+      auto& human = *fresh.AnyObject("Player").GetComponent<PlayerScript>();
+      human.BidMade = 1;
+      human.WinCount = (*c.tricks[0])[round];
+      for (int bot = 1; bot <= 3; ++bot) {
+        auto& ai = *fresh.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
+        ai.BidMade = 1;
+        ai.WinCount = (*c.tricks[bot])[round];
+      }
+      board.UpdateRecord();
+    }
+    EXPECT_EQ(board.Scores.at(0)->Child(c.marker).GetComponent<Text>()->text, "5.4");
+    for (int seat = 0; seat < 4; ++seat) {
+      EXPECT_EQ(board.Scores.at(0)->Child(seat).Child(0).ActiveSelf(), seat == c.marker) << c.marker;
+    }
+    EXPECT_EQ(fresh.Prefs().GetInt(prefs::RoundsWon), c.roundsWon) << c.marker;
   }
 }
 

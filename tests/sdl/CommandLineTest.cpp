@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/TempDirectory.h"
 
 namespace tt {
 namespace {
@@ -60,6 +65,57 @@ TEST(CommandLine, WrongArgumentsNameTheFlag) {
     ASSERT_NE(error, nullptr) << arguments[0];
     EXPECT_NE(error->message.find(expected), std::string::npos) << error->message;
   }
+}
+
+TEST(CommandLine, AnEmptyValueIsRefused) {
+  for (const char* flag : {"--prefs", "--record", "--log", "--screenshot", "--showcase", "--seed", "--window"}) {
+    const auto result = ParseCommandLine({"--headless", "--autoplay", flag, ""});
+    const auto* error = std::get_if<CommandLineError>(&result);
+    ASSERT_NE(error, nullptr) << flag;
+    EXPECT_EQ(error->message, std::string(flag) + " needs a value, not an empty one");
+  }
+}
+
+// Two flags that write the same file would destroy one another's contents:
+// a record written over the preference store empties the player's record.
+TEST(CommandLine, TwoFlagsNamingOneFileAreRefused) {
+  const testing::TempDirectory dir;
+  const std::string prefs = dir / "s.prefs";
+  testing::WriteBytes(prefs, "kept");
+  std::filesystem::create_symlink(prefs, dir / "link");
+  std::filesystem::create_hard_link(prefs, dir / "hard");
+  std::filesystem::create_directory(dir / "sub");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string prefsPath;
+    const char* clash;  // "" when the files are apart
+  };
+  const std::vector<Case> cases{
+      {{"--record", dir / "link"}, prefs, "--record"},
+      {{"--log", (dir / "sub") + "/../s.prefs"}, prefs, "--log"},
+      {{"--record", dir / "hard"}, prefs, "--record"},
+      {{"--record", dir / "r.jsonl", "--log", dir / "r.jsonl"}, prefs, "--log"},
+      {{"--screenshot", dir / "a.png", "--log", (dir / "sub") + "/../a.png"}, "", "--screenshot"},
+      {{"--record", dir / "r.jsonl", "--log", dir / "l.txt"}, prefs, ""},
+      {{"--record", "-", "--log", "-"}, prefs, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine parsed = Parsed(c.arguments);
+    const auto why = SharedFileError(parsed, c.prefsPath);
+    if (*c.clash == '\0') {
+      EXPECT_FALSE(why) << *why;
+      continue;
+    }
+    ASSERT_TRUE(why) << c.arguments[1];
+    EXPECT_TRUE(why->starts_with(c.clash)) << *why << " for " << c.arguments[1];
+    EXPECT_NE(why->find("names the same file as"), std::string::npos) << *why;
+  }
+  // Relative to the working folder, as a player types it.
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  EXPECT_TRUE(SharedFileError(Parsed({"--prefs", "./n.prefs", "--record", "n.prefs"}), "./n.prefs"));
+  std::filesystem::current_path(here);
+  EXPECT_EQ(testing::ReadBytes(prefs), "kept");
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -22,10 +23,12 @@ struct Finished {
   std::string output;
 };
 
-Finished RunProgram(const std::string& environment, const std::string& arguments) {
-  // The timeout turns a program that would run on unseen into a failure, not a hang.
-  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 timeout 300 " TT_TRICKTABLE_BIN
-                              " " + arguments + " 2>&1";
+// The default timeout turns a program that would run on unseen into a
+// failure, not a hang; a test can stop the program its own way instead.
+Finished RunProgram(const std::string& environment, const std::string& arguments,
+                    const std::string& stopper = "timeout 300") {
+  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + stopper +
+                              " " TT_TRICKTABLE_BIN " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string output;
@@ -69,6 +72,18 @@ TEST(Program, TakesAScreenshotOfTheTableWithoutADisplay) {
   EXPECT_GT(felt >> 8 & 0xFF, (felt >> 16 & 0xFF) + 40) << std::hex << felt;  // green cloth
 }
 
+// The pictures go to the build's showcase folder each by a rename, so that two
+// runs of the suite side by side never leave a half-written one there.
+void PublishShowcase(const std::filesystem::path& from) {
+  const std::filesystem::path to = TT_SHOWCASE_DIR;
+  std::filesystem::create_directories(to);
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const std::filesystem::path staged = to / (entry.path().filename().string() + "." + std::to_string(getpid()));
+    std::filesystem::copy_file(entry.path(), staged, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(staged, to / entry.path().filename());
+  }
+}
+
 bool XvfbInstalled() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 // A whole match in the real window under a virtual X server, the human seat
@@ -81,8 +96,8 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
   const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_AUDIODRIVER=dummy "
                               "ASAN_OPTIONS=detect_leaks=0 " TT_TRICKTABLE_BIN
                               " --autoplay --matches 1 --seed 3 --window 1280x720 --prefs " +
-                              (dir / "prefs") + " --record " + record + " --showcase " TT_SHOWCASE_DIR " 2>&1";
-  ASSERT_EQ(std::system(("mkdir -p " TT_SHOWCASE_DIR)), 0);
+                              (dir / "prefs") + " --record " + record + " --showcase " + (dir / "showcase") +
+                              " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
@@ -92,11 +107,12 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_NE(output.find("match 1: winner"), std::string::npos) << output;
   for (const char* name : {"menu.png", "bidding.png", "trick.png", "sheet.png"}) {
-    const SavedPicture picture(std::string(TT_SHOWCASE_DIR "/") + name);
+    const SavedPicture picture((dir / "showcase") + "/" + name);
     ASSERT_TRUE(picture.Loaded()) << name;
     EXPECT_EQ(picture.Width(), 1280) << name;
     EXPECT_EQ(picture.Height(), 720) << name;
   }
+  PublishShowcase(dir / "showcase");
   std::ifstream lines(record);
   std::string match;
   ASSERT_TRUE(std::getline(lines, match));
@@ -107,6 +123,67 @@ TEST(Program, BadFlagIsNamedAndFails) {
   const Finished run = RunProgram("", "--window huge");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find("--window huge"), std::string::npos) << run.output;
+}
+// Nothing is opened before the check, so the store the record would have
+// emptied is still whole, and no copy of it is set aside as damaged.
+TEST(Program, ARecordNamingTheStoreIsRefusedBeforeAnythingIsWritten) {
+  testing::TempDirectory dir;
+  const std::string store = "tricktable-preferences 1\nint MatchesWon 9\nend 1\n";
+  testing::WriteBytes(dir / "s.prefs", store);
+  std::filesystem::create_symlink(dir / "s.prefs", dir / "link");
+  for (const char* flag : {"--record", "--log"}) {
+    const Finished run =
+        RunProgram("", std::string("--headless --autoplay --seed 1 --prefs ") + (dir / "s.prefs") + " " + flag + " " +
+                       (dir / "link"));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_TRUE(run.output.starts_with("tricktable: ")) << run.output;
+  }
+  EXPECT_EQ(testing::ReadBytes(dir / "s.prefs"), store);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << "nothing moved aside";
+}
+
+// A file where the store's folder should be stops every save, for root too.
+TEST(Program, AHeadlessRunWhoseStoreCouldNotBeSavedSaysSoAndFails) {
+  testing::TempDirectory dir;
+  testing::WriteBytes(dir / "not-a-folder", "");
+  const Finished run = RunProgram("", "--headless --autoplay --seed 1 --prefs " + (dir / "not-a-folder") + "/prefs");
+  EXPECT_EQ(run.exitCode, 4) << run.output;
+  EXPECT_NE(run.output.find("match 1: winner"), std::string::npos) << "the match is still played: " << run.output;
+  EXPECT_NE(run.output.find("tricktable: the matches were played, but their record was not saved"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Not a directory"), std::string::npos) << run.output;
+}
+
+TEST(Program, AnUnwritableRecordNamesTheReason) {
+  testing::TempDirectory dir;
+  const Finished run = RunProgram("", "--headless --autoplay --seed 1 --record " + (dir / "missing") + "/r.jsonl");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("tricktable: cannot write the record to"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("No such file or directory"), std::string::npos) << run.output;
+}
+
+// The screenshot ends an autoplay when it is due: that is what was asked for.
+TEST(Program, AnAutoplayEndedByItsScreenshotSucceeds) {
+  testing::TempDirectory dir;
+  const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                  "--window 640x360 --autoplay --seed 2 --prefs " + (dir / "prefs") +
+                                      " --screenshot " + (dir / "a.png") + " --screenshot-at 3");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(SavedPicture(dir / "a.png").Loaded());
+}
+
+// SDL turns SIGTERM into the window's close request.
+TEST(Program, AnAutoplayCutShortByClosingTheWindowSaysSo) {
+  testing::TempDirectory dir;
+  const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                  "--window 640x360 --autoplay --paced --seed 2 --prefs " + (dir / "prefs"),
+                                  "timeout --preserve-status -s TERM 2");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("tricktable: the autoplay was cut short after 0 of 1 match: the window was closed"),
+            std::string::npos)
+      << run.output;
 }
 
 }  // namespace

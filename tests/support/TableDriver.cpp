@@ -87,7 +87,8 @@ void TableDriver::StartNextRound() {
   for (const std::string_view seat : seats::BySeatNumber) {
     const std::string name(seat);
     for (const char* label : {"Bid", "Wins"}) {
-      if (auto* text = h_.AnyObject(name + label).GetComponent<Text>()) text->text = "0";
+      // Not text = "0": g++ 12 at -O3 warns wrongly (-Wrestrict) about assigning that literal here.
+      if (auto* text = h_.AnyObject(name + label).GetComponent<Text>()) text->text.assign(1, '0');
     }
   }
   Engine().CloneStart();
