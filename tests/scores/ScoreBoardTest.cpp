@@ -29,6 +29,18 @@ void SheetScene(Scene& scene) {
   SwitchOnTable(scene);
 }
 
+// Sets every seat's bid and tricks as the round would have left them.
+void SetSeats(test::Harness& h, Seats bids, Seats won) {
+  auto& human = *h.AnyObject("Player").GetComponent<PlayerScript>();
+  human.BidMade = bids[0];
+  human.WinCount = won[0];
+  for (int bot = 1; bot <= 3; ++bot) {
+    auto& ai = *h.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
+    ai.BidMade = bids[bot];
+    ai.WinCount = won[bot];
+  }
+}
+
 class SheetTest : public ::testing::Test {
  protected:
   explicit SheetTest(PreferenceStore* prefs = nullptr) : h(SheetScene, {.prefs = prefs}) { h.Frame(); }
@@ -36,14 +48,7 @@ class SheetTest : public ::testing::Test {
   ScoreBoard& Board() { return *h.Object("GameManager").GetComponent<ScoreBoard>(); }
 
   void ScoreRound(Seats bids, Seats won) {
-    auto& human = *h.AnyObject("Player").GetComponent<PlayerScript>();
-    human.BidMade = bids[0];
-    human.WinCount = won[0];
-    for (int bot = 1; bot <= 3; ++bot) {
-      auto& ai = *h.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
-      ai.BidMade = bids[bot];
-      ai.WinCount = won[bot];
-    }
+    SetSeats(h, bids, won);
     Board().UpdateRecord();
     h.Frame();
   }
@@ -143,14 +148,7 @@ TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
     fresh.Frame();
     auto& board = *fresh.Object("GameManager").GetComponent<ScoreBoard>();
     for (int round = 0; round < 5; ++round) {
-      auto& human = *fresh.AnyObject("Player").GetComponent<PlayerScript>();
-      human.BidMade = c.bids[0];
-      human.WinCount = c.won[0];
-      for (int bot = 1; bot <= 3; ++bot) {
-        auto& ai = *fresh.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
-        ai.BidMade = c.bids[bot];
-        ai.WinCount = c.won[bot];
-      }
+      SetSeats(fresh, c.bids, c.won);
       board.UpdateRecord();
     }
     for (int seat = 0; seat < 4; ++seat) {
@@ -180,15 +178,9 @@ TEST(TieTest, TotalsThatReadTheSameAreATieWhateverTheFloatSumsSay) {
     test::Harness fresh(SheetScene);
     fresh.Frame();
     auto& board = *fresh.Object("GameManager").GetComponent<ScoreBoard>();
-    for (int round = 0; round < 5; ++round) {
-      auto& human = *fresh.AnyObject("Player").GetComponent<PlayerScript>();
-      human.BidMade = 1;
-      human.WinCount = (*c.tricks[0])[round];
-      for (int bot = 1; bot <= 3; ++bot) {
-        auto& ai = *fresh.AnyObject("Bot" + std::to_string(bot)).GetComponent<BotAI>();
-        ai.BidMade = 1;
-        ai.WinCount = (*c.tricks[bot])[round];
-      }
+    for (std::size_t round = 0; round < 5; ++round) {
+      const Seats won{(*c.tricks[0])[round], (*c.tricks[1])[round], (*c.tricks[2])[round], (*c.tricks[3])[round]};
+      SetSeats(fresh, {1, 1, 1, 1}, won);
       board.UpdateRecord();
     }
     EXPECT_EQ(board.Scores.at(0)->Child(c.marker).GetComponent<Text>()->text, "5.4");
