@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cards/CardNames.h"
+#include "cards/CardObjects.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
@@ -50,13 +51,7 @@ void SetChildText(const ObjectRef& display, int child, int value) {
 
 char16_t GameController::GetSymbol(const GameObject& go) { return cards::GetSymbol(go); }
 
-int GameController::RankPosition(const GameObject& card) const {
-  return cards::RankPosition(CardOrder, card.Name());
-}
-
-bool GameController::Outranks(const GameObject& card, const GameObject& other) const {
-  return RankPosition(card) < RankPosition(other);
-}
+cards::Card GameController::CardOf(const ObjectRef& card) const { return cards::ReadCard(card, CardOrder); }
 
 void GameController::OnCreate() { LastMatchPlayer = StoredFirstLeader(*Device().prefs); }
 
@@ -129,52 +124,21 @@ void GameController::HandOverToBot(int value) {
 void GameController::MarkPlayableRange() {
   PlayerScript& player = *ps;
   const std::vector<ObjectRef>& hand = player.CardsInDeck;
-  const int s = player.S_Cards;
-  const int h = player.H_Cards;
-  const int c = player.C_Cards;
-  const int d = player.D_Cards;
-  const char16_t led = GetSymbol(*ActiveCards.front());
-  int first = 0;
-  int last = static_cast<int>(hand.size());
-  bool restricted = true;
-  if (led == cards::Hearts && h > 0) {
-    first = s, last = s + h;
-  } else if (led == cards::Clubs && c > 0) {
-    first = s + h, last = s + h + c;
-  } else if (led == cards::Diamonds && d > 0) {
-    first = s + h + c, last = s + h + c + d;
-  } else if (s > 0) {
-    last = s;
-  } else {
-    restricted = false;
-  }
-  last -= 1;
-  Device().log->Write("S= " + std::to_string(first) + " && E= " + std::to_string(last));
-
-  // Holding a card of the led suit that beats the table, the human must beat
-  // it, unless a trump has already taken a trick led in another suit.
-  const bool inHand = first >= 0 && first < static_cast<int>(hand.size());
-  if (restricted && inHand && BigCard) {
-    const GameObject& lowest = *hand[first];
-    const char16_t suit = GetSymbol(lowest);
-    if (suit == led && GetSymbol(*BigCard) == led && Outranks(lowest, *BigCard)) {
-      int p = first;
-      while (p + 1 < static_cast<int>(hand.size()) && GetSymbol(*hand[p + 1]) == suit &&
-             Outranks(*hand[p + 1], *BigCard)) {
-        ++p;
-      }
-      last = p;
-    }
-  }
+  const cards::SuitCounts counts{player.S_Cards, player.H_Cards, player.C_Cards, player.D_Cards};
+  const cards::Card led = CardOf(ActiveCards.front());
+  const cards::SuitRun run = cards::FollowRun(counts, led.suit, static_cast<int>(hand.size()));
+  Device().log->Write("S= " + std::to_string(run.range.first) + " && E= " + std::to_string(run.range.last));
+  const cards::Range playable =
+      BigCard ? cards::BeatingRun(cards::ReadHand(hand, CardOrder), run, {led, CardOf(BigCard)}) : run.range;
 
   dimmedCards_.clear();
   cardsWhenMarked_ = ActiveCards.size();
   for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
     GameObject& card = *hand[i];
-    const bool playable = i >= first && i <= last;
-    SetCardScale(card, playable ? kPlayableScale : kRestScale);
-    if (auto* sprite = card.GetComponent<Sprite>()) sprite->dimmed = !playable;
-    if (playable) continue;
+    const bool isPlayable = i >= playable.first && i <= playable.last;
+    SetCardScale(card, isPlayable ? kPlayableScale : kRestScale);
+    if (auto* sprite = card.GetComponent<Sprite>()) sprite->dimmed = !isPlayable;
+    if (isPlayable) continue;
     if (auto* area = card.GetComponent<TouchArea>()) area->SetEnabled(false);
     dimmedCards_.push_back(hand[i]);
   }
@@ -190,48 +154,30 @@ void GameController::LiftRestriction() {
 
 void GameController::BiggestCardOnTable() {
   if (ActiveCards.empty()) return;
-  ObjectRef best = ActiveCards.front();
-  char16_t bestSuit = GetSymbol(*best);
-  for (std::size_t i = 1; i < ActiveCards.size(); ++i) {
-    const GameObject& card = *ActiveCards[i];
-    const char16_t suit = GetSymbol(card);
-    if (suit == bestSuit) {
-      if (Outranks(card, *best)) best = ActiveCards[i];
-    } else if (suit == cards::Spades) {
-      best = ActiveCards[i];
-      bestSuit = cards::Spades;
-    }
-  }
-  BigCard = best;
+  BigCard = ActiveCards[cards::WinningIndex(cards::ReadHand(ActiveCards, CardOrder))];
 }
 
 std::string GameController::CardToPlay(GameObject& Bot) {
   BiggestCardOnTable();
-  int nS = 0, nH = 0, nC = 0, nD = 0;
   const auto* bot = Bot.GetComponent<BotAI>();
-  const int count = bot ? static_cast<int>(bot->CardsInDeck.size()) : 0;
-  for (int i = 0; i < count; ++i) {
-    switch (GetSymbol(*bot->CardsInDeck[i])) {
-      case cards::Spades: ++nS; break;
-      case cards::Hearts: ++nH; break;
-      case cards::Clubs: ++nC; break;
-      case cards::Diamonds: ++nD; break;
-      default: break;
-    }
+  const cards::Hand hand = bot ? cards::ReadHand(bot->CardsInDeck, CardOrder) : cards::Hand{};
+  const char16_t led = ActiveCards.empty() ? u'\0' : CardOf(ActiveCards.front()).suit;
+  return cards::RangeText(cards::FollowRun(cards::CountSuits(hand), led, static_cast<int>(hand.size())).range);
+}
+
+void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawingOrder, bool withSound) {
+  GameObject& object = *card;
+  if (auto* sprite = object.GetComponent<Sprite>()) sprite->drawingOrder = drawingOrder;
+  if (auto* glide = object.GetComponent<Animate>()) {
+    glide->SetEnabled(true);
+    glide->FinalPos = landing;
   }
-  const char16_t led = ActiveCards.empty() ? u'\0' : GetSymbol(*ActiveCards.front());
-  int first = 0;
-  int last = count - 1;
-  if (nH > 0 && led == cards::Hearts) {
-    first = nS, last = nS + nH - 1;
-  } else if (nC > 0 && led == cards::Clubs) {
-    first = nS + nH, last = nS + nH + nC - 1;
-  } else if (nD > 0 && led == cards::Diamonds) {
-    first = nS + nH + nC, last = nS + nH + nC + nD - 1;
-  } else if (nS > 0) {
-    last = nS - 1;
-  }
-  return std::to_string(first) + "x" + std::to_string(last);
+  ActiveCards.push_back(card);
+  // The fourth card completes the trick; the frame step closes it by itself.
+  if (ActiveCards.size() < kFullTable) ChangeTurn();
+  BiggestCardOnTable();
+  auto* source = Object().GetComponent<SoundSource>();
+  if (withSound && source && !CardSounds.empty()) source->PlayClip(CardSounds[0]);
 }
 
 void GameController::OnFrame() {

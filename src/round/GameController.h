@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/Assets.h"
+#include "cards/Card.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 #include "round/CardTurn.h"
@@ -58,9 +60,8 @@ class GameController : public ComponentOf<GameController> {
 
   // The card's suit letter.
   static char16_t GetSymbol(const GameObject& go);
-  // The index of the card's rank character in CardOrder; -1 when missing.
-  int RankPosition(const GameObject& card) const;
-  bool Outranks(const GameObject& card, const GameObject& other) const;
+  // The card an object stands for, ranked by CardOrder.
+  cards::Card CardOf(const ObjectRef& card) const;
 
   // Starts a following round of the match.
   void CloneStart();
@@ -72,6 +73,11 @@ class GameController : public ComponentOf<GameController> {
   void BiggestCardOnTable();
   // A computer seat's legal range as "firstxlast" hand indices.
   std::string CardToPlay(GameObject& Bot);
+  // Any seat's play: the card glides to the seat's landing point, drawn at
+  // that order, and joins the table; the turn passes unless the table is full.
+  void PutOnTable(const ObjectRef& card, Vec2 landing, int drawingOrder, bool withSound);
+  // Nobody may act until a turn is handed out again.
+  void HoldTurns() { ct = CardTurn::None; }
   bool Bid() const { return BidSet; }
   // The bidding panel's confirm button.
   void SetBidButton();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cards/LoadCards.h"
+#include "cards/Rules.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
@@ -76,10 +77,10 @@ void ScoreBoard::UpdateRecord() {
   // In tenths, so that what the sheet shows decides the lead and the match.
   int p = 0, b1 = 0, b2 = 0, b3 = 0;
   for (std::size_t i = 0; i < PlayerScore.size(); ++i) {
-    p += scoring::Tenths(PlayerScore[i]);
-    b1 += scoring::Tenths(Bot1Score.at(i));
-    b2 += scoring::Tenths(Bot2Score.at(i));
-    b3 += scoring::Tenths(Bot3Score.at(i));
+    p += cards::Tenths(PlayerScore[i]);
+    b1 += cards::Tenths(Bot1Score.at(i));
+    b2 += cards::Tenths(Bot2Score.at(i));
+    b3 += cards::Tenths(Bot3Score.at(i));
   }
   ShowTotals(p, b1, b2, b3);
 
@@ -98,7 +99,7 @@ void ScoreBoard::ScoreSeat(int seat, GameObject& row) {
   const SeatResult result = seatObject ? ResultOf(*seatObject) : SeatResult{};
   const std::array<std::vector<float>*, 4> lists{&PlayerScore, &Bot1Score, &Bot2Score, &Bot3Score};
   std::vector<float>& list = *lists[seat];
-  list.push_back(scoring::RoundScore(result.bid, result.won));
+  list.push_back(cards::RoundScore(result.bid, result.won));
   SetText(cell, scoring::CellText(list.at(MatchesPlayed - 1)));
 }
 
@@ -158,7 +159,7 @@ bool ScoreBoard::TurnFlowHalts() const {
 void ScoreBoard::OpenMidRoundView() {
   viewPending_ = false;
   st = StoredTurn::Player;
-  GameC->ct = CardTurn::None;
+  GameC->HoldTurns();
   ScoreCardPanel->SetActive(true);
   JustShowingScores = true;
 }
@@ -193,21 +194,9 @@ void ScoreBoard::StartNextRound() {
     SetText(label->Child(1), "0");
   }
   engineObject->GetComponent<GameController>()->CloneStart();
-  auto* human = GetScene().FindWithTag(tags::Player)->GetComponent<PlayerScript>();
-  human->OnlyOnce = true;
-  human->IsBidDone = false;
-  human->StartSequence(human->CardAnim());
-  human->BidMade = 0;
-  human->WinCount = 0;
+  GetScene().FindWithTag(tags::Player)->GetComponent<PlayerScript>()->ResetForRound();
   dealer->LoadCardsInScene();
-  for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) {
-    auto* bot = seat->GetComponent<BotAI>();
-    bot->IsBetSet = false;
-    bot->BidMade = 0;
-    bot->WinCount = 0;
-    bot->TakePositions = true;
-    bot->SetEnabled(false);
-  }
+  for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) seat->GetComponent<BotAI>()->ResetForRound();
 }
 
 void ScoreBoard::PlayButtonSound(std::size_t index) {

@@ -1,17 +1,8 @@
 #include "scores/ScoreText.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace tt::scoring {
-
-float RoundScore(int bid, int tricksWon) {
-  const float b = static_cast<float>(bid);
-  const float d = static_cast<float>(tricksWon) - b;
-  if (d < 0) return -b;
-  if (d > 0) return b + d / 10.0f;
-  return b;
-}
 
 namespace {
 
@@ -27,8 +18,6 @@ std::string Shortest(Number value) {
 }  // namespace
 
 std::string CellText(float score) { return Shortest(score); }
-
-int Tenths(float score) { return static_cast<int>(std::lround(static_cast<double>(score) * 10.0)); }
 
 std::string TotalText(int tenths) { return Shortest(tenths / 10.0); }
 

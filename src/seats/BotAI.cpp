@@ -1,16 +1,14 @@
 #include "seats/BotAI.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <string>
 
 #include "cards/CardNames.h"
-#include "motion/Animate.h"
+#include "cards/CardObjects.h"
 #include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/SoundSource.h"
-#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "round/GameController.h"
 #include "round/SeatNames.h"
@@ -22,30 +20,8 @@ namespace {
 
 constexpr int kHandSize = 13;
 constexpr int kFirstBack = 13;
-constexpr std::size_t kTableFull = 4;
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
-// The rank to beat when the range is of a suit that is neither led nor winning.
-constexpr std::string_view kUnbeatable = "0";
-
-struct Range {
-  int first = 0;
-  int last = 0;
-};
-
-// "firstxlast"; a text that does not fit the hand stands for the whole hand.
-Range ParseRange(std::string_view text, int handSize) {
-  Range range{0, handSize - 1};
-  const auto x = text.find('x');
-  if (x == std::string_view::npos) return range;
-  Range parsed;
-  const auto a = std::from_chars(text.data(), text.data() + x, parsed.first);
-  const auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), parsed.last);
-  const bool ok = a.ec == std::errc() && b.ec == std::errc() && parsed.first >= 0 &&
-                  parsed.first <= parsed.last && parsed.last < handSize;
-  return ok ? parsed : range;
-}
-
 // Moves (x, y) towards the target by one slide step; true once it stands there.
 bool SlideTowards(GameObject& seat, Vec2 target) {
   const Vec3 here = seat.Position();
@@ -102,9 +78,7 @@ void BotAI::RunAtStart() {
   if (GameObject* human = scene.Find(seats::Player)) {
     if (auto* ps = human->GetComponent<PlayerScript>()) ps->SortCards(CardsInDeck);
   }
-  for (const ObjectRef& card : CardsInDeck) {
-    if (card) CountSuit(*card, +1);
-  }
+  CountSuits();
   if (auto* backs = seat.GetComponent<CardsAnim>()) {
     auto back = [&seat](int i) { return i < seat.ChildCount() ? seat.Child(i).Ref() : ObjectRef(); };
     backs->Back1 = back(kFirstBack);
@@ -113,26 +87,16 @@ void BotAI::RunAtStart() {
   }
 }
 
+void BotAI::ResetForRound() {
+  IsBetSet = false;
+  BidMade = 0;
+  WinCount = 0;
+  TakePositions = true;
+  SetEnabled(false);
+}
+
 void BotAI::SetTheBet() {
-  int spades = 0;
-  int hearts = 0;
-  int clubs = 0;
-  int diamonds = 0;
-  for (const ObjectRef& ref : CardsInDeck) {
-    const GameObject* card = ref.Get();
-    if (!card) continue;
-    switch (cards::GetSymbol(*card)) {
-      case cards::Spades: ++spades; break;
-      case cards::Hearts: ++hearts; break;
-      case cards::Clubs: ++clubs; break;
-      case cards::Diamonds: ++diamonds; break;
-      default: break;
-    }
-    const char16_t rank = cards::RankChar(card->Name());
-    if (rank == u'A' || rank == u'K') ++BidMade;
-  }
-  if (spades >= 3 && (hearts <= 2 || clubs <= 2 || diamonds <= 2)) ++BidMade;
-  if (BidMade == 0) BidMade = 1;
+  BidMade = cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
   IsBetSet = true;
   if (GameObject* display = BidText.Get()) {
     display->SetActive(true);
@@ -169,104 +133,28 @@ void BotAI::PlayFirstCard(Vec2 Pos) {
 void BotAI::PlayThisCard(std::string_view len, Vec2 Pos) {
   const int count = static_cast<int>(CardsInDeck.size());
   if (count == 0 || !gc) return;
-  const Range range = ParseRange(len, count);
-  const GameObject* first = CardsInDeck[range.first].Get();
-  const GameObject* last = CardsInDeck[range.last].Get();
-  ObjectRef pick;
-  if (range.first == range.last) {
-    pick = CardsInDeck[range.first];
-  } else if (first && last && Suit(*first) == Suit(*last)) {
-    pick = PickInSuit(range.first, range.last);
-  } else {
-    pick = PickDiscard(range.last);
-  }
-  SelectedCard = pick ? pick : CardsInDeck[range.last];
+  const cards::Range range = cards::ParseRange(len, count);
+  const cards::PickContext context{
+      {gc->ActiveCards.empty() ? cards::Card{} : gc->CardOf(gc->ActiveCards.front()), gc->CardOf(gc->BigCard)},
+      gc->TurnValue, gc->H_turn, gc->C_turn, gc->D_turn};
+  const std::optional<int> pick =
+      cards::BotPick(cards::ReadHand(CardsInDeck, gc->CardOrder), {s, h, c, d}, range, context);
+  SelectedCard = pick && CardsInDeck[*pick] ? CardsInDeck[*pick] : CardsInDeck[range.last];
   StartSequence(PlayCard(Pos));
 }
 
-// The range is one suit: trump low or over-trump, play out the top card with
-// the king (or the ace, except on the last seat), else beat the rank cheaply.
-ObjectRef BotAI::PickInSuit(int first, int last) const {
-  const char16_t suit = Suit(*CardsInDeck[first]);
-  const GameObject* led = gc->ActiveCards.empty() ? nullptr : gc->ActiveCards.front().Get();
-  const GameObject* big = gc->BigCard.Get();
-  const char16_t ledSuit = led ? Suit(*led) : u'\0';
-  auto lowestBeating = [&](int rankToBeat) {
-    for (int i = last; i >= first; --i) {
-      const GameObject* card = CardsInDeck[i].Get();
-      if (card && RankPosition(*card) < rankToBeat) return CardsInDeck[i];
-    }
-    return ObjectRef();
-  };
-  if (ledSuit != cards::Spades && suit == cards::Spades) {
-    if (big && Suit(*big) == cards::Spades) return lowestBeating(RankPosition(*big));
-    return CardsInDeck[last];
-  }
-  bool ace = false;
-  bool king = false;
-  for (int i = first; i <= last; ++i) {
-    const GameObject* card = CardsInDeck[i].Get();
-    const char16_t rank = card ? cards::RankChar(card->Name()) : u'\0';
-    ace = ace || rank == u'A';
-    king = king || rank == u'K';
-  }
-  if ((ace && gc->TurnValue <= 3) || king) return CardsInDeck[first];
-  int rankToBeat = cards::RankPosition(gc->CardOrder, kUnbeatable);
-  if (big && suit == Suit(*big)) {
-    rankToBeat = RankPosition(*big);
-  } else if (led && suit == ledSuit) {
-    rankToBeat = RankPosition(*led);
-  }
-  return lowestBeating(rankToBeat);
-}
-
-// Neither the led suit nor spades: throw away by the side suits' lengths.
-ObjectRef BotAI::PickDiscard(int last) const {
-  if (s != 0) return {};
-  const int count = static_cast<int>(CardsInDeck.size());
-  auto at = [&](int i) { return i >= 0 && i < count ? CardsInDeck[i] : ObjectRef(); };
-  const bool tallyEqual = gc->H_turn == gc->C_turn && gc->C_turn == gc->D_turn;
-  if (!tallyEqual) {
-    if (h >= c && h >= d) return at(h - 1);
-    if (c >= h && c >= d) return at(h + c - 1);
-    return at(h + c + d - 1);
-  }
-  if (h == c && c == d) {
-    ObjectRef kept = CardsInDeck[0];
-    for (int i = 1; i <= last; ++i) kept = GetSmallest(kept, CardsInDeck[i]);
-    return kept;
-  }
-  return {};
-}
-
 ObjectRef BotAI::GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const {
-  const GameObject* f = Fgo.Get();
-  const GameObject* second = Sgo.Get();
-  if (!f || !second) return second ? Sgo : Fgo;
-  return RankPosition(*f) < RankPosition(*second) ? Fgo : Sgo;
+  if (!Fgo || !Sgo) return Sgo ? Sgo : Fgo;
+  return cards::Outranks(gc->CardOf(Fgo), gc->CardOf(Sgo)) ? Fgo : Sgo;
 }
 
 Sequence BotAI::PlayCard(Vec2 Pos) {
   co_await WaitSeconds(kPlayDelaySeconds);
-  GameObject* card = SelectedCard.Get();
-  if (!card || !gc) co_return;
+  if (!SelectedCard || !gc) co_return;
   RemoveBackFor(static_cast<int>(CardsInDeck.size()));
-  CountSuit(*card, -1);
-  if (auto* sprite = card->GetComponent<Sprite>()) {
-    sprite->drawingOrder = static_cast<int>(gc->ActiveCards.size()) + 1;
-  }
-  gc->ActiveCards.push_back(SelectedCard);
-  if (auto* glide = card->GetComponent<Animate>()) {
-    glide->SetEnabled(true);
-    glide->FinalPos = Pos;
-  }
   std::erase(CardsInDeck, SelectedCard);
-  // The fourth card completes the trick; the round engine closes it by itself.
-  if (gc->ActiveCards.size() != kTableFull && gc->ct != CardTurn::None) gc->ChangeTurn();
-  gc->BiggestCardOnTable();
-  GameObject* engine = GetScene().FindWithTag(tags::GameController);
-  auto* source = engine ? engine->GetComponent<SoundSource>() : nullptr;
-  if (source && !gc->CardSounds.empty()) source->PlayClip(gc->CardSounds[0]);
+  CountSuits();
+  gc->PutOnTable(SelectedCard, Pos, static_cast<int>(gc->ActiveCards.size()) + 1, true);
 }
 
 // The seat shows as many back objects as it keeps cards, at most three.
@@ -280,18 +168,12 @@ void BotAI::RemoveBackFor(int handSize) {
   if (gone && *gone) (*gone)->Destroy();
 }
 
-int BotAI::RankPosition(const GameObject& card) const { return gc->RankPosition(card); }
-
-char16_t BotAI::Suit(const GameObject& card) const { return cards::GetSymbol(card); }
-
-void BotAI::CountSuit(const GameObject& card, int delta) {
-  switch (cards::GetSymbol(card)) {
-    case cards::Spades: s += delta; break;
-    case cards::Hearts: h += delta; break;
-    case cards::Clubs: c += delta; break;
-    case cards::Diamonds: d += delta; break;
-    default: break;
-  }
+void BotAI::CountSuits() {
+  const cards::SuitCounts counts = cards::CountSuits(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
+  s = counts.s;
+  h = counts.h;
+  c = counts.c;
+  d = counts.d;
 }
 
 }  // namespace tt

@@ -34,6 +34,8 @@ class BotAI : public ComponentOf<BotAI> {
   float YPositionToSet = 0;
 
   void RunAtStart();
+  // Ready for the next round's deal: no bid, no tricks, back to its place.
+  void ResetForRound();
   void SetTheBet();
   // One turn: the bid, a lead or a follow. Pos is where the played card lands.
   void BotsChance(Vec2 Pos);
@@ -50,11 +52,8 @@ class BotAI : public ComponentOf<BotAI> {
   void OnFrame() override;
 
  private:
-  ObjectRef PickInSuit(int first, int last) const;
-  ObjectRef PickDiscard(int last) const;
-  int RankPosition(const GameObject& card) const;
-  char16_t Suit(const GameObject& card) const;
-  void CountSuit(const GameObject& card, int delta);
+  // Sets s, h, c and d to the hand's suit counts.
+  void CountSuits();
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "cards/CardNames.h"
+#include "cards/CardObjects.h"
 #include "cards/HandSort.h"
 #include "cards/LoadCards.h"
 #include "motion/Animate.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/SoundSource.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
@@ -31,7 +31,6 @@ constexpr float kHeldScale = 0.3f;
 constexpr double kDealSeconds = 2;
 constexpr double kFanDelaySeconds = 1;
 constexpr double kRearmSeconds = 5;
-constexpr std::size_t kTableFull = 4;
 
 void SetScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
 
@@ -54,10 +53,12 @@ void PlayerScript::OnFirstFrame() {
   StartSequence(CardAnim());
 }
 
-void PlayerScript::AnimateCard() {
+void PlayerScript::ResetForRound() {
   OnlyOnce = true;
   IsBidDone = false;
   StartSequence(CardAnim());
+  BidMade = 0;
+  WinCount = 0;
 }
 
 Sequence PlayerScript::CardAnim() {
@@ -78,9 +79,7 @@ Sequence PlayerScript::CardAnim() {
   }
   SortCards(CardsInDeck);
   StartSequence(RunAnimNow());
-  for (const ObjectRef& card : CardsInDeck) {
-    if (card) CountSuit(*card, +1);
-  }
+  CountSuits();
 }
 
 void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
@@ -161,49 +160,37 @@ void PlayerScript::PlayDragged(GameObject& card) {
   SetScale(card, kRestingScale);
   CardPlayed = card.Ref();
   std::erase(CardsInDeck, CardPlayed);
-  SetDrawingOrder(card, gc->TurnValue);
   SetRemaniningCards();
   OnlyOnce = false;
-  gc->ActiveCards.push_back(CardPlayed);
-  if (GameObject* marker = gc->Pturn.Get()) marker->SetActive(false);
-  CountSuit(card, -1);
-  // The fourth card completes the trick; the round engine closes it by itself.
-  if (gc->ActiveCards.size() < kTableFull) gc->ChangeTurn();
+  TakeTurnMarker();
+  CountSuits();
+  gc->PutOnTable(CardPlayed, kTablePlace, gc->TurnValue, true);
   StartSequence(JustWait());
-  gc->BiggestCardOnTable();
-  PlayCardSound();
   for (const ObjectRef& ref : CardsInDeck) {
     GameObject* left = ref.Get();
     if (!left) continue;
     if (auto* area = left->GetComponent<TouchArea>()) area->SetEnabled(true);
     SetScale(*left, kRestingScale);
   }
-  GlideTo(card, kTablePlace);
 }
 
+// The last card goes by itself, without a sound and without closing a gap.
 void PlayerScript::PlayLast() {
   if (CardsInDeck.empty()) return;
-  if (GameObject* marker = gc->Pturn.Get()) marker->SetActive(false);
+  TakeTurnMarker();
   CardPlayed = CardsInDeck.front();
   CardsInDeck.erase(CardsInDeck.begin());
   GameObject* card = CardPlayed.Get();
   if (!card) return;
-  SetDrawingOrder(*card, static_cast<int>(gc->ActiveCards.size()) + 1);
-  gc->ActiveCards.push_back(CardPlayed);
-  if (gc->ActiveCards.size() < kTableFull) gc->ChangeTurn();
+  gc->PutOnTable(CardPlayed, kTablePlace, static_cast<int>(gc->ActiveCards.size()) + 1, false);
   StartSequence(JustWait());
-  gc->BiggestCardOnTable();
-  GlideTo(*card, kTablePlace);
   SetScale(*card, kRestingScale);
-  CountSuit(*card, -1);
+  CountSuits();
   OnlyOnce = false;
-  StartSequence(JustWait());
 }
 
-void PlayerScript::PlayCardSound() {
-  GameObject* engine = GetScene().FindWithTag(tags::GameController);
-  auto* source = engine ? engine->GetComponent<SoundSource>() : nullptr;
-  if (source && !gc->CardSounds.empty()) source->PlayClip(gc->CardSounds[0]);
+void PlayerScript::TakeTurnMarker() {
+  if (GameObject* marker = gc->Pturn.Get()) marker->SetActive(false);
 }
 
 void PlayerScript::SetRemaniningCards() {
@@ -225,14 +212,12 @@ Sequence PlayerScript::JustWait() {
   OnlyOnce = true;
 }
 
-void PlayerScript::CountSuit(const GameObject& card, int delta) {
-  switch (cards::GetSymbol(card)) {
-    case cards::Spades: S_Cards += delta; break;
-    case cards::Hearts: H_Cards += delta; break;
-    case cards::Clubs: C_Cards += delta; break;
-    case cards::Diamonds: D_Cards += delta; break;
-    default: break;
-  }
+void PlayerScript::CountSuits() {
+  const cards::SuitCounts counts = cards::CountSuits(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
+  S_Cards = counts.s;
+  H_Cards = counts.h;
+  C_Cards = counts.c;
+  D_Cards = counts.d;
 }
 
 }  // namespace tt

@@ -42,7 +42,9 @@ class PlayerScript : public ComponentOf<PlayerScript> {
 
   // The start-of-round sequence; the caller starts it on this component.
   Sequence CardAnim();
-  void AnimateCard();
+  // Ready for the next round: no bid, no tricks, and the start-of-round
+  // sequence under way.
+  void ResetForRound();
   void SortCards(std::vector<ObjectRef>& Cards) const;
   Sequence RunAnimNow();
   void SetRemaniningCards();
@@ -58,8 +60,9 @@ class PlayerScript : public ComponentOf<PlayerScript> {
   bool InHand(const GameObject& card) const;
   void PlayDragged(GameObject& card);
   void PlayLast();
-  void PlayCardSound();
-  void CountSuit(const GameObject& card, int delta);
+  void TakeTurnMarker();
+  // Sets the suit counters to the hand's suit counts.
+  void CountSuits();
 };
 
 }  // namespace tt

@@ -9,6 +9,7 @@
 #include "app/GameScene.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
+#include "cards/Rules.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "scores/ScoreBoard.h"
@@ -84,7 +85,7 @@ TEST(RoundScoreTest, ScoresAndTheirTexts) {
   for (const Case& c : std::vector<Case>{{4, 4, "4"},  {4, 6, "4.2"}, {4, 3, "-4"}, {1, 13, "2.2"},
                                          {3, 3, "3"},  {3, 13, "4"},  {5, 0, "-5"}, {2, 3, "2.1"},
                                          {13, 13, "13"}, {0, 0, "0"}}) {
-    EXPECT_EQ(scoring::CellText(scoring::RoundScore(c.bid, c.won)), c.text) << c.bid << " bid, " << c.won << " won";
+    EXPECT_EQ(scoring::CellText(cards::RoundScore(c.bid, c.won)), c.text) << c.bid << " bid, " << c.won << " won";
   }
 }
 
@@ -93,7 +94,7 @@ TEST(RoundScoreTest, TotalsAreWholeTenths) {
     int tenths;
     const char* text;
   };
-  const int fourPointTwoAndFourPointOne = scoring::Tenths(4.2f) + scoring::Tenths(4.1f);
+  const int fourPointTwoAndFourPointOne = cards::Tenths(4.2f) + cards::Tenths(4.1f);
   for (const Case& c : std::vector<Case>{{fourPointTwoAndFourPointOne, "8.3"}, {2, "0.2"}, {-2, "-0.2"},
                                          {-40, "-4"}, {0, "0"}, {123, "12.3"}, {-128, "-12.8"}}) {
     EXPECT_EQ(scoring::TotalText(c.tenths), c.text) << c.tenths;

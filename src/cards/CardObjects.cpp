@@ -1,0 +1,19 @@
+#include "cards/CardObjects.h"
+
+#include "platform/GameObject.h"
+
+namespace tt::cards {
+
+Card ReadCard(const ObjectRef& card, const std::vector<char16_t>& rankOrder) {
+  const GameObject* object = card.Get();
+  return object ? ReadCard(object->Name(), rankOrder) : Card{};
+}
+
+Hand ReadHand(const std::vector<ObjectRef>& cards, const std::vector<char16_t>& rankOrder) {
+  Hand hand;
+  hand.reserve(cards.size());
+  for (const ObjectRef& card : cards) hand.push_back(ReadCard(card, rankOrder));
+  return hand;
+}
+
+}  // namespace tt::cards
