@@ -6,6 +6,11 @@
 
 namespace tt::cards {
 
+inline constexpr char16_t Spades = u'S';
+inline constexpr char16_t Hearts = u'H';
+inline constexpr char16_t Clubs = u'C';
+inline constexpr char16_t Diamonds = u'D';
+
 struct Card {
   // "S", "H", "C" or "D"; '\0' for a name that holds no suit letter.
   char16_t suit = u'\0';

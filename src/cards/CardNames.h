@@ -5,16 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/Card.h"
+
 namespace tt {
 class GameObject;
 }
 
 namespace tt::cards {
-
-inline constexpr char16_t Spades = u'S';
-inline constexpr char16_t Hearts = u'H';
-inline constexpr char16_t Clubs = u'C';
-inline constexpr char16_t Diamonds = u'D';
 
 // The suit letter: the third character for the ten (its name begins with "1"),
 // otherwise the second. No name the deal creates is too short for this.

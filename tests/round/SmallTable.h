@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/CardNames.h"
+#include "cards/Rules.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
@@ -34,16 +35,17 @@ class SmallTable {
   PlayerScript& Human() { return *human_; }
 
   void Deal(const Names& hand) {
+    cards::Hand values;
     for (const std::string& name : hand) {
-      GameObject& card = NewCard(name, seat_[0]);
-      human_->CardsInDeck.push_back(&card);
-      switch (cards::GetSymbol(name)) {
-        case cards::Spades: ++human_->S_Cards; break;
-        case cards::Hearts: ++human_->H_Cards; break;
-        case cards::Clubs: ++human_->C_Cards; break;
-        default: ++human_->D_Cards; break;
-      }
+      human_->CardsInDeck.push_back(&NewCard(name, seat_[0]));
+      values.push_back(cards::ReadCard(name));
     }
+    // The seat's suit counters, as its own start of round sets them.
+    const cards::SuitCounts counts = cards::CountSuits(values);
+    human_->S_Cards = counts.s;
+    human_->H_Cards = counts.h;
+    human_->C_Cards = counts.c;
+    human_->D_Cards = counts.d;
   }
 
   void Table(const Played& played) {
