@@ -16,4 +16,13 @@ Hand ReadHand(const std::vector<ObjectRef>& cards, const std::vector<char16_t>& 
   return hand;
 }
 
+void CountSuitsInto(const std::vector<ObjectRef>& hand, int& s, int& h, int& c, int& d) {
+  // Suits alone are counted, so any rank order will do.
+  const SuitCounts counts = CountSuits(ReadHand(hand, {}));
+  s = counts.s;
+  h = counts.h;
+  c = counts.c;
+  d = counts.d;
+}
+
 }  // namespace tt::cards

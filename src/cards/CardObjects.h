@@ -11,4 +11,8 @@ namespace tt::cards {
 Card ReadCard(const ObjectRef& card, const std::vector<char16_t>& rankOrder);
 Hand ReadHand(const std::vector<ObjectRef>& cards, const std::vector<char16_t>& rankOrder);
 
+// Sets a seat's four suit counters (spades, hearts, clubs, diamonds) to the
+// counts of its hand.
+void CountSuitsInto(const std::vector<ObjectRef>& hand, int& s, int& h, int& c, int& d);
+
 }  // namespace tt::cards

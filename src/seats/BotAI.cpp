@@ -168,12 +168,6 @@ void BotAI::RemoveBackFor(int handSize) {
   if (gone && *gone) (*gone)->Destroy();
 }
 
-void BotAI::CountSuits() {
-  const cards::SuitCounts counts = cards::CountSuits(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
-  s = counts.s;
-  h = counts.h;
-  c = counts.c;
-  d = counts.d;
-}
+void BotAI::CountSuits() { cards::CountSuitsInto(CardsInDeck, s, h, c, d); }
 
 }  // namespace tt

@@ -212,12 +212,6 @@ Sequence PlayerScript::JustWait() {
   OnlyOnce = true;
 }
 
-void PlayerScript::CountSuits() {
-  const cards::SuitCounts counts = cards::CountSuits(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
-  S_Cards = counts.s;
-  H_Cards = counts.h;
-  C_Cards = counts.c;
-  D_Cards = counts.d;
-}
+void PlayerScript::CountSuits() { cards::CountSuitsInto(CardsInDeck, S_Cards, H_Cards, C_Cards, D_Cards); }
 
 }  // namespace tt
