@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 # Warnings are errors for developers and CI; a packager builds with plain cmake.
 CMAKE_FLAGS ?= -DTT_WERROR=ON
 
-.PHONY: deps build play test test-release test-asan bench clean
+.PHONY: deps build play test test-release test-asan bench deb clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,10 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tt_tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+
+# The Debian package of the build, in build/.
+deb: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
 
 bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core
   xvfb xauth
+  dpkg-dev lintian
 )
 
 missing=()
