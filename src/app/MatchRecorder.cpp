@@ -2,13 +2,13 @@
 
 #include <sstream>
 
+#include "cards/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"

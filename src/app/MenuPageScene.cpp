@@ -4,6 +4,7 @@
 
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
+#include "menus/MenuNames.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

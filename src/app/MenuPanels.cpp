@@ -8,6 +8,7 @@
 
 #include "app/ArtNames.h"
 #include "app/MenuPageScene.h"
+#include "cards/SeatNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
@@ -21,7 +22,6 @@
 #include "platform/UiRect.h"
 #include "platform/WorldAnchor.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "services/DesktopShareBridge.h"

@@ -2,8 +2,9 @@
 
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
+#include "cards/SeatNames.h"
+#include "menus/MenuNames.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "scores/MatchNames.h"
 
 namespace tt {

@@ -7,22 +7,24 @@
 #include "app/SceneWidgets.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
+#include "cards/SeatNames.h"
+#include "menus/CardBackSelector.h"
+#include "menus/UIScript.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
 #include "motion/YellowAnim.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/FillsView.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/SoundSource.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
-#include "platform/FillsView.h"
 #include "platform/UiRect.h"
 #include "platform/WorldAnchor.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 
@@ -152,8 +154,18 @@ void BuildTable(Scene& scene) {
   manager.SetTag(std::string(tags::GameController));
   auto& engine = manager.AddComponent<GameController>();
   auto& dealer = manager.AddComponent<LoadCards>();
+  dealer.ChosenBack = [&scene]() -> std::optional<Picture> {
+    GameObject* menu = scene.FindWithTag(tags::GameManager);
+    const auto* selector = menu ? menu->GetComponent<CardBackSelector>() : nullptr;
+    if (!selector) return std::nullopt;
+    return selector->CardBackImage;
+  };
   manager.AddComponent<SoundSource>();
   engine.CardSounds = {art::CardPut, art::TrickTaken};
+  engine.interfaceSounds.PlayButtonSound = [&scene](int index) {
+    GameObject* menu = scene.FindWithTag(tags::GameManager);
+    if (auto* ui = menu ? menu->GetComponent<UIScript>() : nullptr) ui->PlayButtonSound(index);
+  };
   engine.CardOrder = cards::StandardCardOrder();
 
   // YellowAnim carries the mount up to its point at the table's right; the
@@ -181,6 +193,7 @@ void BuildTable(Scene& scene) {
   bot1.AddComponent<SoundSource>();
   GameObject& bot2 = MakeBotSeat(scene, seats::Bot2, &root, 2, *displays[2]);
   GameObject& bot3 = MakeBotSeat(scene, seats::Bot3, &root, 3, *displays[3]);
+  for (GameObject* bot : {&bot1, &bot2, &bot3}) bot->GetComponent<CardsAnim>()->bai = bot1.GetComponent<BotAI>();
 
   dealer.CardBack = &MakeBackTemplate(scene);
   dealer.players = {&player, &bot1, &bot2, &bot3};

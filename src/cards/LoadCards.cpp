@@ -2,11 +2,10 @@
 
 #include <string_view>
 
-#include "menus/CardBackSelector.h"
+#include "cards/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "round/SeatNames.h"
 
 namespace tt {
 
@@ -18,9 +17,8 @@ constexpr int kFirstBackOrder = 5;
 }  // namespace
 
 void LoadCards::OnCreate() {
-  GameObject* manager = GetScene().FindWithTag(tags::GameManager);
-  if (!manager) return;
-  if (auto* selector = manager->GetComponent<CardBackSelector>()) CardImage = selector->CardBackImage;
+  if (!ChosenBack) return;
+  if (const std::optional<Picture> chosen = ChosenBack()) CardImage = *chosen;
 }
 
 void LoadCards::OnFirstFrame() { LoadCardsInScene(); }

@@ -1,6 +1,8 @@
 #pragma once
 // Deals a round: 52 cards from the templates, 13 to each seat as its children,
 // then three back objects to each computer seat showing the chosen back design.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -22,6 +24,10 @@ class LoadCards : public ComponentOf<LoadCards> {
   std::vector<ObjectRef> TempPlayers;
   // The back design chosen when the table was switched on.
   Picture CardImage;
+  // Where the chosen design is kept (the menu's card-back chooser); set by the
+  // scene, so that dealing needs nothing of the menus. Nothing when no design
+  // has been chosen.
+  std::function<std::optional<Picture>()> ChosenBack;
 
   // One whole deal; every following round of a match calls it again.
   void LoadCardsInScene();

@@ -4,6 +4,8 @@
 
 namespace tt::names {
 
+// The main menu's page, hidden while a match is played.
+inline constexpr std::string_view MenuPage = "MenuPage";
 inline constexpr std::string_view CreditsPanel = "CreditsPanel";
 inline constexpr std::string_view PlayerName = "PlayerName";
 inline constexpr std::string_view Bot1Name = "Bot1Name";

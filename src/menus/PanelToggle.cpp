@@ -1,9 +1,9 @@
 #include "menus/PanelToggle.h"
 
+#include "cards/SeatNames.h"
 #include "menus/UIScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "round/SeatNames.h"
 
 namespace tt {
 

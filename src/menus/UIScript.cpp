@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "cards/SeatNames.h"
 #include "menus/MenuNames.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
@@ -14,8 +15,6 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
-#include "scores/MatchNames.h"
 #include "services/Loadads.h"
 
 namespace tt {

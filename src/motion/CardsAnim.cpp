@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "motion/SeatPlaces.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "seats/BotAI.h"
 
 namespace tt {
 
@@ -84,11 +84,10 @@ void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*
 }  // namespace
 
 void CardsAnim::OnFirstFrame() {
-  GameObject* first = GetScene().Find("Bot1");
-  bai = first ? first->GetComponent<BotAI>() : nullptr;
-  if (!bai) return;
-  Xpos = bai->XPositionToSet;
-  Ypos = bai->YPositionToSet;
+  // The seats' places, as "Bot1" (bai) works them out: the same rule for the same screen.
+  const motion::SeatPlace place = motion::SeatPlaceFor(GetScene().Screen());
+  Xpos = place.x;
+  Ypos = place.y;
   std::ostringstream line;
   line << Xpos << ' ' << Ypos;
   Device().log->Write(line.str());

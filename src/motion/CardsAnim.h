@@ -24,6 +24,7 @@ struct BackAtRest {
 
 class CardsAnim : public ComponentOf<CardsAnim> {
  public:
+  // The "Bot1" seat, whose place the fans follow; set by the scene.
   Ref<BotAI> bai;
   ObjectRef Back1;
   ObjectRef Back2;

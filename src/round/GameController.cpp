@@ -5,7 +5,7 @@
 
 #include "cards/CardNames.h"
 #include "cards/CardObjects.h"
-#include "menus/UIScript.h"
+#include "cards/SeatNames.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
@@ -17,7 +17,6 @@
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "prefs/PrefKeys.h"
-#include "round/SeatNames.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 
@@ -312,11 +311,7 @@ void GameController::SetBidButton() {
   SetChildText(ps->BidText, 0, ps->BidMade);
   if (Pturn) Pturn->SetActive(false);
   StartSequence(Wait3sec());
-  GameObject* manager = GetScene().Find(names::GameManager);
-  const auto* ui = manager ? manager->GetComponent<UIScript>() : nullptr;
-  GameObject* interfaceSeat = GetScene().Find(seats::Bot1);
-  auto* source = interfaceSeat ? interfaceSeat->GetComponent<SoundSource>() : nullptr;
-  if (ui && source && ui->ButtonSounds.size() > kSecondClick) source->PlayClip(ui->ButtonSounds[kSecondClick]);
+  if (interfaceSounds.PlayButtonSound) interfaceSounds.PlayButtonSound(kSecondClick);
 }
 
 Sequence GameController::Wait3sec() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
 #include "cards/Card.h"
+#include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -57,6 +57,7 @@ class GameController : public ComponentOf<GameController> {
   std::int32_t LastMatchPlayer = 0;
   // Called in this order after the round's last trick.
   RoundEndCalls roundEnd;
+  InterfaceSoundCalls interfaceSounds;
 
   // The card's suit letter.
   static char16_t GetSymbol(const GameObject& go);

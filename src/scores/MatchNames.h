@@ -5,7 +5,6 @@
 
 namespace tt::names {
 
-inline constexpr std::string_view MenuPage = "MenuPage";
 // The play button of the single-player mode; any other play button starts the second mode.
 inline constexpr std::string_view SinglePlayer = "SinglePlayer";
 inline constexpr std::string_view MultiPlayer = "MultiPlayer";

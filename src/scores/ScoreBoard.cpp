@@ -5,6 +5,8 @@
 
 #include "cards/LoadCards.h"
 #include "cards/Rules.h"
+#include "cards/SeatNames.h"
+#include "menus/MenuNames.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
@@ -14,7 +16,6 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreText.h"
 #include "seats/BotAI.h"
@@ -200,13 +201,12 @@ void ScoreBoard::StartNextRound() {
 }
 
 void ScoreBoard::PlayButtonSound(std::size_t index) {
-  const auto* ui = Object().GetComponent<UIScript>();
-  if (ui && index < ui->ButtonSounds.size()) PlayOnInterfaceSource(ui->ButtonSounds[index]);
+  if (auto* ui = Object().GetComponent<UIScript>()) ui->PlayButtonSound(static_cast<int>(index));
 }
 
 void ScoreBoard::PlayOnInterfaceSource(const SoundClip& clip) {
-  GameObject* source = GetScene().Find(seats::Bot1);
-  if (auto* sound = source ? source->GetComponent<SoundSource>() : nullptr) sound->PlayClip(clip);
+  const auto* ui = Object().GetComponent<UIScript>();
+  if (SoundSource* source = ui ? ui->InterfaceSource() : nullptr) source->PlayClip(clip);
 }
 
 // ---- The match start ----

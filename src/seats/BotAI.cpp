@@ -6,12 +6,13 @@
 
 #include "cards/CardNames.h"
 #include "cards/CardObjects.h"
+#include "cards/SeatNames.h"
 #include "motion/CardsAnim.h"
+#include "motion/SeatPlaces.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -33,9 +34,9 @@ bool SlideTowards(GameObject& seat, Vec2 target) {
 }  // namespace
 
 void BotAI::OnCreate() {
-  const ScreenSize screen = GetScene().Screen();
-  XPositionToSet = screen.width < 2100 ? 8.0f : 9.5f;
-  YPositionToSet = screen.height < 1080 ? 5.0f : 4.5f;
+  const motion::SeatPlace place = motion::SeatPlaceFor(GetScene().Screen());
+  XPositionToSet = place.x;
+  YPositionToSet = place.y;
 }
 
 void BotAI::OnFrame() {

@@ -6,13 +6,13 @@
 #include "cards/CardObjects.h"
 #include "cards/HandSort.h"
 #include "cards/LoadCards.h"
+#include "cards/SeatNames.h"
 #include "motion/Animate.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/BotAI.h"
 
 namespace tt {

@@ -10,9 +10,9 @@
 #include "app/TableScene.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
+#include "cards/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "round/SeatNames.h"
 #include "support/Harness.h"
 #include "support/TableDriver.h"
 

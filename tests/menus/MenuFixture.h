@@ -4,12 +4,12 @@
 // with its slider, switched off as the table is before a match.
 #include "app/ArtNames.h"
 #include "app/MenuPanels.h"
+#include "cards/SeatNames.h"
 #include "platform/Canvas.h"
 #include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/SoundSource.h"
 #include "platform/UiRect.h"
-#include "round/SeatNames.h"
 
 namespace tt::test {
 

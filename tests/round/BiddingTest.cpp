@@ -2,10 +2,10 @@
 // and when the human may play.
 #include <gtest/gtest.h>
 
+#include "cards/SeatNames.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"

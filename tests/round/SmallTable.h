@@ -10,11 +10,11 @@
 
 #include "cards/CardNames.h"
 #include "cards/Rules.h"
+#include "cards/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"
 

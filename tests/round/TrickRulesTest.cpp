@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "cards/CardNames.h"
+#include "cards/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
+#include "round/SmallTable.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"
-#include "round/SmallTable.h"
 
 namespace tt {
 namespace {

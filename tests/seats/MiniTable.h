@@ -71,6 +71,7 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
   panel.SetActive(false);
   gc.BidPanel = panel.Ref();
 
+  BotAI* firstBot = nullptr;
   for (int seatIndex = 0; seatIndex < 4; ++seatIndex) {
     const std::string& name = kSeatNames[seatIndex];
     GameObject& seat = s.CreateObject(name, &table);
@@ -88,7 +89,9 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       auto& bot = seat.AddComponent<BotAI>();
       bot.BidText = MakeBidText(s, name + "BidText", table);
       bot.SetEnabled(false);
-      seat.AddComponent<CardsAnim>();
+      // Every fan follows the place of "Bot1", the first computer seat made.
+      if (seatIndex == 1) firstBot = &bot;
+      seat.AddComponent<CardsAnim>().bai = firstBot;
     }
     for (const std::string& card : options.hands[seatIndex]) MakeCard(s, card, seat);
     if (seatIndex == 0) continue;

@@ -5,6 +5,7 @@
 #include "app/ArtNames.h"
 #include "app/TableScene.h"
 #include "cards/LoadCards.h"
+#include "cards/SeatNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
@@ -12,7 +13,6 @@
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 

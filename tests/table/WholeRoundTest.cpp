@@ -12,12 +12,12 @@
 
 #include "app/ArtNames.h"
 #include "cards/CardNames.h"
+#include "cards/SeatNames.h"
 #include "motion/Animate.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Text.h"
 #include "round/GameController.h"
-#include "round/SeatNames.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"
