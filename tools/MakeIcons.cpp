@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   try {
     tt::SdlFonts fonts;
     tt::SdlGlyphSource glyphs(fonts);
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 192, 256, 512}) {
       const std::string side = std::to_string(size);
       const std::filesystem::path folder = std::filesystem::path(argv[1]) / (side + "x" + side) / "apps";
       std::filesystem::create_directories(folder);
