@@ -33,23 +33,16 @@ ScoreBoard& BuildGameManager(Scene& scene) {
   return board;
 }
 
-// The table's objects start switched off, where the find functions cannot see them.
-GameObject& Built(Scene& scene, std::string_view name) {
-  for (GameObject* object : scene.Objects()) {
-    if (object->Name() == name && !object->IsTemplate()) return *object;
-  }
-  return scene.Require(name);
-}
 
 void WireTable(Scene& scene, ScoreBoard& board) {
-  for (std::string_view part : {table::Root, table::Canvas}) board.ActivationList.push_back(&Built(scene, part));
+  for (std::string_view part : {table::Root, table::Canvas}) board.ActivationList.push_back(&scene.RequireAny(part));
   board.Bids.clear();
-  board.Bids.push_back(Built(scene, seats::Player).GetComponent<PlayerScript>()->BidText);
+  board.Bids.push_back(scene.RequireAny(seats::Player).GetComponent<PlayerScript>()->BidText);
   for (std::string_view bot : {seats::Bot1, seats::Bot2, seats::Bot3}) {
-    board.Bids.push_back(Built(scene, bot).GetComponent<BotAI>()->BidText);
+    board.Bids.push_back(scene.RequireAny(bot).GetComponent<BotAI>()->BidText);
   }
   Ref<ScoreBoard> sheet(&board);
-  Built(scene, names::SceneManager).GetComponent<GameController>()->roundEnd.UpdateRecord = [sheet] {
+  scene.RequireAny(names::SceneManager).GetComponent<GameController>()->roundEnd.UpdateRecord = [sheet] {
     if (ScoreBoard* b = sheet.Get()) b->UpdateRecord();
   };
 }

@@ -67,20 +67,6 @@ constexpr std::string_view CreditsText =
     "Lettering: DejaVu fonts\n\n"
     "Thank you for playing!";
 
-GameObject* FindAny(Scene& scene, std::string_view name) {
-  if (GameObject* shown = scene.Find(name)) return shown;
-  for (GameObject* o : scene.Objects()) {
-    bool inTemplate = false;
-    for (const GameObject* p = o; p; p = p->Parent()) inTemplate |= p->IsTemplate();
-    if (!inTemplate && o->Name() == name) return o;
-  }
-  return nullptr;
-}
-
-GameObject& RequireAny(Scene& scene, std::string_view name) {
-  if (GameObject* o = FindAny(scene, name)) return *o;
-  throw std::logic_error("the menu panels need a scene object named \"" + std::string(name) + "\"");
-}
 
 template <class T>
 T& GetOrAdd(GameObject& object) {
@@ -266,7 +252,7 @@ void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector&
   ui.SettingsPanel = &BuildSettingsTray(m, menu, ui, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
   // The name panel goes over the bar, so that nothing else is pressed before a
   // name is given, and under the dialogs that follow.
-  if (GameObject* namePanel = FindAny(m.scene, names::UsernamePanel)) namePanel->SetParent(&menu);
+  if (GameObject* namePanel = m.scene.FindAny(names::UsernamePanel)) namePanel->SetParent(&menu);
   Bind(*bar.settings, ui, &UIScript::SettingOptions);
   Bind(*bar.cardBacks, ui, &UIScript::ShowShop);
   Bind(*bar.records, ui, &UIScript::ShowRecord);
@@ -310,7 +296,7 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
     auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {360, 56}),
                           seats::BySeatNumber[seat], 40, Paper);
     label.GetComponent<Text>()->bold = true;
-    if (GameObject* seatObject = FindAny(m.scene, seats::BySeatNumber[seat])) {
+    if (GameObject* seatObject = m.scene.FindAny(seats::BySeatNumber[seat])) {
       label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
     }
     ui.ScreenNames.push_back(label.GetComponent<Text>());
@@ -330,8 +316,8 @@ GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
 
 // The bid slider's value, shown on the bidding panel above the slider.
 void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
-  GameObject* panel = FindAny(scene, names::BidPanel);
-  GameObject* sliderObject = FindAny(scene, names::BidSlider);
+  GameObject* panel = scene.FindAny(names::BidPanel);
+  GameObject* sliderObject = scene.FindAny(names::BidSlider);
   auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
   if (!panel || !slider) return;
   const UiRect* at = sliderObject->GetComponent<UiRect>();
@@ -391,7 +377,7 @@ void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject&
     };
     board->ActivationList.push_back(&tableControls);
   }
-  if (GameObject* engine = FindAny(scene, names::SceneManager)) {
+  if (GameObject* engine = scene.FindAny(names::SceneManager)) {
     if (auto* controller = engine->GetComponent<GameController>()) controller->roundEnd.GameOver = &Loadads::GameOver;
   }
 }
@@ -409,12 +395,12 @@ void WireSounds(UIScript& ui) {
 
 void BuildMenuPanels(Scene& scene, const GameSettings& settings) {
   const Maker m{scene};
-  GameObject& manager = RequireAny(scene, names::GameManager);
+  GameObject& manager = scene.RequireAny(names::GameManager);
   auto& ui = GetOrAdd<UIScript>(manager);
   auto& selector = GetOrAdd<CardBackSelector>(manager);
   WireSounds(ui);
   ShareAndRate& share = BuildShareNote(m, settings);
-  BuildMenu(m, RequireAny(scene, names::MenuPage), ui, selector, share);
+  BuildMenu(m, scene.RequireAny(names::MenuPage), ui, selector, share);
   GameObject& tableControls = BuildTableControls(m, ui);
   WireScoreBoard(scene, manager, ui, tableControls);
   BuildBidValue(m, scene, ui);

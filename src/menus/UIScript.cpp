@@ -26,22 +26,6 @@ std::string Shortest(float value) {
   return error == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 
-bool InTemplate(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->Parent()) {
-    if (o->IsTemplate()) return true;
-  }
-  return false;
-}
-
-// Panels that animate themselves in and out are switched off while hidden, so
-// they are looked for among all objects, not only the shown ones.
-GameObject* FindAny(const Scene& scene, std::string_view name) {
-  if (GameObject* shown = scene.Find(name)) return shown;
-  for (GameObject* o : scene.Objects()) {
-    if (o->Name() == name && !InTemplate(*o)) return o;
-  }
-  return nullptr;
-}
 
 // A clip can only run on a shown object; a closing clip hides it again at its end.
 void PlayClip(GameObject* object, std::string_view clip) {
@@ -186,7 +170,7 @@ Sequence UIScript::WaitToLoadScene() {
 
 void UIScript::CreditSwitch() {
   if (!ShowingCredits) {
-    PlayClip(FindAny(GetScene(), names::CreditsPanel), clips::ShowCreditsAnim);
+    PlayClip(GetScene().FindAny(names::CreditsPanel), clips::ShowCreditsAnim);
     ShowingCredits = true;
     StartSequence(HideCredits());
   }
@@ -195,7 +179,7 @@ void UIScript::CreditSwitch() {
 
 Sequence UIScript::HideCredits() {
   co_await WaitSeconds(CreditsSeconds);
-  PlayClip(FindAny(GetScene(), names::CreditsPanel), clips::HideCreditsAnim);
+  PlayClip(GetScene().FindAny(names::CreditsPanel), clips::HideCreditsAnim);
   ShowingCredits = false;
 }
 
@@ -315,7 +299,7 @@ void UIScript::PlayButtonSound(int index) {
 }
 
 SoundSource* UIScript::InterfaceSource() const {
-  GameObject* bot1 = FindAny(GetScene(), seats::Bot1);
+  GameObject* bot1 = GetScene().FindAny(seats::Bot1);
   return bot1 ? bot1->GetComponent<SoundSource>() : nullptr;
 }
 

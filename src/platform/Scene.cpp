@@ -197,6 +197,23 @@ GameObject& Scene::Require(std::string_view name) const {
   return *o;
 }
 
+GameObject* Scene::FindAny(std::string_view name) const {
+  if (GameObject* shown = Find(name)) return shown;
+  for (GameObject* o : objects_) {
+    if (o->Name() != name) continue;
+    bool inTemplate = false;
+    for (const GameObject* p = o; p && !inTemplate; p = p->Parent()) inTemplate = p->IsTemplate();
+    if (!inTemplate) return o;
+  }
+  return nullptr;
+}
+
+GameObject& Scene::RequireAny(std::string_view name) const {
+  GameObject* o = FindAny(name);
+  if (!o) throw std::logic_error("no scene object named \"" + std::string(name) + "\"");
+  return *o;
+}
+
 GameObject* Scene::TouchRayTest(Vec2 worldPoint) const {
   if (ui_.HitTest(camera_.WorldToScreen(worldPoint))) return nullptr;
   GameObject* best = nullptr;

@@ -49,6 +49,11 @@ class Scene {
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   // Throws when no active object has the name: for wiring that must not fail.
   GameObject& Require(std::string_view name) const;
+  // Also switched-off objects (never a template or a part of one): the active
+  // one when there is one, else the first made. For panels that hide by
+  // switching off, and for wiring a scene before it is switched on.
+  GameObject* FindAny(std::string_view name) const;
+  GameObject& RequireAny(std::string_view name) const;
 
   // The point query over enabled touch areas; the top-drawn wins, and a point
   // under a shown interface element finds nothing.

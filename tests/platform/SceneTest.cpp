@@ -55,6 +55,27 @@ TEST(SceneTest, TreeAndFindSeeOnlyActiveObjects) {
   EXPECT_FALSE(s.Require("First").Parent()->Name().empty());
 }
 
+// FindAny also sees what is switched off, but never a template nor a part of one.
+TEST(SceneTest, FindAnySeesSwitchedOffObjectsButNoTemplate) {
+  test::Harness h([](Scene& s) {
+    s.CreateObject("Card", &s.CreateTemplate("Deck"));
+    s.CreateObject("Panel").SetActive(false);
+    auto& off = s.CreateObject("Twin");
+    off.SetActive(false);
+    s.CreateObject("Twin");
+    s.CreateObject("Inside", &off);
+  });
+  Scene& s = h.GetScene();
+  EXPECT_EQ(s.Find("Panel"), nullptr);
+  ASSERT_NE(s.FindAny("Panel"), nullptr);
+  EXPECT_FALSE(s.FindAny("Panel")->ActiveSelf());
+  EXPECT_TRUE(s.FindAny("Twin")->ActiveInHierarchy()) << "the active one comes first";
+  EXPECT_EQ(s.FindAny("Inside")->Parent()->Name(), "Twin");
+  EXPECT_EQ(s.FindAny("Deck"), nullptr);
+  EXPECT_EQ(s.FindAny("Card"), nullptr) << "a part of a template is not a scene object";
+  EXPECT_THROW(s.RequireAny("Card"), std::logic_error);
+}
+
 TEST(SceneTest, CopyOfATemplateKeepsNameFieldsAndDisabledComponents) {
   ObjectRef tmpl;
   test::Harness h([&](Scene& s) {

@@ -79,14 +79,7 @@ void Harness::PressEnter() {
 
 GameObject& Harness::Object(std::string_view name) const { return app_->GetScene().Require(name); }
 
-GameObject& Harness::AnyObject(std::string_view name) const {
-  for (GameObject* o : app_->GetScene().Objects()) {
-    bool inTemplate = false;
-    for (const GameObject* p = o; p; p = p->Parent()) inTemplate |= p->IsTemplate();
-    if (!inTemplate && o->Name() == name) return *o;
-  }
-  throw std::logic_error("no scene object named \"" + std::string(name) + "\"");
-}
+GameObject& Harness::AnyObject(std::string_view name) const { return app_->GetScene().RequireAny(name); }
 
 bool Harness::Shown(std::string_view name) const { return app_->GetScene().Find(name) != nullptr; }
 
