@@ -186,18 +186,25 @@ void ScoreBoard::OKbutton() {
 
 void ScoreBoard::StartNextRound() {
   GameObject* engineObject = GetScene().FindWithTag(tags::GameController);
+  auto* engine = engineObject ? engineObject->GetComponent<GameController>() : nullptr;
+  auto* dealer = engineObject ? engineObject->GetComponent<LoadCards>() : nullptr;
+  GameObject* humanSeat = GetScene().FindWithTag(tags::Player);
+  auto* human = humanSeat ? humanSeat->GetComponent<PlayerScript>() : nullptr;
+  // Without the table no round can start; the sheet stays up rather than half a round.
+  if (!engine || !dealer || !human) return;
   gc = engineObject;
   ScoreCardPanel->SetActive(false);
-  auto* dealer = engineObject->GetComponent<LoadCards>();
   dealer->SetEnabled(true);
   for (const ObjectRef& label : Bids) {
     SetText(label->Child(0), "0");
     SetText(label->Child(1), "0");
   }
-  engineObject->GetComponent<GameController>()->CloneStart();
-  GetScene().FindWithTag(tags::Player)->GetComponent<PlayerScript>()->ResetForRound();
+  engine->CloneStart();
+  human->ResetForRound();
   dealer->LoadCardsInScene();
-  for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) seat->GetComponent<BotAI>()->ResetForRound();
+  for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) {
+    if (auto* bot = seat->GetComponent<BotAI>()) bot->ResetForRound();
+  }
 }
 
 void ScoreBoard::PlayButtonSound(std::size_t index) {
