@@ -15,65 +15,7 @@ std::int64_t SceneFrame(const Scene& scene) { return scene.FrameCount(); }
 std::uint64_t SceneEndOfFrameEpoch(const Scene& scene) { return scene.EndOfFrameEpoch(); }
 void SceneNoteWait(Scene& scene, Sequence::Handle sequence) { scene.NoteWait(sequence); }
 
-namespace {
-
-// The heap's order puts the earliest due, and among equals the earliest started, on top.
-template <class TimedWait>
-bool DueLater(const TimedWait& a, const TimedWait& b) {
-  return a.dueMicros != b.dueMicros ? a.dueMicros > b.dueMicros : a.filed.serial > b.filed.serial;
-}
-
-template <class Filed>
-bool StartedEarlier(const Filed& a, const Filed& b) {
-  return a.serial < b.serial;
-}
-
-template <class Filed>
-void SortByStart(std::vector<Filed>& filed) {
-  if (!std::is_sorted(filed.begin(), filed.end(), StartedEarlier<Filed>)) {
-    std::sort(filed.begin(), filed.end(), StartedEarlier<Filed>);
-  }
-}
-
-bool Ready(const WaitState& w, const Scene& scene, bool endOfFrame) {
-  if (w.kind == WaitKind::EndOfFrame) return endOfFrame && w.endOfFrameEpoch < scene.EndOfFrameEpoch();
-  if (endOfFrame || scene.FrameCount() <= w.frame) return false;
-  switch (w.kind) {
-    case WaitKind::Seconds: return scene.NowMicros() >= w.dueMicros;
-    case WaitKind::Frame: return true;
-    case WaitKind::Until: return w.check(w.checkContext);
-    default: return false;
-  }
-}
-
-}  // namespace
-
-void Scene::NoteWait(Sequence::Handle sequence) { File({sequence.promise().serial, sequence}); }
-
-void Scene::FilePolled(Filed filed) {
-  if (!polled_.empty() && filed.serial < polled_.back().serial) polledOutOfOrder_ = true;
-  polled_.push_back(filed);
-}
-
-void Scene::FileTimed(TimedWait wait) {
-  if (timedRunStart_ == timedRun_.size() || !DueLater(timedRun_.back(), wait)) {
-    timedRun_.push_back(wait);
-    return;
-  }
-  timed_.push_back(wait);
-  std::push_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
-}
-
-void Scene::File(Filed filed) {
-  const WaitState& wait = filed.sequence.promise().wait;
-  switch (wait.kind) {
-    case WaitKind::Seconds: FileTimed({wait.dueMicros, filed}); break;
-    case WaitKind::Frame:
-    case WaitKind::Until: FilePolled(filed); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back(filed); break;
-    case WaitKind::None: break;
-  }
-}
+void Scene::NoteWait(Sequence::Handle sequence) { scheduler_.NoteWait(sequence); }
 
 Scene::Scene(Services services, Builder builder)
     : services_(services), builder_(std::move(builder)), ui_(*this) {
@@ -300,151 +242,16 @@ void Scene::StartSequence(Component& owner, Sequence sequence) {
   auto& p = h.promise();
   p.scene = this;
   p.owner = &owner;
-  p.serial = nextSerial_++;
-  p.index = sequences_.size();
-  sequences_.push_back(h);
-  std::exception_ptr error;
-  ResumeOne(h, error);
-  if (error) std::rethrow_exception(error);
+  scheduler_.Start(h);
 }
 
-std::size_t Scene::PendingSequenceCount() const {
-  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto h) {
-    return !h.promise().done && !h.promise().cancelled;
-  }));
-}
-
-void Scene::ResumeOne(Sequence::Handle sequence, std::exception_ptr& error) {
-  auto& p = sequence.promise();
-  p.wait.kind = WaitKind::None;
-  sequence.resume();
-  if (p.error && !error) error = std::exchange(p.error, nullptr);
-  if (p.done) Retire(sequence);
-}
-
-// A finished sequence is in no queue, so it can go at once.
-void Scene::Retire(Sequence::Handle sequence) {
-  const std::size_t at = sequence.promise().index;
-  Sequence::Handle last = sequences_.back();
-  sequences_[at] = last;
-  last.promise().index = at;
-  sequences_.pop_back();
-  sequence.destroy();
-}
+std::size_t Scene::PendingSequenceCount() const { return scheduler_.PendingCount(); }
 
 void Scene::CancelInactiveSequences() {
-  for (auto h : sequences_) {
-    auto& p = h.promise();
-    if (p.done || p.cancelled) continue;
-    if (p.owner->destroyed_ || !p.owner->object_->activeInHierarchy_) {
-      p.cancelled = true;
-      sweepNeeded_ = true;
-    }
-  }
+  scheduler_.Cancel([](const Component& c) { return c.destroyed_ || !c.object_->activeInHierarchy_; });
 }
 
-void Scene::ResumeSequences(bool endOfFrame) {
-  dueTimed_.clear();
-  if (endOfFrame) {
-    if (endOfFrame_.empty()) return;
-    candidates_.clear();
-    candidates_.swap(endOfFrame_);
-    SortByStart(candidates_);
-    ResumeInStartOrder(candidates_, true);
-    // Whatever was not ready waits for the next end of frame with the rest.
-    for (const Filed& f : candidates_) File(f);
-    candidates_.clear();
-  } else {
-    TakeDueTimedWaits();
-    if (std::exchange(polledOutOfOrder_, false)) SortByStart(polled_);
-    if (polled_.empty() && dueTimed_.empty()) return;
-    ResumeInStartOrder(polled_, false);
-  }
-  SweepSequences();
-}
-
-void Scene::TakeDueTimedWaits() {
-  while (timedRunStart_ < timedRun_.size() && timedRun_[timedRunStart_].dueMicros <= nowMicros_) {
-    dueTimed_.push_back(timedRun_[timedRunStart_++].filed);
-  }
-  if (timedRunStart_ == timedRun_.size()) {
-    timedRun_.clear();
-    timedRunStart_ = 0;
-  } else if (timedRunStart_ > timedRun_.size() / 2) {
-    timedRun_.erase(timedRun_.begin(), timedRun_.begin() + static_cast<std::ptrdiff_t>(timedRunStart_));
-    timedRunStart_ = 0;
-  }
-  while (!timed_.empty() && timed_.front().dueMicros <= nowMicros_) {
-    std::pop_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
-    dueTimed_.push_back(timed_.back().filed);
-    timed_.pop_back();
-  }
-  SortByStart(dueTimed_);
-}
-
-// Walks the due seconds-waits and the polled list merged by start order. A
-// condition is tested at its own turn, so one resumed earlier in the pass can
-// make it true. What is not ready stays in the list, closed up in place; what
-// waits anew during the pass is appended after the part walked, for next time.
-void Scene::ResumeInStartOrder(std::vector<Filed>& polled, bool endOfFrame) {
-  std::exception_ptr error;
-  const std::size_t count = polled.size();
-  std::size_t timed = 0;
-  std::size_t next = 0;
-  std::size_t kept = 0;
-  try {
-    while (timed < dueTimed_.size() || next < count) {
-      const bool takeTimed =
-          next == count || (timed < dueTimed_.size() && dueTimed_[timed].serial < polled[next].serial);
-      const Filed filed = takeTimed ? dueTimed_[timed] : polled[next];
-      const auto& p = filed.sequence.promise();
-      const bool ready = !p.cancelled && Ready(p.wait, *this, endOfFrame);
-      ++(takeTimed ? timed : next);
-      if (ready) {
-        ResumeOne(filed.sequence, error);
-      } else if (p.cancelled) {
-        continue;
-      } else if (takeTimed) {
-        File(filed);
-      } else {
-        polled[kept++] = filed;
-      }
-    }
-  } catch (...) {
-    // A condition threw: what was not looked at yet keeps waiting.
-    for (; timed < dueTimed_.size(); ++timed) File(dueTimed_[timed]);
-    polled.erase(polled.begin() + static_cast<std::ptrdiff_t>(kept),
-                 polled.begin() + static_cast<std::ptrdiff_t>(next));
-    throw;
-  }
-  polled.erase(polled.begin() + static_cast<std::ptrdiff_t>(kept),
-               polled.begin() + static_cast<std::ptrdiff_t>(count));
-  dueTimed_.clear();
-  if (error) std::rethrow_exception(error);
-}
-
-// Sequences stopped with their object leave the queues and the list here, never
-// while a pass is walking them.
-void Scene::SweepSequences() {
-  if (!sweepNeeded_) return;
-  sweepNeeded_ = false;
-  const auto stopped = [](Sequence::Handle h) { return h.promise().cancelled; };
-  const auto stoppedFiled = [&](const Filed& f) { return stopped(f.sequence); };
-  const auto stoppedTimed = [&](const TimedWait& t) { return stopped(t.filed.sequence); };
-  timedRun_.erase(timedRun_.begin(), timedRun_.begin() + static_cast<std::ptrdiff_t>(timedRunStart_));
-  timedRunStart_ = 0;
-  std::erase_if(timedRun_, stoppedTimed);
-  std::erase_if(timed_, stoppedTimed);
-  std::make_heap(timed_.begin(), timed_.end(), DueLater<TimedWait>);
-  std::erase_if(polled_, stoppedFiled);
-  std::erase_if(endOfFrame_, stoppedFiled);
-  std::erase_if(sequences_, [&](Sequence::Handle h) {
-    if (!stopped(h)) return false;
-    h.destroy();
-    return true;
-  });
-  for (std::size_t i = 0; i < sequences_.size(); ++i) sequences_[i].promise().index = i;
-}
+SequenceScheduler::Clock Scene::SchedulerClock() const { return {nowMicros_, frame_, endOfFrameEpoch_}; }
 
 void Scene::RunFirstFrameCalls() {
   if (!startScanNeeded_) return;
@@ -516,7 +323,7 @@ void Scene::CarryOutDestructions() {
     MarkDead(*o, dead);
   }
   CancelInactiveSequences();
-  SweepSequences();
+  scheduler_.Sweep();
   std::erase_if(frameSteps_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](GameObject* o) { return o->dead_; });
@@ -536,14 +343,7 @@ void Scene::Clear() {
   for (GameObject* o : objects_) {
     if (o->activeInHierarchy_) TellDeactivated(*o);
   }
-  for (auto h : sequences_) h.destroy();
-  sequences_.clear();
-  timed_.clear();
-  timedRun_.clear();
-  timedRunStart_ = 0;
-  polled_.clear();
-  endOfFrame_.clear();
-  sweepNeeded_ = polledOutOfOrder_ = false;
+  scheduler_.Clear();
   ui_.Reset();
   frameSteps_.clear();
   justStarted_.clear();
@@ -574,13 +374,13 @@ void Scene::Frame(const InputFrame& input, std::int64_t deltaMicros,
   ui_.HandleInput(input_);
   RunFirstFrameCalls();
   RunFrameSteps();
-  ResumeSequences(false);
+  scheduler_.Resume(SchedulerClock(), false);
   AdvanceAnimations();
   if (draw) draw();
   ++endOfFrameEpoch_;
-  ResumeSequences(true);
+  scheduler_.Resume(SchedulerClock(), true);
   CarryOutDestructions();
-  SweepSequences();
+  scheduler_.Sweep();
   if (reloadRequested_) {
     reloadRequested_ = false;
     Clear();

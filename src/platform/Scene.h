@@ -5,7 +5,6 @@
 // order; due sequences; animation clips; draw; end-of-frame sequences;
 // destructions; a requested reload.
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "platform/SequenceScheduler.h"
 #include "platform/Services.h"
 #include "platform/UiSystem.h"
 
@@ -105,17 +105,6 @@ class Scene {
   void NoteStartable() { startScanNeeded_ = true; }
 
  private:
-  // A waiting sequence with its start serial at hand, so that ordering the
-  // queues never has to look into the sequences themselves.
-  struct Filed {
-    std::uint64_t serial;
-    Sequence::Handle sequence;
-  };
-  struct TimedWait {
-    std::int64_t dueMicros;
-    Filed filed;
-  };
-
   GameObject& NewObject(std::string name);
   GameObject& CopyTree(const GameObject& original, GameObject* parent);
   void RefreshActive(GameObject& object, std::vector<GameObject*>& becameActive,
@@ -123,18 +112,10 @@ class Scene {
   static void TellDeactivated(GameObject& object);
   void CreateComponents(const std::vector<GameObject*>& objects);
   void CancelInactiveSequences();
+  SequenceScheduler::Clock SchedulerClock() const;
   void RunFirstFrameCalls();
   void JoinFrameSteps();
   void RunFrameSteps();
-  void ResumeSequences(bool endOfFrame);
-  void TakeDueTimedWaits();
-  void ResumeInStartOrder(std::vector<Filed>& polled, bool endOfFrame);
-  void File(Filed filed);
-  void FileTimed(TimedWait wait);
-  void FilePolled(Filed filed);
-  void ResumeOne(Sequence::Handle sequence, std::exception_ptr& error);
-  void Retire(Sequence::Handle sequence);
-  void SweepSequences();
   void AdvanceAnimations();
   void CarryOutDestructions();
   void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
@@ -155,23 +136,7 @@ class Scene {
   std::vector<Component*> justStarted_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Animation>> animations_;
-  // Every live sequence, in no order; each knows its place for an O(1) removal.
-  std::vector<Sequence::Handle> sequences_;
-  // Where the waiting sequences are filed: seconds-waits by due time then start
-  // order, so that a frame looks only at the due ones; frame and
-  // condition waits polled every frame; end-of-frame waits for their own pass.
-  std::vector<TimedWait> timed_;
-  // Most seconds-waits are filed in due order (the same wait started frame
-  // after frame), so they queue up here from timedRunStart_ on, cheaper than
-  // the heap; only one that would jump the queue goes to the heap.
-  std::vector<TimedWait> timedRun_;
-  std::size_t timedRunStart_ = 0;
-  std::vector<Filed> polled_;
-  std::vector<Filed> endOfFrame_;
-  // The candidates of the pass in progress taken out of their queues: what
-  // waits during it is filed afresh and looked at from the next pass on.
-  std::vector<Filed> dueTimed_;
-  std::vector<Filed> candidates_;
+  SequenceScheduler scheduler_;
   std::vector<ObjectRef> destroyQueue_;
   std::uint64_t nextSerial_ = 1;
   std::int64_t nowMicros_ = 0;
@@ -183,8 +148,6 @@ class Scene {
   bool reloadRequested_ = false;
   bool startScanNeeded_ = false;
   bool frameStepsToPrune_ = false;
-  bool sweepNeeded_ = false;
-  bool polledOutOfOrder_ = false;
   InputFrame input_;
   Camera camera_;
   UiSystem ui_;
