@@ -94,6 +94,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class ObjectTable;
   friend class ObjectRef;
   GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
   struct Pose {

@@ -38,6 +38,7 @@ class ObjectRef {
 
  private:
   friend class Scene;
+  friend class ObjectTable;
   ObjectRef(const ObjectSlots* slots, std::uint32_t index, std::uint32_t generation)
       : slots_(slots), index_(index), generation_(generation) {}
   const ObjectSlots* slots_ = nullptr;

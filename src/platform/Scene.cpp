@@ -18,10 +18,7 @@ void SceneNoteWait(Scene& scene, Sequence::Handle sequence) { scene.NoteWait(seq
 void Scene::NoteWait(Sequence::Handle sequence) { scheduler_.NoteWait(sequence); }
 
 Scene::Scene(Services services, Builder builder)
-    : services_(services), builder_(std::move(builder)), ui_(*this) {
-  slots_.emplace_back();
-  owned_.emplace_back();
-}
+    : services_(services), builder_(std::move(builder)), ui_(*this) {}
 
 Scene::~Scene() { Clear(); }
 
@@ -30,7 +27,7 @@ void Scene::Load() {
   builder_(*this);
   loading_ = false;
   std::vector<GameObject*> active;
-  for (GameObject* o : objects_) {
+  for (GameObject* o : table_.Objects()) {
     if (o->activeInHierarchy_) active.push_back(o);
   }
   CreateComponents(active);
@@ -38,21 +35,10 @@ void Scene::Load() {
 }
 
 GameObject& Scene::NewObject(std::string name) {
-  std::uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-    owned_.emplace_back();
-  }
-  owned_[slot].reset(new GameObject(*this, std::move(name)));
-  GameObject& o = *owned_[slot];
-  slots_[slot].object = &o;
-  o.slot_ = slot;
+  std::unique_ptr<GameObject> made(new GameObject(*this, std::move(name)));
+  GameObject& o = *made;
+  o.slot_ = table_.Store(std::move(made));
   o.serial_ = nextSerial_++;
-  objects_.push_back(&o);
   return o;
 }
 
@@ -66,7 +52,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 GameObject& Scene::CreateTemplate(std::string name) {
   GameObject& o = NewObject(std::move(name));
   o.template_ = true;
-  roots_.push_back(&o);
+  table_.Roots().push_back(&o);
   return o;
 }
 
@@ -98,11 +84,11 @@ GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, Quat r
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
   object.ForgetPose();
-  auto& from = object.parent_ ? object.parent_->children_ : roots_;
+  auto& from = object.parent_ ? object.parent_->children_ : table_.Roots();
   auto at = std::find(from.begin(), from.end(), &object);
   if (at != from.end()) from.erase(at);
   object.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(&object);
+  (parent ? parent->children_ : table_.Roots()).push_back(&object);
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -111,43 +97,15 @@ void Scene::Destroy(GameObject& object) {
   destroyQueue_.push_back(HandleOf(object));
 }
 
-GameObject* Scene::Find(std::string_view name) const {
-  for (GameObject* o : objects_) {
-    if (o->activeInHierarchy_ && !o->dead_ && o->name_ == name) return o;
-  }
-  return nullptr;
-}
-
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-  for (GameObject* o : objects_) {
-    if (o->activeInHierarchy_ && !o->dead_ && o->tag_ == tag) return o;
-  }
-  return nullptr;
-}
-
-std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  for (GameObject* o : objects_) {
-    if (o->activeInHierarchy_ && !o->dead_ && o->tag_ == tag) found.push_back(o);
-  }
-  return found;
-}
+GameObject* Scene::Find(std::string_view name) const { return table_.Find(name); }
+GameObject* Scene::FindWithTag(std::string_view tag) const { return table_.FindWithTag(tag); }
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const { return table_.FindAllWithTag(tag); }
+GameObject* Scene::FindAny(std::string_view name) const { return table_.FindAny(name); }
 
 GameObject& Scene::Require(std::string_view name) const {
   GameObject* o = Find(name);
   if (!o) throw std::logic_error("no active scene object named \"" + std::string(name) + "\"");
   return *o;
-}
-
-GameObject* Scene::FindAny(std::string_view name) const {
-  if (GameObject* shown = Find(name)) return shown;
-  for (GameObject* o : objects_) {
-    if (o->Name() != name) continue;
-    bool inTemplate = false;
-    for (const GameObject* p = o; p && !inTemplate; p = p->Parent()) inTemplate = p->IsTemplate();
-    if (!inTemplate) return o;
-  }
-  return nullptr;
 }
 
 GameObject& Scene::RequireAny(std::string_view name) const {
@@ -160,7 +118,7 @@ GameObject* Scene::TouchRayTest(Vec2 worldPoint) const {
   if (ui_.HitTest(camera_.WorldToScreen(worldPoint))) return nullptr;
   GameObject* best = nullptr;
   int bestOrder = 0;
-  for (GameObject* o : objects_) {
+  for (GameObject* o : table_.Objects()) {
     if (!o->activeInHierarchy_ || o->dead_) continue;
     const auto* area = o->GetComponent<TouchArea>();
     if (!area || !area->Enabled() || !area->Contains(worldPoint)) continue;
@@ -318,7 +276,7 @@ void Scene::CarryOutDestructions() {
   for (const ObjectRef& ref : std::exchange(destroyQueue_, {})) {
     GameObject* o = ref.Get();
     if (!o || o->dead_) continue;
-    auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
+    auto& siblings = o->parent_ ? o->parent_->children_ : table_.Roots();
     siblings.erase(std::find(siblings.begin(), siblings.end(), o));
     MarkDead(*o, dead);
   }
@@ -326,21 +284,13 @@ void Scene::CarryOutDestructions() {
   scheduler_.Sweep();
   std::erase_if(frameSteps_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(objects_, [](GameObject* o) { return o->dead_; });
   std::erase_if(animations_, [](const Ref<Animation>& a) { return !a.Get(); });
-  for (GameObject* o : dead) FreeSlot(o->slot_);
+  table_.RemoveDead(dead);
   MarkChanged();
 }
 
-void Scene::FreeSlot(std::uint32_t slot) {
-  ++slots_[slot].generation;
-  slots_[slot].object = nullptr;
-  freeSlots_.push_back(slot);
-  owned_[slot].reset();
-}
-
 void Scene::Clear() {
-  for (GameObject* o : objects_) {
+  for (GameObject* o : table_.Objects()) {
     if (o->activeInHierarchy_) TellDeactivated(*o);
   }
   scheduler_.Clear();
@@ -350,11 +300,7 @@ void Scene::Clear() {
   pendingStart_.clear();
   animations_.clear();
   destroyQueue_.clear();
-  objects_.clear();
-  roots_.clear();
-  for (std::uint32_t i = 1; i < slots_.size(); ++i) {
-    if (slots_[i].object) FreeSlot(i);
-  }
+  table_.Clear();
   MarkChanged();
 }
 

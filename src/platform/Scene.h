@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ObjectRef.h"
+#include "platform/ObjectTable.h"
 #include "platform/Sequence.h"
 #include "platform/SequenceScheduler.h"
 #include "platform/Services.h"
@@ -83,17 +84,15 @@ class Scene {
   void Frame(const InputFrame& input, std::int64_t deltaMicros, const std::function<void()>& draw);
 
   // Roots and all objects in creation order, for the backends and tests.
-  const std::vector<GameObject*>& Roots() const { return roots_; }
-  const std::vector<GameObject*>& Objects() const { return objects_; }
+  const std::vector<GameObject*>& Roots() const { return table_.Roots(); }
+  const std::vector<GameObject*>& Objects() const { return table_.Objects(); }
   std::size_t PendingSequenceCount() const;
   // True while any interface element or frame step has changed what is shown.
   std::uint64_t ChangeCounter() const { return changeCounter_; }
   void MarkChanged() { ++changeCounter_; }
 
   // Framework internals.
-  ObjectRef HandleOf(const GameObject& object) const {
-    return ObjectRef(&slots_, object.slot_, slots_[object.slot_].generation);
-  }
+  ObjectRef HandleOf(const GameObject& object) const { return table_.Handle(object.slot_); }
   void StartSequence(Component& owner, Sequence sequence);
   void OnActiveChanged(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
@@ -119,17 +118,11 @@ class Scene {
   void AdvanceAnimations();
   void CarryOutDestructions();
   void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
-  void FreeSlot(std::uint32_t slot);
   void Clear();
 
   Services services_;
   Builder builder_;
-  // Slot 0 is never used, so a zero handle is null; owned_ runs beside slots_.
-  ObjectSlots slots_;
-  std::vector<std::unique_ptr<GameObject>> owned_;
-  std::vector<std::uint32_t> freeSlots_;
-  std::vector<GameObject*> objects_;
-  std::vector<GameObject*> roots_;
+  ObjectTable table_;
   // Started components that may have a frame step, in creation order; those
   // found to have none are pruned.
   std::vector<Component*> frameSteps_;
