@@ -154,13 +154,6 @@ Vec3 GameObject::LossyScale() const {
   return parent_ ? parent_->WorldPose().Scale(localScale_) : localScale_;
 }
 
-Component* GameObject::ComponentBySerial(std::uint64_t serial) const {
-  for (const auto& c : components_) {
-    if (c->serial_ == serial) return c->destroyed_ ? nullptr : c.get();
-  }
-  return nullptr;
-}
-
 void GameObject::Destroy() { scene_->Destroy(*this); }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

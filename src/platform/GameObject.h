@@ -84,7 +84,6 @@ class GameObject {
     return ref;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-  Component* ComponentBySerial(std::uint64_t serial) const;
 
   ObjectRef Ref() const { return ObjectRef(this); }
   Scene& GetScene() const { return *scene_; }

@@ -43,9 +43,6 @@ class Sequence {
     std::exception_ptr error;
     WaitState wait;
 
-    static void* operator new(std::size_t size);
-    static void operator delete(void* frame, std::size_t size);
-
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
     }
