@@ -2,6 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+# The checkers' usual optimisation: the game's code runs its matches about twice
+# as fast as at -O0, and nothing the checkers see is lost.
+ASAN_OPT ?= -O1 -g
 # Warnings are errors for developers and CI; a packager builds with plain cmake.
 CMAKE_FLAGS ?= -DTT_WERROR=ON
 
@@ -23,7 +26,7 @@ test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$(ASAN_OPT)" -DTT_SANITIZE=ON -DTT_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tt_tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
