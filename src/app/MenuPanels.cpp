@@ -296,19 +296,19 @@ GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
   return dialog;
 }
 
-// The seats' names, each beside its seat's bid display; in seat order they are
+// The seats' names, each over its seat's bid display; in seat order they are
 // also the labels the second play mode names.
 void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   auto& group = m.Rect("MultiplayerNames", table, UiRect::Fill());
-  // Scene units from each seat object, just under its bid display.
-  const std::vector<std::pair<std::string_view, Vec2>> labels{{names::PlayerName, {-3.9f, 4.35f}},
-                                                              {names::Bot1Name, {1.5f, 0.8f}},
-                                                              {names::Bot2Name, {-2.4f, -1.6f}},
-                                                              {names::Bot3Name, {-1.5f, 0.8f}}};
+  // Scene units from each seat object, just over its bid display.
+  const std::vector<std::pair<std::string_view, Vec2>> labels{{names::PlayerName, {-4.4f, 3.45f}},
+                                                              {names::Bot1Name, {0, 2.45f}},
+                                                              {names::Bot2Name, {-3.7f, 0.3f}},
+                                                              {names::Bot3Name, {0, 2.45f}}};
   ui.ScreenNames.clear();
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
-    auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {360, 56}),
-                          seats::BySeatNumber[seat], 40, Paper);
+    auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {300, 50}),
+                          seats::BySeatNumber[seat], 38, Paper);
     label.GetComponent<Text>()->bold = true;
     if (GameObject* seatObject = FindAny(m.scene, seats::BySeatNumber[seat])) {
       label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
@@ -328,15 +328,14 @@ GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   return table;
 }
 
-// The bid slider's value, shown on the bidding panel above the slider.
+// The bid slider's value, shown on the bidding panel after its title.
 void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   GameObject* panel = FindAny(scene, names::BidPanel);
   GameObject* sliderObject = FindAny(scene, names::BidSlider);
   auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
   if (!panel || !slider) return;
-  const UiRect* at = sliderObject->GetComponent<UiRect>();
-  const Vec2 above = at ? Vec2{at->anchoredPosition.x, at->anchoredPosition.y + 72} : Vec2{0, 72};
-  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 0.5f}, above, {240, 80}), "1", 70, Gold);
+  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 1}, {155, -58}, {200, 90}), "1", 76, Gold,
+                        TextAlign::Left);
   value.GetComponent<Text>()->bold = true;
   ui.BidValue = value.GetComponent<Text>();
   ui.BidSlider = slider;
