@@ -388,6 +388,13 @@ void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject&
     board->menu.SetNames = [menu] {
       if (UIScript* u = menu.Get()) u->SetNames();
     };
+    board->menu.SeatNames = [menu] {
+      std::vector<std::string> names;
+      if (const UIScript* u = menu.Get()) {
+        for (const Ref<Text>& label : u->ScreenNames) names.push_back(label ? label->text : std::string());
+      }
+      return names;
+    };
     board->ActivationList.push_back(&tableControls);
   }
   if (GameObject* engine = FindAny(scene, names::SceneManager)) {

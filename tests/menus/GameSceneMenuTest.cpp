@@ -14,6 +14,7 @@
 #include "motion/CardsAnim.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
@@ -101,6 +102,12 @@ TEST(GameSceneMenuTest, SeatsCarryTheirNamesInBothModes) {
   StartMatch(h, "MultiPlayer");
   EXPECT_EQ(h.TextOf("PlayerName"), "Ann");
   for (const char* bot : {"Bot1Name", "Bot2Name", "Bot3Name"}) EXPECT_EQ(h.TextOf(bot), "Rosa");
+  // The sheet and the table's totals name the seats as their labels do.
+  for (const char* seat : {"1", "2", "3", "4"}) {
+    const std::string expected = seat == std::string("1") ? "Ann" : "Rosa";
+    EXPECT_EQ(h.AnyObject(std::string("Heading") + seat).GetComponent<Text>()->text, expected) << seat;
+    EXPECT_EQ(h.TextOf(std::string("ScreenScoreName") + seat), expected) << seat;
+  }
 }
 
 TEST(GameSceneMenuTest, ChosenCardBackShowsOnTheNextTableAfterARestart) {
