@@ -142,10 +142,11 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   // A bid is a whole number of tricks, so the knob moves from one to the next.
   value.wholeNumbers = true;
   value.SetValue(1);
-  widgets::MakeButton(scene, std::string(table::BidConfirm), panel, UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid",
-                      art::ButtonAccent)
-      .GetComponent<Button>()
-      ->Bind(engine, &GameController::SetBidButton);
+  auto& confirm = *widgets::MakeButton(scene, std::string(table::BidConfirm), panel,
+                                       UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid", art::ButtonAccent)
+                       .GetComponent<Button>();
+  confirm.Bind(engine, &GameController::SetBidButton);
+  confirm.pressedByEnter = true;
   panel.SetActive(false);
   return panel;
 }
@@ -201,6 +202,11 @@ void BuildTable(Scene& scene) {
   marker.SetLocalPosition(kTurnMarkerBesideName);
   marker.SetActive(false);
   engine.Pturn = &marker;
+  // Over the table's cards (1 to 4) and under nothing that lies near them.
+  GameObject& glow = scene.CreateObject(std::string(table::TrickGlow), &root);
+  ShowAt(glow, art::TrickGlow, {9, 12}, 8);
+  glow.SetActive(false);
+  engine.TrickGlow = &glow;
   engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
 
   std::vector<GameObject*> displays;

@@ -279,9 +279,11 @@ void UIScript::SetNames() {
   }
 }
 
-std::string UIScript::RecordText(int matchesWon, int matchesLose, int roundsWon, int roundsLose) {
-  return "Matches Won : " + std::to_string(matchesWon) + "\nMatches Lose : " + std::to_string(matchesLose) +
-         "\nRounds Won  : " + std::to_string(roundsWon) + "\nRounds Lose  : " + std::to_string(roundsLose);
+std::string UIScript::RecordLabels() { return "Matches won\nMatches lost\nRounds won\nRounds lost"; }
+
+std::string UIScript::RecordNumbers(int matchesWon, int matchesLose, int roundsWon, int roundsLose) {
+  return std::to_string(matchesWon) + "\n" + std::to_string(matchesLose) + "\n" + std::to_string(roundsWon) + "\n" +
+         std::to_string(roundsLose);
 }
 
 void UIScript::ShowRecord() {
@@ -294,9 +296,10 @@ void UIScript::ShowRecord() {
   ShowingRecord = true;
   Show(RecordPanel, true);
   const PreferenceStore& store = *Device().prefs;
-  SetText(ChildOf(RecordPanel, 0),
-          RecordText(prefs::Counter(store, prefs::MatchesWon), prefs::Counter(store, prefs::MatchesLose),
-                     prefs::Counter(store, prefs::RoundsWon), prefs::Counter(store, prefs::RoundsLose)));
+  SetText(ChildOf(RecordPanel, 0), RecordLabels());
+  SetText(ChildOf(RecordPanel, 1),
+          RecordNumbers(prefs::Counter(store, prefs::MatchesWon), prefs::Counter(store, prefs::MatchesLose),
+                        prefs::Counter(store, prefs::RoundsWon), prefs::Counter(store, prefs::RoundsLose)));
 }
 
 void UIScript::SliderValue() {

@@ -78,8 +78,9 @@ class UIScript : public ComponentOf<UIScript> {
   // The interface sound source: the one on "Bot1".
   SoundSource* InterfaceSource() const;
 
-  // The record text as the records view shows it.
-  static std::string RecordText(int matchesWon, int matchesLose, int roundsWon, int roundsLose);
+  // The records view's two columns: the labels, and the numbers in the same order.
+  static std::string RecordLabels();
+  static std::string RecordNumbers(int matchesWon, int matchesLose, int roundsWon, int roundsLose);
 
  protected:
   void OnCreate() override;

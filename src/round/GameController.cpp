@@ -186,6 +186,25 @@ void GameController::OnFrame() {
   if (!dimmedCards_.empty() && (ct != CardTurn::Player || played)) LiftRestriction();
   BiddingTrigger();
   TrickCheck();
+  FollowTrickGlow();
+}
+
+void GameController::ShowTrickGlow(bool shown) {
+  if (GameObject* glow = TrickGlow.Get()) glow->SetActive(shown && BigCard);
+}
+
+// The glow keeps to the winning card while it lands and lies turned.
+void GameController::FollowTrickGlow() {
+  GameObject* glow = TrickGlow.Get();
+  if (!glow || !glow->ActiveSelf()) return;
+  const GameObject* card = BigCard.Get();
+  if (!card) {
+    glow->SetActive(false);
+    return;
+  }
+  glow->SetPosition(card->Position());
+  glow->SetRotation(card->Rotation());
+  glow->SetLocalScale(card->LossyScale());
 }
 
 void GameController::BiddingTrigger() {
@@ -199,6 +218,7 @@ void GameController::TrickCheck() {
   if (!BigCard) BiggestCardOnTable();
   ++RoundPlayed;
   Winner = BigCard ? BigCard->Parent() : nullptr;
+  ShowTrickGlow(true);
   ct = CardTurn::None;
   StartSequence(LetUserSeeCards());
   SetCompleted = false;
@@ -240,6 +260,7 @@ bool GameController::TrickArrived(const GameObject& seat) const {
 }
 
 Sequence GameController::SetCompletion() {
+  ShowTrickGlow(false);
   const ObjectRef seat = BigCard ? ObjectRef(BigCard->Parent()) : ObjectRef();
   if (seat) {
     const Vec3 target = seat->Position();

@@ -32,6 +32,9 @@ class GameController : public ComponentOf<GameController> {
   ObjectRef BigCard;
   // The human's turn marker.
   ObjectRef Pturn;
+  // Shown around the card that takes the trick while a full trick waits to
+  // be gathered, so the player sees who takes it.
+  ObjectRef TrickGlow;
   // 0: a card is put on the table; 1: a trick is taken.
   std::vector<SoundClip> CardSounds;
   // Seat number (1 Player .. 4 Bot3) whose turn it is or was last; 0 after a round.
@@ -104,6 +107,8 @@ class GameController : public ComponentOf<GameController> {
   static bool Arrived(const ObjectRef& card, const GameObject& seat);
   bool TrickArrived(const GameObject& seat) const;
   void LiftRestriction();
+  void ShowTrickGlow(bool shown);
+  void FollowTrickGlow();
 
   // Hand cards dimmed on the human's turn, brightened when the turn moves on.
   std::vector<ObjectRef> dimmedCards_;

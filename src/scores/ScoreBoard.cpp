@@ -36,6 +36,12 @@ struct SeatResult {
   int won = 0;
 };
 
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 SeatResult ResultOf(const GameObject& seat) {
   if (const auto* human = seat.GetComponent<PlayerScript>()) return {human->BidMade, human->WinCount};
   if (const auto* bot = seat.GetComponent<BotAI>()) return {bot->BidMade, bot->WinCount};
@@ -259,10 +265,20 @@ void ScoreBoard::PlaySP() {
 void ScoreBoard::SetUserNameButton() {
   if (transitionRunning_) return;
   const auto* typed = UsernamePanel->Child(0).Child(0).GetComponent<Text>();
-  if (!typed || typed->text.empty()) return;
-  Device().log->Write(typed->text);
-  Device().prefs->SetString(prefs::UserName, typed->text);
+  // Spaces around a name would show as a blank or shifted label on the table.
+  const std::string name = typed ? Trimmed(typed->text) : std::string();
+  if (name.empty()) {
+    SetNameMessage("Type your name first");
+    return;
+  }
+  SetNameMessage("");
+  Device().log->Write(name);
+  Device().prefs->SetString(prefs::UserName, name);
   StartMatch();
+}
+
+void ScoreBoard::SetNameMessage(std::string_view message) {
+  if (GameObject* line = NameMessage.Get()) SetText(*line, message);
 }
 
 void ScoreBoard::StartMatch() {

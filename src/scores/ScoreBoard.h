@@ -55,6 +55,8 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   SoundClip ExplosiveClip;
   // Child 0 is the name field, whose child 0 shows the typed name.
   ObjectRef UsernamePanel;
+  // A text on the name panel that says why a name was not taken.
+  ObjectRef NameMessage;
   // Switched on in this order when a match starts.
   std::vector<ObjectRef> ActivationList;
   std::string PlayModeName;
@@ -94,6 +96,7 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void PlayButtonSound(std::size_t index);
   void PlayOnInterfaceSource(const SoundClip& clip);
   void StartMatch();
+  void SetNameMessage(std::string_view message);
   void PlayTransitionClip(std::string_view clip);
 
   bool viewPending_ = false;

@@ -90,6 +90,22 @@ TEST(MenuScreensTest, SettingsOpenThenCloseAndOpeningClosesTheDialogs) {
   EXPECT_EQ(tray.GetComponent<Animation>()->LastPlayed(), "SettingAnimClose");
   h.Seconds(0.5);
   EXPECT_FALSE(h.Shown("SettingsPanel"));
+  // The panel's own close control is the same toggle.
+  h.Tap("SettingsButton");
+  h.Seconds(0.5);
+  h.Tap("SettingsClose");
+  EXPECT_FALSE(Menu(h).ShowingSettingOptions);
+  EXPECT_EQ(tray.GetComponent<Animation>()->LastPlayed(), "SettingAnimClose");
+  h.Seconds(0.5);
+  EXPECT_FALSE(h.Shown("SettingsPanel"));
+}
+
+// The choices that leave look risky, and the safe one is the main button.
+TEST(MenuScreensTest, LeavingLooksRiskyAndStayingIsTheMainChoice) {
+  test::Harness h(test::BuildMenuFixture);
+  const auto look = [&](std::string_view button) { return h.AnyObject(button).GetComponent<Image>()->picture.name; };
+  for (const char* risky : {"ExitConfirm", "LeaveConfirm"}) EXPECT_EQ(look(risky), art::ButtonRisky.name) << risky;
+  for (const char* safe : {"ExitCancel", "LeaveCancel"}) EXPECT_EQ(look(safe), art::ButtonAccent.name) << safe;
 }
 
 TEST(MenuScreensTest, RecordsViewShowsTheStoredRecordExactly) {
@@ -99,7 +115,8 @@ TEST(MenuScreensTest, RecordsViewShowsTheStoredRecordExactly) {
   h.prefs.SetInt(prefs::RoundsWon, 7);
   h.prefs.SetInt(prefs::RoundsLose, 8);
   h.Tap("RecordsButton");
-  EXPECT_EQ(h.TextOf("RecordText"), "Matches Won : 2\nMatches Lose : 3\nRounds Won  : 7\nRounds Lose  : 8");
+  EXPECT_EQ(h.TextOf("RecordText"), "Matches won\nMatches lost\nRounds won\nRounds lost");
+  EXPECT_EQ(h.TextOf("RecordNumbers"), "2\n3\n7\n8") << "a column of its own, so the numbers line up";
   h.Tap("RecordsButton");
   EXPECT_FALSE(h.Shown("RecordPanel"));
   EXPECT_TRUE(h.Backend().ClipsOn("Bot1").empty()) << "the records view is silent";
@@ -108,7 +125,7 @@ TEST(MenuScreensTest, RecordsViewShowsTheStoredRecordExactly) {
 TEST(MenuScreensTest, FreshStoreGetsItsDefaultsAndFourZeroCounters) {
   test::Harness h(test::BuildMenuFixture);
   h.Tap("RecordsButton");
-  EXPECT_EQ(h.TextOf("RecordText"), "Matches Won : 0\nMatches Lose : 0\nRounds Won  : 0\nRounds Lose  : 0");
+  EXPECT_EQ(h.TextOf("RecordNumbers"), "0\n0\n0\n0");
   EXPECT_EQ(h.prefs.GetString(prefs::Music), "true");
   EXPECT_EQ(h.prefs.GetString(prefs::Sound), "true");
   EXPECT_EQ(h.prefs.GetInt(prefs::CurrentCard), 0);
@@ -120,7 +137,7 @@ TEST(MenuScreensTest, AStoreWithoutRoundsWonKeepsTheCountersItStillHolds) {
   store.SetInt(prefs::RoundsLose, 9);
   test::Harness h(test::BuildMenuFixture, {.prefs = &store});
   h.Tap("RecordsButton");
-  EXPECT_EQ(h.TextOf("RecordText"), "Matches Won : 5\nMatches Lose : 0\nRounds Won  : 0\nRounds Lose  : 9");
+  EXPECT_EQ(h.TextOf("RecordNumbers"), "5\n0\n0\n9");
 }
 
 TEST(MenuScreensTest, BidSliderSnapsWhenATouchEnds) {

@@ -68,7 +68,7 @@ TEST(StoredValuesTest, TheRecordViewShowsANegativeCounterAsNothing) {
   store.SetString(prefs::MatchesLose, "12");
   test::Harness h(BuildGameScene, {.prefs = &store});
   h.Tap("RecordsButton");
-  EXPECT_EQ(h.TextOf("RecordText"), "Matches Won : 0\nMatches Lose : 0\nRounds Won  : 2\nRounds Lose  : 0");
+  EXPECT_EQ(h.TextOf("RecordNumbers"), "0\n0\n2\n0");
 }
 
 TEST(StoredValuesTest, ALoadedNameIsCleanedAsTypedTextIs) {
