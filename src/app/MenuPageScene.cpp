@@ -56,7 +56,7 @@ void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
   auto& input = field.AddComponent<TextInput>();
   input.display = shown.GetComponent<Text>();
   input.focusWhenShown = true;
-  GameObject& counter = MakeLabel(scene, names::NameCounter, panel, UiRect::At({0.5f, 0.5f}, {300, -78}, {200, 44}),
+  GameObject& counter = MakeLabel(scene, names::NameCounter, panel, UiRect::At({0.5f, 0.5f}, {250, -78}, {200, 44}),
                                   "0/" + std::to_string(input.maxLength), 32);
   counter.GetComponent<Text>()->align = TextAlign::Right;
   input.counter = counter.GetComponent<Text>();
