@@ -94,16 +94,19 @@ void BuildFade(Scene& scene, ScoreBoard& board) {
   anim.clips.push_back(OpacityClip(std::string(clips::FadeOut), {{0, 1}, {0.4f, 0}}));
   anim.clips.push_back(OpacityClip(std::string(clips::LoadingMultiplayer), {{0, 0}, {0.4f, 1}, {5.3f, 1}}));
   board.TransImg = &fade;
-  // On the fade, so it fades in and out with it.
-  GameObject& sign = MakeLabel(scene, names::FindingPlayers, fade, UiRect::At({0.5f, 0.5f}, {0, 40}, {900, 90}),
-                               "Finding players...", 60, Paper);
+  // On the fade, so it fades in and out with it, and on a panel of its own,
+  // so it reads over whatever the fade half hides.
+  GameObject& sign = MakeImage(scene, "FindingPlayersPanel", fade, UiRect::At({0.5f, 0.5f}, {0, 0}, {820, 240}),
+                               art::Panel);
+  MakeLabel(scene, names::FindingPlayers, sign, UiRect::At({0.5f, 0.5f}, {0, 35}, {760, 90}), "Finding players...",
+            60, Paper);
   auto& loading = canvas.AddComponent<LoadingSign>();
   loading.fade = &anim;
   loading.clip = std::string(clips::LoadingMultiplayer);
   loading.sign = &sign;
   for (int i = 0; i < 3; ++i) {
     loading.dots.push_back(&MakeImage(scene, "FindingPlayersDot" + std::to_string(i + 1), sign,
-                                      UiRect::At({0.5f, 0.5f}, {-60.0f + 60 * static_cast<float>(i), -90}, {34, 34}),
+                                      UiRect::At({0.5f, 0.5f}, {-60.0f + 60 * static_cast<float>(i), -55}, {34, 34}),
                                       art::Dot, Gold));
   }
   sign.SetActive(false);
