@@ -99,6 +99,7 @@ Sequence GameController::ChangePlayer(int value) {
 }
 
 void GameController::HandOverToPlayer() {
+  held_ = false;
   if (Pturn) Pturn->SetActive(true);
   if (ActiveCards.empty()) {
     for (const ObjectRef& card : ps->CardsInDeck) {
@@ -111,6 +112,7 @@ void GameController::HandOverToPlayer() {
 }
 
 void GameController::HandOverToBot(int value) {
+  held_ = false;
   ct = static_cast<CardTurn>(value - 1);
   GameObject* seat = GetScene().Find(seats::BySeatNumber[value - 1]);
   if (!seat) return;
@@ -183,7 +185,7 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
 void GameController::OnFrame() {
   // The dimming ends with the human's play, not a second later when the turn moves on.
   const bool played = ActiveCards.size() != cardsWhenMarked_;
-  if (!dimmedCards_.empty() && (ct != CardTurn::Player || played)) LiftRestriction();
+  if (!dimmedCards_.empty() && ((ct != CardTurn::Player && !held_) || played)) LiftRestriction();
   BiddingTrigger();
   TrickCheck();
   FollowTrickGlow();

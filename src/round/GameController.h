@@ -79,8 +79,12 @@ class GameController : public ComponentOf<GameController> {
   // Any seat's play: the card glides to the seat's landing point, drawn at
   // that order, and joins the table; the turn passes unless the table is full.
   void PutOnTable(const ObjectRef& card, Vec2 landing, int drawingOrder, bool withSound);
-  // Nobody may act until a turn is handed out again.
-  void HoldTurns() { ct = CardTurn::None; }
+  // Nobody may act until a turn is handed out again; the human's hand keeps
+  // its dimming meanwhile, so it looks the same when the turn comes back.
+  void HoldTurns() {
+    ct = CardTurn::None;
+    held_ = true;
+  }
   bool Bid() const { return BidSet; }
   // The bidding panel's confirm button.
   void SetBidButton();
@@ -113,6 +117,7 @@ class GameController : public ComponentOf<GameController> {
   // Hand cards dimmed on the human's turn, brightened when the turn moves on.
   std::vector<ObjectRef> dimmedCards_;
   std::size_t cardsWhenMarked_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace tt

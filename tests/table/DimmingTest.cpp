@@ -57,7 +57,10 @@ TEST(DimmingTest, TheSheetClosedMidTurnGivesTheTurnBackDimmed) {
   h.Tap("ScoreSheetButton");
   ASSERT_TRUE(h.Shown("ScoreCardPanel"));
   EXPECT_EQ(h.TextOf("Total1"), "0") << "an empty total reads as the table's";
+  EXPECT_EQ(DimmedInHand(table.Human()), dimmed) << "dim under the sheet";
   h.Tap("OKbutton");
+  h.Frame();
+  EXPECT_EQ(DimmedInHand(table.Human()), dimmed) << "and as the sheet closes";
   ASSERT_TRUE(h.Until([&] { return table.Engine().ct == CardTurn::Player; }, 5));
   h.Frame();
   EXPECT_EQ(DimmedInHand(table.Human()), dimmed);
