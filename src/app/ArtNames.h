@@ -17,6 +17,7 @@ inline Picture Back(int design) { return {"back/" + std::to_string(design)}; }
 inline const Picture Felt{"felt"};
 inline const Picture Button{"button"};
 inline const Picture ButtonAccent{"button-accent"};  // the play buttons, confirm, OK
+inline const Picture ButtonRisky{"button-risky"};    // a choice that leaves: "Exit", "Leave"
 inline const Picture Panel{"panel"};                 // a dialog or panel frame
 inline const Picture Dimmer{"dimmer"};               // translucent cover behind a dialog
 inline const Picture MusicOn{"music-on"};
@@ -27,6 +28,8 @@ inline const Picture DesignChosen{"design-chosen"};
 inline const Picture DesignNotChosen{"design-not-chosen"};
 inline const Picture TurnMarker{"turn-marker"};
 inline const Picture WinnerMarker{"winner-marker"};
+inline const Picture TrickGlow{"trick-glow"};  // around the card that takes the trick
+inline const Picture Dot{"dot"};
 inline const Picture SliderTrack{"slider-track"};
 inline const Picture SliderKnob{"slider-knob"};
 inline const Picture TextField{"text-field"};

@@ -146,18 +146,34 @@ bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& huma
     if (area && area->Enabled()) playable.push_back(card.Get());
   }
   if (playable.empty()) return false;
-  GameObject& card = *playable[random_.Range(0, static_cast<int>(playable.size()))];
+  if (reachForARuledOutCard && PlanReach(human)) return true;
+  Drag(*playable[random_.Range(0, static_cast<int>(playable.size()))], LiftTo);
+  return true;
+}
+
+// A short pull on a card that may not be played: it stays in the hand.
+bool AutoPlayer::PlanReach(const PlayerScript& human) {
+  for (const ObjectRef& card : human.CardsInDeck) {
+    const auto* area = card ? card->GetComponent<TouchArea>() : nullptr;
+    if (!area || area->Enabled()) continue;
+    reachForARuledOutCard = false;
+    Drag(*card, card->Position().y + 0.4f);
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::Drag(const GameObject& card, float toY) {
   const Camera& camera = scene_.MainCamera();
   const Vec3 at = card.Position();
   const Vec2 from = camera.WorldToScreen({at.x, at.y});
-  const Vec2 to = camera.WorldToScreen({at.x, LiftTo});
+  const Vec2 to = camera.WorldToScreen({at.x, toY});
   steps_.push_back({StepKind::Down, from, {}});
   steps_.push_back({StepKind::Move, {from.x, (from.y + to.y) / 2}, {}});
   steps_.push_back({StepKind::Move, to, {}});
   steps_.push_back({StepKind::Wait, {}, {}});
   steps_.push_back({StepKind::Up, {}, {}});
   Wait(PauseFrames);
-  return true;
 }
 
 bool AutoPlayer::ShownControl(std::string_view name, GameObject*& found) const {

@@ -29,6 +29,10 @@ class AutoPlayer {
   // The house advert is closed with its close button, as a person would; this
   // dismisses an advert of another service that covers the screen, true when it did.
   std::function<bool()> closeAdvert;
+  // Before the first card it plays from a hand with cards ruled out, the
+  // player reaches for one of those once, so the table says why it may not
+  // be played (for the pictures of a match; it changes nothing of the play).
+  bool reachForARuledOutCard = false;
 
   // Goes on with the gesture under way, or starts the next one the screen asks for.
   void BeforeFrame();
@@ -54,6 +58,8 @@ class AutoPlayer {
   bool PlanFromSheet(const ScoreBoard& board);
   bool PlanBid(const GameController& engine);
   bool PlanCard(const GameController& engine, const PlayerScript& human);
+  bool PlanReach(const PlayerScript& human);
+  void Drag(const GameObject& card, float toY);
   void TapControl(std::string_view name);
   void TapAt(Vec2 pixel);
   void Wait(int frames);

@@ -181,7 +181,7 @@ std::string CommandLineUsage() {
          "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"
-         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick and sheet pictures\n"
+         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, sheet and final pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
 }
 

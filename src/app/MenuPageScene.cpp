@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
+#include "scores/LoadingSign.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 
@@ -56,7 +57,15 @@ void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
   auto& input = field.AddComponent<TextInput>();
   input.display = shown.GetComponent<Text>();
   input.focusWhenShown = true;
+  GameObject& counter = MakeLabel(scene, names::NameCounter, panel, UiRect::At({0.5f, 0.5f}, {250, -78}, {200, 44}),
+                                  "0/" + std::to_string(input.maxLength), 32);
+  counter.GetComponent<Text>()->align = TextAlign::Right;
+  input.counter = counter.GetComponent<Text>();
   MakeLabel(scene, "NamePrompt", panel, UiRect::At({0.5f, 0.5f}, {0, 130}, {900, 80}), "What is your name?", 56);
+  GameObject& message = MakeLabel(scene, names::NameMessage, panel, UiRect::At({0.5f, 0.5f}, {-100, -78}, {500, 44}),
+                                  "", 32, Gold);
+  message.GetComponent<Text>()->align = TextAlign::Left;
+  board.NameMessage = &message;
   GameObject& ok =
       MakeButton(scene, names::NameOK, panel, UiRect::At({0.5f, 0.5f}, {0, -150}, {360, 110}), "OK", art::ButtonAccent);
   ok.GetComponent<Button>()->Bind(board, &ScoreBoard::SetUserNameButton);
@@ -86,6 +95,22 @@ void BuildFade(Scene& scene, ScoreBoard& board) {
   anim.clips.push_back(OpacityClip(std::string(clips::FadeOut), {{0, 1}, {0.4f, 0}}));
   anim.clips.push_back(OpacityClip(std::string(clips::LoadingMultiplayer), {{0, 0}, {0.4f, 1}, {5.3f, 1}}));
   board.TransImg = &fade;
+  // On the fade, so it fades in and out with it, and on a panel of its own,
+  // so it reads over whatever the fade half hides.
+  GameObject& sign = MakeImage(scene, "FindingPlayersPanel", fade, UiRect::At({0.5f, 0.5f}, {0, 0}, {820, 240}),
+                               art::Panel);
+  MakeLabel(scene, names::FindingPlayers, sign, UiRect::At({0.5f, 0.5f}, {0, 35}, {760, 90}), "Finding players...",
+            60, Paper);
+  auto& loading = canvas.AddComponent<LoadingSign>();
+  loading.fade = &anim;
+  loading.clip = std::string(clips::LoadingMultiplayer);
+  loading.sign = &sign;
+  for (int i = 0; i < 3; ++i) {
+    loading.dots.push_back(&MakeImage(scene, "FindingPlayersDot" + std::to_string(i + 1), sign,
+                                      UiRect::At({0.5f, 0.5f}, {-60.0f + 60 * static_cast<float>(i), -55}, {34, 34}),
+                                      art::Dot, Gold));
+  }
+  sign.SetActive(false);
 }
 
 }  // namespace tt

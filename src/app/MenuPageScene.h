@@ -12,6 +12,9 @@ namespace names {
 inline constexpr const char* UsernamePanel = "UsernamePanel";
 inline constexpr const char* NameField = "NameField";
 inline constexpr const char* NameOK = "NameOK";
+inline constexpr const char* NameCounter = "NameCounter";
+inline constexpr const char* NameMessage = "NameMessage";
+inline constexpr const char* FindingPlayers = "FindingPlayers";
 inline constexpr const char* ErrorText = "ErrorText";
 inline constexpr const char* TransImg = "TransImg";
 }  // namespace names

@@ -48,18 +48,21 @@ const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
 
 constexpr std::string_view Rules =
     "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
-    "Bidding: each seat says how many of the 13 tricks it will take. Set your bid "
-    "on the slider and confirm.\n\n"
-    "Playing: the first seat of the round leads the first trick, and the winner of "
-    "each trick leads the next. Drag a card up onto the table to play it. You must "
-    "follow the suit led, and beat the best card of that suit when you can, unless "
-    "the trick has been trumped. Without the suit led you must play a spade if you "
-    "hold one. Cards you may not play are drawn dim.\n\n"
-    "Winning a trick: the highest spade takes it; with no spade on it, the highest "
-    "card of the suit led.\n\n"
-    "Scoring: take at least your bid and score the bid plus a tenth for each extra "
-    "trick; take fewer and lose your bid. Five rounds make a match, and the highest "
-    "total wins it.";
+    "Bidding: each seat says how many of the 13 tricks it will take. Set your bid on "
+    "the slider and press Bid (or Enter).\n\n"
+    "The numbers at each seat: Bid is the tricks the seat said it would take, Won the "
+    "tricks it has taken so far in this round.\n\n"
+    "Playing: the first seat of the round leads the first trick, and the winner of each "
+    "trick leads the next. Drag a card up onto the table to play it. You must follow the "
+    "suit led, and beat the best card of that suit when you can, unless the trick has "
+    "been trumped. Without the suit led you must play a spade if you hold one. Cards you "
+    "may not play are drawn dim: reach for one and it shakes and says why, as in "
+    "\"Play a heart that beats the ten\".\n\n"
+    "Winning a trick: the highest spade takes it; with no spade on it, the highest card "
+    "of the suit led. The card that takes it glows until the trick is gathered.\n\n"
+    "Scoring, in tenths: take at least your bid and score the bid plus a tenth for each "
+    "extra trick (bid 3, take 5: 3.2); take fewer and lose your bid (bid 4, take 2: -4). "
+    "Five rounds make a match, and the highest total wins it.";
 
 constexpr std::string_view CreditsText =
     "Trick Table\n\n"
@@ -155,16 +158,19 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
 
 // The music and sound switches, in a tray that rises over the settings button.
 GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, float x) {
-  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 330}, {300, 300}), art::Panel);
+  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 340}, {300, 320}), art::Panel);
   auto& animation = tray.AddComponent<Animation>();
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 290, 330));
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 290, 330));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 300, 340));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 300, 340));
   auto& music = m.Picture("MusicButton", tray, UiRect::At({0.5f, 1}, {-65, -90}, {110, 110}), art::MusicOn);
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
   sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
   m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper);
   m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper);
+  // Its own way out, the same toggle as the settings button.
+  Bind(m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32), ui,
+       &UIScript::SettingOptions);
   ui.MusicButton = music.GetComponent<Image>();
   ui.SoundButton = sound.GetComponent<Image>();
   tray.SetActive(false);
@@ -175,9 +181,10 @@ GameObject& BuildExitDialog(const Maker& m, GameObject& menu, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("Warning", menu, {900, 460}, box);
   m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Paper);
-  Bind(m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonAccent),
+  // Staying is the main choice; leaving looks like the risk it is.
+  Bind(m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonRisky),
        ui, &UIScript::ExitGame);
-  Bind(m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay"), ui,
+  Bind(m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay", art::ButtonAccent), ui,
        &UIScript::HideWarning);
   return dialog;
 }
@@ -213,12 +220,12 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
   return panel;
 }
 
-// The records view: its first child carries the record text.
+// The records view, under the menu's title: its first child carries the record text.
 GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
-  auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, 20}, {900, 620}), art::Panel);
-  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 60}, {760, 330}), "", 50, Paper, TextAlign::Left);
-  m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -70}, {760, 80}), "Your record", 60, Paper);
-  Bind(m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent), ui,
+  auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, -90}, {800, 520}), art::Panel);
+  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 250}), "", 46, Paper, TextAlign::Left);
+  m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {700, 80}), "Your record", 56, Paper);
+  Bind(m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 65}, {300, 90}), "Done", art::ButtonAccent), ui,
        &UIScript::ShowRecord);
   panel.SetActive(false);
   return panel;
@@ -228,7 +235,7 @@ GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggl
   GameObject* box = nullptr;
   auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
   m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper);
-  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1440, 700}), Rules, 32, Paper,
+  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), Rules, 29, Paper,
           TextAlign::Left);
   Bind(m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent),
        toggle, &PanelToggle::Close);
@@ -237,9 +244,10 @@ GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggl
 }
 
 void BuildCredits(const Maker& m, GameObject& menu) {
-  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, 40}, {1000, 480}),
+  // Under the menu's title; while shown it takes the touches on it, so none
+  // reaches the play buttons it covers.
+  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -70}, {1000, 420}),
                           art::Panel);
-  panel.GetComponent<Image>()->blocksTouches = false;
   m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Paper);
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
@@ -275,26 +283,27 @@ GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
   auto& dialog = m.Dialog("BackWarning", table, {1000, 500}, box);
   m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
           "Leave this match?\nRounds already scored stay in your record.", 46, Paper);
-  Bind(m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonAccent),
+  Bind(m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonRisky),
        ui, &UIScript::BackToMainScreen);
-  Bind(m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing"), ui,
-       &UIScript::HideWarning);
+  Bind(m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing",
+                art::ButtonAccent),
+       ui, &UIScript::HideWarning);
   return dialog;
 }
 
-// The seats' names, each beside its seat's bid display; in seat order they are
+// The seats' names, each over its seat's bid display; in seat order they are
 // also the labels the second play mode names.
 void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   auto& group = m.Rect("MultiplayerNames", table, UiRect::Fill());
-  // Scene units from each seat object, just under its bid display.
-  const std::vector<std::pair<std::string_view, Vec2>> labels{{names::PlayerName, {-3.9f, 4.35f}},
-                                                              {names::Bot1Name, {1.5f, 0.8f}},
-                                                              {names::Bot2Name, {-2.4f, -1.6f}},
-                                                              {names::Bot3Name, {-1.5f, 0.8f}}};
+  // Scene units from each seat object, just over its bid display.
+  const std::vector<std::pair<std::string_view, Vec2>> labels{{names::PlayerName, {-4.4f, 3.45f}},
+                                                              {names::Bot1Name, {0, 2.45f}},
+                                                              {names::Bot2Name, {-3.7f, 0.3f}},
+                                                              {names::Bot3Name, {0, 2.45f}}};
   ui.ScreenNames.clear();
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
-    auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {360, 56}),
-                          seats::BySeatNumber[seat], 40, Paper);
+    auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {300, 50}),
+                          seats::BySeatNumber[seat], 38, Paper);
     label.GetComponent<Text>()->bold = true;
     if (GameObject* seatObject = m.scene.FindAny(seats::BySeatNumber[seat])) {
       label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
@@ -314,15 +323,14 @@ GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   return table;
 }
 
-// The bid slider's value, shown on the bidding panel above the slider.
+// The bid slider's value, shown on the bidding panel after its title.
 void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   GameObject* panel = scene.FindAny(names::BidPanel);
   GameObject* sliderObject = scene.FindAny(names::BidSlider);
   auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
   if (!panel || !slider) return;
-  const UiRect* at = sliderObject->GetComponent<UiRect>();
-  const Vec2 above = at ? Vec2{at->anchoredPosition.x, at->anchoredPosition.y + 72} : Vec2{0, 72};
-  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 0.5f}, above, {240, 80}), "1", 70, Gold);
+  auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 1}, {155, -58}, {200, 90}), "1", 76, Gold,
+                        TextAlign::Left);
   value.GetComponent<Text>()->bold = true;
   ui.BidValue = value.GetComponent<Text>();
   ui.BidSlider = slider;
@@ -352,6 +360,7 @@ ShareAndRate& BuildShareNote(const Maker& m, const GameSettings& settings) {
   auto& share = canvas.AddComponent<ShareAndRate>();
   share.UseSettings(settings);
   share.Bridge = std::make_shared<DesktopShareBridge>(*m.scene.Device().share);
+  // A passing note, not a panel: it lets touches through to what it covers.
   auto& box = m.Picture("NoteBox", canvas, UiRect::At({0.5f, 0}, {0, 240}, {820, 100}), art::Panel);
   box.GetComponent<Image>()->blocksTouches = false;
   auto& note = m.Label("Note", box, UiRect::Fill(), "", 42, Paper);
@@ -374,6 +383,13 @@ void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject&
     };
     board->menu.SetNames = [menu] {
       if (UIScript* u = menu.Get()) u->SetNames();
+    };
+    board->menu.SeatNames = [menu] {
+      std::vector<std::string> names;
+      if (const UIScript* u = menu.Get()) {
+        for (const Ref<Text>& label : u->ScreenNames) names.push_back(label ? label->text : std::string());
+      }
+      return names;
     };
     board->ActivationList.push_back(&tableControls);
   }

@@ -17,9 +17,13 @@ namespace {
 
 using namespace widgets;
 
-constexpr std::array<const char*, 4> SeatHeadings{"You", "Bot 1", "Bot 2", "Bot 3"};
-constexpr float RowHeight = 86;
-constexpr float FirstRowY = 250;
+// Until the match starts and names the seats as their labels on the table do.
+constexpr std::array<const char*, 4> SeatHeadings{"You", "Bot1", "Bot2", "Bot3"};
+constexpr float RowHeight = 74;
+constexpr float FirstRowY = 240;
+constexpr float HeadingsY = FirstRowY + 82;
+constexpr float TotalsY = FirstRowY - 5 * RowHeight - 20;
+constexpr float ResultY = TotalsY - 135;
 constexpr float LabelX = -380;
 constexpr float FirstCellX = -160;
 constexpr float CellStep = 190;
@@ -30,22 +34,24 @@ UiRect CellRect(int column, float y) {
 
 // Cells 0..3 come first, so the board finds them by child index.
 GameObject& MakeRow(Scene& scene, GameObject& panel, const std::string& name, const std::string& label,
-                    const std::string& cellPrefix, float y) {
+                    const std::string& cellPrefix, float y, std::string_view empty) {
   GameObject& row = MakeRect(scene, name, panel, UiRect::Fill());
   for (int seat = 0; seat < 4; ++seat) {
-    MakeLabel(scene, cellPrefix + std::to_string(seat + 1), row, CellRect(seat, y), "-", 46, Paper);
+    MakeLabel(scene, cellPrefix + std::to_string(seat + 1), row, CellRect(seat, y), empty, 46, Paper);
   }
   MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, y}, {220, 70}), label, 40, Paper);
   return row;
 }
 
 GameObject& MakeTotalsRow(Scene& scene, GameObject& panel, float y) {
-  GameObject& row = MakeRow(scene, panel, names::TotalsRow, "Total", "Total", y);
+  // Before any round is scored the totals read as the table's do.
+  GameObject& row = MakeRow(scene, panel, names::TotalsRow, "Total", "Total", y, "0");
   for (int seat = 0; seat < 4; ++seat) {
     GameObject& cell = row.Child(seat);
     cell.GetComponent<Text>()->bold = true;
+    // Under the winner's total, as tall as it is wide.
     GameObject& marker =
-        MakeImage(scene, "Winner" + std::to_string(seat + 1), cell, UiRect::At({0.5f, 0}, {0, -12}, {120, 14}),
+        MakeImage(scene, "Winner" + std::to_string(seat + 1), cell, UiRect::At({0.5f, 0}, {0, -30}, {56, 56}),
                   art::WinnerMarker, Gold);
     marker.SetActive(false);
   }
@@ -60,20 +66,29 @@ void BuildScoreSheet(Scene& scene, ScoreBoard& board) {
   panel.SetActive(false);
   GameObject& sheet = MakeImage(scene, "ScoreCard", panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {1200, 900}),
                                 art::Panel, Paper);
-  MakeLabel(scene, "ScoreCardTitle", sheet, UiRect::At({0.5f, 0.5f}, {0, 380}, {800, 90}), "Scores", 64, Paper);
+  MakeLabel(scene, "ScoreCardTitle", sheet, UiRect::At({0.5f, 0.5f}, {0, 392}, {800, 90}), "Scores", 64, Paper);
+  board.SheetNames.clear();
   for (int seat = 0; seat < 4; ++seat) {
-    MakeLabel(scene, "Heading" + std::to_string(seat + 1), sheet, CellRect(seat, FirstRowY + RowHeight),
-              SeatHeadings[seat], 40, Paper);
+    GameObject& heading = MakeLabel(scene, "Heading" + std::to_string(seat + 1), sheet, CellRect(seat, HeadingsY),
+                                    SeatHeadings[seat], 34, Paper);
+    heading.GetComponent<Text>()->bold = true;
+    board.SheetNames.push_back(heading.GetComponent<Text>());
   }
   board.Scores.clear();
-  board.Scores.push_back(&MakeTotalsRow(scene, sheet, FirstRowY - 6 * RowHeight));
+  board.Scores.push_back(&MakeTotalsRow(scene, sheet, TotalsY));
   for (int round = 1; round <= 5; ++round) {
     GameObject& row = MakeRow(scene, sheet, "Round" + std::to_string(round), "Round " + std::to_string(round),
-                              std::string(names::CellPrefix), FirstRowY - static_cast<float>(round - 1) * RowHeight);
+                              std::string(names::CellPrefix), FirstRowY - static_cast<float>(round - 1) * RowHeight,
+                              "-");
     row.SetActive(false);
     board.Scores.push_back(&row);
   }
-  GameObject& ok = MakeButton(scene, names::ScoreOK, sheet, UiRect::At({0.5f, 0.5f}, {0, -370}, {360, 110}),
+  GameObject& result = MakeLabel(scene, names::MatchResult, sheet, UiRect::At({0.5f, 0.5f}, {0, ResultY}, {1000, 70}),
+                                 "", 48, Gold);
+  result.GetComponent<Text>()->bold = true;
+  result.SetActive(false);
+  board.MatchResult = &result;
+  GameObject& ok = MakeButton(scene, names::ScoreOK, sheet, UiRect::At({0.5f, 0.5f}, {0, -378}, {340, 100}),
                               "OK", art::ButtonAccent);
   ok.GetComponent<Button>()->Bind(board, &ScoreBoard::OKbutton);
   board.ScoreCardPanel = &panel;
@@ -84,10 +99,12 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
   GameObject& strip = MakeImage(scene, "ScoreStripPanel", canvas, UiRect::At({1, 1}, {-170, -150}, {300, 260}),
                                 art::Panel, {1, 1, 1, 0.85f});
   board.ScreenScore.clear();
+  board.ScreenNames.clear();
   for (int seat = 0; seat < 4; ++seat) {
     const float y = 95 - 50 * static_cast<float>(seat);
-    MakeLabel(scene, "ScreenScoreName" + std::to_string(seat + 1), strip,
-              UiRect::At({0.5f, 0.5f}, {-60, y}, {160, 46}), SeatHeadings[seat], 34, Paper);
+    GameObject& name = MakeLabel(scene, "ScreenScoreName" + std::to_string(seat + 1), strip,
+                                 UiRect::At({0.5f, 0.5f}, {-55, y}, {170, 46}), SeatHeadings[seat], 30, Paper);
+    board.ScreenNames.push_back(name.GetComponent<Text>());
     GameObject& total = MakeLabel(scene, "ScreenScore" + std::to_string(seat + 1), strip,
                                   UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Paper);
     board.ScreenScore.push_back(total.GetComponent<Text>());

@@ -13,6 +13,7 @@ inline constexpr const char* ScoreSheetButton = "ScoreSheetButton";
 inline constexpr const char* ScoreOK = "OKbutton";
 inline constexpr const char* TotalsRow = "Totals";
 inline constexpr const char* ScoreCardPanel = "ScoreCardPanel";
+inline constexpr const char* MatchResult = "MatchResult";
 }  // namespace names
 
 // Wires the sheet's rows, cells and OK button into the board.

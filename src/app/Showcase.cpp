@@ -2,6 +2,7 @@
 
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
+#include "app/TableScene.h"
 #include "cards/SeatNames.h"
 #include "menus/MenuNames.h"
 #include "round/GameController.h"
@@ -16,7 +17,9 @@ Showcase::Showcase(Scene& scene, std::string directory, Save save)
       {"menu.png", [this, noAdvert] { return Shown(names::MenuPage) && noAdvert(); }, 500'000},
       {"bidding.png", [this] { return Shown(names::BidPanel); }, 600'000},
       {"trick.png", [this] { return PlayerFollows(); }, 700'000},
+      {"hint.png", [this] { return Shown(table::Hint); }, 350'000},
       {"sheet.png", [this, noAdvert] { return Shown(names::ScoreCardPanel) && noAdvert(); }, 400'000},
+      {"final.png", [this, noAdvert] { return Shown(names::MatchResult) && noAdvert(); }, 400'000},
   };
 }
 

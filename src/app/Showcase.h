@@ -1,8 +1,9 @@
 #pragma once
-// Four pictures of a match played in the window, for the README and for a
+// Six pictures of a match played in the window, for the README and for a
 // person checking the look: the menu, the bidding panel, the table in the
-// middle of a trick on the player's turn and the score sheet. Each is asked
-// for once, when its moment has lasted long enough for the motion on it to settle.
+// middle of a trick on the player's turn, the line that says why a card may
+// not be played, the score sheet and the final sheet. Each is asked for once,
+// when its moment has lasted long enough for the motion on it to settle.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ class Showcase {
  public:
   using Save = std::function<void(const std::string& path)>;
 
-  // Pictures go to directory/menu.png, bidding.png, trick.png and sheet.png.
+  // Pictures go to directory/menu.png, bidding.png, trick.png, hint.png,
+  // sheet.png and final.png.
   Showcase(Scene& scene, std::string directory, Save save);
 
   // Looks at the frame just run and asks for the pictures whose moment it is.

@@ -36,25 +36,34 @@ constexpr float kCardScale = 0.2f;
 constexpr int kFeltOrder = -100;
 
 // Where each seat stands when the table is switched on; the computer seats then
-// slide to their places at the table's edge.
-const Vec3 kSeatStart[4] = {{0, -5.5f, 0}, {-8, 0, 0}, {0, 5, 0}, {8, 0, 0}};
+// slide to their places at the table's edge. The human's seat is where the
+// tricks it wins are gathered, just over the hand, so they stay in view.
+const Vec3 kSeatStart[4] = {{0, -4.5f, 0}, {-8, 0, 0}, {0, 5, 0}, {8, 0, 0}};
+
+// What must always be in view, in scene units: the side seats' fans at the
+// wider seat distance, the top seat's fan and the hand raised for a turn.
+constexpr Vec2 kShownArea{22, 13};
 
 // The turn marker's mount starts two units below the point YellowAnim takes it
-// to, (7.5, 1); the marker comes to rest at (-5.4, -1.5), left of the player's name.
+// to, (7.5, 1); the marker comes to rest at (-7, -1.05), left of the player's name.
 constexpr Vec3 kTurnMarkerRise{7.5f, -1, 0};
-constexpr Vec3 kTurnMarkerBesideName{-12.9f, -2.5f, 0};
+constexpr Vec3 kTurnMarkerBesideName{-14.5f, -2.05f, 0};
 
 // A bid display sits beside its seat, by this many scene units from the seat
-// object (the human's stands below the screen, under the hand).
+// object, in a row under the seat's name: clear of the seat's fan, its played
+// card and the bidding panel at every screen shape.
 struct SeatDisplay {
   std::string_view seat;
   Vec2 offset;
 };
 
-const SeatDisplay kDisplays[4] = {{seats::Player, {-3.9f, 3.55f}},
-                                  {seats::Bot1, {1.5f, 1.6f}},
-                                  {seats::Bot2, {-2.4f, -0.8f}},
-                                  {seats::Bot3, {-1.5f, 1.6f}}};
+const SeatDisplay kDisplays[4] = {{seats::Player, {-4.4f, 2.9f}},
+                                  {seats::Bot1, {0, 1.85f}},
+                                  {seats::Bot2, {-3.7f, -0.25f}},
+                                  {seats::Bot3, {0, 1.85f}}};
+
+// The line that says why a card may not be played, right of the human's place.
+constexpr Vec2 kHintOffset{4.6f, 3.15f};
 
 GameObject& Widget(Scene& scene, std::string name, GameObject& parent, UiRect rect) {
   GameObject& o = scene.CreateObject(std::move(name), &parent);
@@ -87,36 +96,59 @@ GameObject& MakeBackTemplate(Scene& scene) {
   return back;
 }
 
-// Child 0 shows the bid, child 1 the tricks won; hidden until the seat bids.
-// It follows its seat once the seat exists (FollowSeats).
+GameObject& Caption(Scene& scene, std::string name, GameObject& parent, float x, std::string_view text, bool value) {
+  auto& o = Widget(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, {x, 0}, {value ? 44.0f : 90.0f, 46}));
+  auto& t = o.AddComponent<Text>(std::string(text), 34, value ? widgets::Gold : widgets::Paper);
+  t.bold = value;
+  t.align = value ? TextAlign::Left : TextAlign::Right;
+  return o;
+}
+
+// Child 0 shows the bid, child 1 the tricks won, each after its caption
+// ("Bid 3  Won 1"); hidden until the seat bids. It follows its seat once the
+// seat exists (the seats are wired below).
 GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& where) {
   const std::string seat(where.seat);
-  GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At({0, 0}, {0, 0}, {240, 110}));
+  GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At({0, 0}, {0, 0}, {300, 46}));
   display.AddComponent<WorldAnchor>().offset = where.offset;
-  auto& bid = Widget(scene, seat + "Bid", display, UiRect::At({0.5f, 1}, {0, -28}, {240, 56}));
-  bid.AddComponent<Text>("0", 44);
-  auto& wins = Widget(scene, seat + "Wins", display, UiRect::At({0.5f, 0}, {0, 28}, {240, 56}));
-  wins.AddComponent<Text>("0", 36);
+  Caption(scene, seat + "Bid", display, -22, "0", true);
+  Caption(scene, seat + "Wins", display, 126, "0", true);
+  Caption(scene, seat + "BidCaption", display, -95, "Bid", false);
+  Caption(scene, seat + "WinsCaption", display, 55, "Won", false);
   display.SetActive(false);
   return display;
 }
 
+GameObject& MakeHint(Scene& scene, GameObject& canvas) {
+  GameObject& hint = Widget(scene, std::string(table::Hint), canvas, UiRect::At({0, 0}, {0, 0}, {640, 56}));
+  hint.AddComponent<WorldAnchor>().offset = kHintOffset;
+  auto& text = hint.AddComponent<Text>("", 36, widgets::Gold);
+  text.bold = true;
+  hint.SetActive(false);
+  return hint;
+}
+
+// Low and narrow enough to leave every seat's name and bid in view.
 GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
-  // Raised above the middle so that the human's name below it stays in view.
-  GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 120}, {1100, 420}));
+  GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
   panel.AddComponent<Image>(art::Panel);
-  auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {900, 80}));
-  title.AddComponent<Text>("Your bid", 52).bold = true;
-  auto& slider = Widget(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {900, 70}));
+  auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
+  auto& caption = title.AddComponent<Text>("Your bid:", 52);
+  caption.bold = true;
+  caption.align = TextAlign::Right;
+  auto& slider = Widget(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, -5}, {760, 64}));
   slider.AddComponent<Image>(art::SliderTrack);
   auto& value = slider.AddComponent<Slider>();
   value.minValue = 1;
   value.maxValue = 13;
+  // A bid is a whole number of tricks, so the knob moves from one to the next.
+  value.wholeNumbers = true;
   value.SetValue(1);
-  widgets::MakeButton(scene, std::string(table::BidConfirm), panel, UiRect::At({0.5f, 0}, {0, 80}, {300, 100}), "Bid",
-                      art::ButtonAccent)
-      .GetComponent<Button>()
-      ->Bind(engine, &GameController::SetBidButton);
+  auto& confirm = *widgets::MakeButton(scene, std::string(table::BidConfirm), panel,
+                                       UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid", art::ButtonAccent)
+                       .GetComponent<Button>();
+  confirm.Bind(engine, &GameController::SetBidButton);
+  confirm.pressedByEnter = true;
   panel.SetActive(false);
   return panel;
 }
@@ -147,8 +179,11 @@ void BuildTable(Scene& scene) {
   canvas.AddComponent<Canvas>().sortOrder = 1;
   canvas.SetActive(false);
 
-  // Wide and tall enough to cover every screen shape from 4:3 to 21:9.
-  ShowAt(scene.CreateObject("Felt", &root), art::Felt, {32, 18}, kFeltOrder);
+  scene.MainCamera().SetShownArea(kShownArea);
+  // Sized to what the camera shows, so it reaches every edge of any window.
+  GameObject& felt = scene.CreateObject("Felt", &root);
+  ShowAt(felt, art::Felt, kShownArea, kFeltOrder);
+  felt.AddComponent<FillsView>();
 
   GameObject& manager = scene.CreateObject(std::string(names::SceneManager), &root);
   manager.SetTag(std::string(tags::GameController));
@@ -179,6 +214,11 @@ void BuildTable(Scene& scene) {
   marker.SetLocalPosition(kTurnMarkerBesideName);
   marker.SetActive(false);
   engine.Pturn = &marker;
+  // Over the table's cards (1 to 4) and under nothing that lies near them.
+  GameObject& glow = scene.CreateObject(std::string(table::TrickGlow), &root);
+  ShowAt(glow, art::TrickGlow, {9, 12}, 8);
+  glow.SetActive(false);
+  engine.TrickGlow = &glow;
   engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
 
   std::vector<GameObject*> displays;
@@ -188,6 +228,10 @@ void BuildTable(Scene& scene) {
   auto& human = player.AddComponent<PlayerScript>();
   human.BidText = displays[0];
   human.CardsOrder = cards::StandardCardsOrder();
+  // One step short of the field's first value, so a fresh hand of 13 lies
+  // centred under the table.
+  human.StartX = -9.1f;
+  human.Hint = &MakeHint(scene, canvas);
   // "Bot1" stays on with the menu: its source plays the button sounds.
   GameObject& bot1 = MakeBotSeat(scene, seats::Bot1, nullptr, 1, *displays[1]);
   bot1.AddComponent<SoundSource>();
@@ -200,6 +244,7 @@ void BuildTable(Scene& scene) {
   for (std::size_t seat = 0; seat < displays.size(); ++seat) {
     displays[seat]->GetComponent<WorldAnchor>()->target = dealer.players[seat];
   }
+  human.Hint->GetComponent<WorldAnchor>()->target = &player;
   dealer.cards = MakeCardTemplates(scene);
 }
 

@@ -15,6 +15,8 @@ inline constexpr std::string_view Root = "Table";
 inline constexpr std::string_view Canvas = "TableCanvas";
 inline constexpr std::string_view BidConfirm = "BidConfirm";
 inline constexpr std::string_view TurnMarker = "TurnMarker";
+inline constexpr std::string_view Hint = "Hint";
+inline constexpr std::string_view TrickGlow = "TrickGlow";
 inline constexpr std::string_view CardBack = "CardBack";
 }  // namespace table
 

@@ -182,6 +182,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     }
     showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
                                               [&backend](const std::string& path) { backend.SaveNextFrame(path); });
+    session.Player().reachForARuledOutCard = true;
   }
   tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
   bool firstFrame = true;

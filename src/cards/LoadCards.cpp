@@ -38,7 +38,11 @@ void LoadCards::DistributeCards() {
   const int c = random.Range(0, static_cast<int>(TempCards.size()));
   const int p = random.Range(0, static_cast<int>(TempPlayers.size()) - 1);
   GameObject& seat = *TempPlayers[p];
-  GetScene().Instantiate(*TempCards[c], Vec3{}, Quat{}, &seat);
+  GameObject& card = GetScene().Instantiate(*TempCards[c], Vec3{}, Quat{}, &seat);
+  // A computer seat's cards are dealt face down: nothing shows them until one is played.
+  if (seat.Name() != seats::Player) {
+    if (auto* sprite = card.GetComponent<Sprite>()) sprite->SetEnabled(false);
+  }
   TempCards.erase(TempCards.begin() + c);
   if (seat.ChildCount() == kHandSize) TempPlayers.erase(TempPlayers.begin() + p);
 }

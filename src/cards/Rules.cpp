@@ -43,6 +43,63 @@ Range BeatingRun(const Hand& hand, const SuitRun& run, const Table& table) {
   return range;
 }
 
+RuledOut WhyRuledOut(const Hand& hand, const Table& table, int position) {
+  const int size = static_cast<int>(hand.size());
+  if (position < 0 || position >= size) return RuledOut::No;
+  const SuitRun run = FollowRun(CountSuits(hand), table.led.suit, size);
+  const Range playable = BeatingRun(hand, run, table);
+  if (position >= playable.first && position <= playable.last) return RuledOut::No;
+  if (!run.restricted) return RuledOut::No;
+  const bool holdsLedSuit = hand[run.range.first].suit == table.led.suit;
+  if (!holdsLedSuit) return RuledOut::PlaySpade;
+  const bool inRun = position >= run.range.first && position <= run.range.last;
+  return inRun ? RuledOut::BeatWinning : RuledOut::FollowSuit;
+}
+
+namespace {
+
+std::string SuitWord(char16_t suit) {
+  switch (suit) {
+    case Spades: return "spade";
+    case Hearts: return "heart";
+    case Clubs: return "club";
+    case Diamonds: return "diamond";
+    default: return "card";
+  }
+}
+
+std::string RankWord(char16_t rankChar) {
+  switch (rankChar) {
+    case u'A': return "ace";
+    case u'K': return "king";
+    case u'Q': return "queen";
+    case u'J': return "jack";
+    case u'1': return "ten";
+    case u'9': return "nine";
+    case u'8': return "eight";
+    case u'7': return "seven";
+    case u'6': return "six";
+    case u'5': return "five";
+    case u'4': return "four";
+    case u'3': return "three";
+    case u'2': return "two";
+    default: return "winning card";
+  }
+}
+
+}  // namespace
+
+std::string RuledOutText(RuledOut why, const Table& table) {
+  switch (why) {
+    case RuledOut::FollowSuit: return "Follow the suit led";
+    case RuledOut::BeatWinning:
+      return "Play a " + SuitWord(table.led.suit) + " that beats the " + RankWord(table.winning.rankChar);
+    case RuledOut::PlaySpade: return "Play a spade";
+    case RuledOut::No: break;
+  }
+  return "";
+}
+
 std::size_t WinningIndex(const Hand& played) {
   std::size_t best = 0;
   for (std::size_t i = 1; i < played.size(); ++i) {

@@ -51,6 +51,17 @@ struct Table {
 // led suit beats it, unless a spade has taken a trick led in another suit.
 Range BeatingRun(const Hand& hand, const SuitRun& run, const Table& table);
 
+// Why the card at a position of the hand may not be played on a trick it
+// follows, by the same rules as BeatingRun: it is of another suit than the led
+// one the hand holds, it is of the led suit but cannot beat the winning card
+// while another can, or the hand holds no card of the led suit but a spade.
+enum class RuledOut { No, FollowSuit, BeatWinning, PlaySpade };
+RuledOut WhyRuledOut(const Hand& hand, const Table& table, int position);
+
+// The line a player reads for it: "Follow the suit led", "Play a heart that
+// beats the ten", "Play a spade"; empty for a card that may be played.
+std::string RuledOutText(RuledOut why, const Table& table);
+
 // The index of the card that wins the cards played so far (in playing order):
 // the highest spade, else the highest card of the suit led.
 std::size_t WinningIndex(const Hand& played);

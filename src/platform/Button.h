@@ -10,6 +10,9 @@ class Button : public ComponentOf<Button> {
  public:
   std::function<void()> onClick;
   bool interactable = true;
+  // Enter presses it while it is shown with nothing over it and no text field
+  // has the focus: the one thing a panel asks for, such as confirming a bid.
+  bool pressedByEnter = false;
 
   // Binds a component's operation; the binding does nothing once the component is gone.
   template <class T>

@@ -1,8 +1,8 @@
 #pragma once
-// The main camera: orthographic, centred on the origin, 10 scene units tall on
-// a 16:9 screen or a wider one, where the width follows the aspect. A narrower
-// screen (4:3, a phone held upright) shows the 16:9 width and more height
-// instead, so the seats at the table's sides never leave the screen.
+// The main camera: orthographic and centred on the origin. It shows at least
+// the area the scene asks for (by default 10 scene units tall and 16:9 wide),
+// whole and as large as the screen allows; the screen's shape decides which of
+// the two sides has room to spare.
 #include "platform/Math.h"
 
 namespace tt {
@@ -14,13 +14,19 @@ class Camera {
 
   void SetScreen(ScreenSize screen) { screen_ = screen; }
   ScreenSize Screen() const { return screen_; }
+  // The width and height in scene units that must always be in view.
+  void SetShownArea(Vec2 area) { area_ = area; }
+  Vec2 ShownArea() const { return area_; }
   float PixelsPerUnit() const {
-    // Compared in whole pixels, so 16:9 itself maps exactly by its height.
-    const bool narrow = static_cast<long>(screen_.width) * 9 < static_cast<long>(screen_.height) * 16;
-    if (narrow) return static_cast<float>(screen_.width) / kMinWidthUnits;
-    return static_cast<float>(screen_.height) / kHeightUnits;
+    // A screen of just the area's shape maps by its height, whatever the
+    // rounding of the area's width.
+    const double byWidth = static_cast<double>(screen_.width) * area_.y;
+    const double byHeight = static_cast<double>(screen_.height) * area_.x;
+    if (byWidth < byHeight * (1 - 1e-6)) return static_cast<float>(screen_.width) / area_.x;
+    return static_cast<float>(screen_.height) / area_.y;
   }
   float WidthUnits() const { return static_cast<float>(screen_.width) / PixelsPerUnit(); }
+  float HeightUnits() const { return static_cast<float>(screen_.height) / PixelsPerUnit(); }
 
   Vec2 ScreenToWorld(Vec2 pixels) const {
     const float k = PixelsPerUnit();
@@ -33,6 +39,7 @@ class Camera {
 
  private:
   ScreenSize screen_;
+  Vec2 area_{kMinWidthUnits, kHeightUnits};
 };
 
 }  // namespace tt

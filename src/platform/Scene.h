@@ -68,6 +68,7 @@ class Scene {
 
   const InputFrame& Input() const { return input_; }
   const Camera& MainCamera() const { return camera_; }
+  Camera& MainCamera() { return camera_; }
   ScreenSize Screen() const { return input_.screen; }
   Services& Device() { return services_; }
   bool DeviceQuitRequested() const { return services_.app->QuitRequested(); }

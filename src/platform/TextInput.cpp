@@ -28,6 +28,7 @@ void TextInput::Backspace() {
 
 void TextInput::Show() {
   if (Text* t = display.Get()) t->text = text_;
+  if (Text* c = counter.Get()) c->text = std::to_string(CountCharacters(text_)) + "/" + std::to_string(maxLength);
 }
 
 }  // namespace tt

@@ -18,6 +18,8 @@ class TextInput : public ComponentOf<TextInput> {
   bool focusWhenShown = false;
   // The button that Enter presses while the field has the focus.
   ObjectRef confirm;
+  // Shows how much of the maximum length is used ("5/16"), when set.
+  Ref<Text> counter;
 
   const std::string& Value() const { return text_; }
   void SetValue(std::string_view text);

@@ -107,6 +107,7 @@ void UiSystem::Focus(GameObject& field) {
   if (TextInput* f = Focused()) f->focused = false;
   input->focused = true;
   focused_ = &field;
+  if (input->focusWhenShown) home_ = &field;
   scene_.MarkChanged();
 }
 
@@ -155,7 +156,34 @@ void UiSystem::HandleInput(const InputFrame& input) {
     if (!input.typedText.empty()) field->Type(input.typedText);
     if (input.backspaces > 0 || !input.typedText.empty()) scene_.MarkChanged();
     if (input.enterPressed) Confirm(*field);
+  } else if (input.enterPressed) {
+    PressEnterButton();
   }
+  if (input.touchEnded && !Focused()) FocusHomeField();
+}
+
+// The topmost shown button that Enter presses, when nothing covers it.
+void UiSystem::PressEnterButton() {
+  GameObject* found = nullptr;
+  ForEachShown([&](GameObject& o) {
+    if (const auto* b = o.GetComponent<Button>(); b && b->Enabled() && b->pressedByEnter) found = &o;
+  });
+  if (!found || !Uncovered(*found)) return;
+  selected_ = found;
+  scene_.MarkChanged();
+  found->GetComponent<Button>()->Press();
+}
+
+bool UiSystem::Uncovered(const GameObject& control) const {
+  for (const GameObject* o = HitTest(ScreenRect(control).Centre()); o; o = o->Parent()) {
+    if (o == &control) return true;
+  }
+  return false;
+}
+
+void UiSystem::FocusHomeField() {
+  GameObject* field = home_.Get();
+  if (field && field->ActiveInHierarchy() && Uncovered(*field)) Focus(*field);
 }
 
 // Enter does what a tap on the field's confirm button would, while that is shown.
@@ -173,6 +201,7 @@ void UiSystem::Reset() {
   pressed_ = {};
   selected_ = {};
   focused_ = {};
+  home_ = {};
 }
 
 }  // namespace tt

@@ -40,11 +40,17 @@ class UiSystem {
   void Drag(Vec2 screenPixel);
   void Release(Vec2 screenPixel);
   void Confirm(const TextInput& field);
+  void PressEnterButton();
+  bool Uncovered(const GameObject& control) const;
+  void FocusHomeField();
 
   Scene& scene_;
   ObjectRef pressed_;
   ObjectRef selected_;
   ObjectRef focused_;
+  // The field that takes the focus when shown; it gets it back after a touch
+  // that leaves it uncovered and nothing else focused, so typing is never lost.
+  ObjectRef home_;
 };
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include "platform/WorldAnchor.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/UiRect.h"
@@ -28,7 +30,15 @@ void WorldAnchor::Place(const GameObject& anchor, ScreenSize screen) {
   const float scale = scene.Ui().ScaleFactor(Object());
   if (scale <= 0) return;
   rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->anchoredPosition = {pixel.x / scale, (static_cast<float>(screen.height) - pixel.y) / scale};
+  // Whole on screen, even where the point lies near an edge of a narrow one.
+  const Vec2 room{static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
+  const auto inside = [](float at, float size, float pivot, float length) {
+    const float low = size * pivot;
+    const float high = length - size * (1 - pivot);
+    return low > high ? at : std::clamp(at, low, high);
+  };
+  rect->anchoredPosition = {inside(pixel.x / scale, rect->sizeDelta.x, rect->pivot.x, room.x),
+                            inside(room.y - pixel.y / scale, rect->sizeDelta.y, rect->pivot.y, room.y)};
 }
 
 }  // namespace tt

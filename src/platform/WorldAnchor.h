@@ -1,7 +1,8 @@
 #pragma once
 // Keeps an interface element over a point that moves with a scene object, so a
 // seat's labels stay beside the seat whatever the screen's shape and wherever
-// the seat slides. The element's parent must cover the whole screen.
+// the seat slides, and kept whole on the screen. The element's parent must
+// cover the whole screen.
 #include <cstdint>
 
 #include "platform/Component.h"

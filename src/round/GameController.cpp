@@ -98,6 +98,7 @@ Sequence GameController::ChangePlayer(int value) {
 }
 
 void GameController::HandOverToPlayer() {
+  held_ = false;
   if (Pturn) Pturn->SetActive(true);
   if (ActiveCards.empty()) {
     for (const ObjectRef& card : ps->CardsInDeck) {
@@ -110,6 +111,7 @@ void GameController::HandOverToPlayer() {
 }
 
 void GameController::HandOverToBot(int value) {
+  held_ = false;
   ct = static_cast<CardTurn>(value - 1);
   GameObject* seat = GetScene().Find(seats::BySeatNumber[value - 1]);
   if (!seat) return;
@@ -182,9 +184,28 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
 void GameController::OnFrame() {
   // The dimming ends with the human's play, not a second later when the turn moves on.
   const bool played = ActiveCards.size() != cardsWhenMarked_;
-  if (!dimmedCards_.empty() && (ct != CardTurn::Player || played)) LiftRestriction();
+  if (!dimmedCards_.empty() && ((ct != CardTurn::Player && !held_) || played)) LiftRestriction();
   BiddingTrigger();
   TrickCheck();
+  FollowTrickGlow();
+}
+
+void GameController::ShowTrickGlow(bool shown) {
+  if (GameObject* glow = TrickGlow.Get()) glow->SetActive(shown && BigCard);
+}
+
+// The glow keeps to the winning card while it lands and lies turned.
+void GameController::FollowTrickGlow() {
+  GameObject* glow = TrickGlow.Get();
+  if (!glow || !glow->ActiveSelf()) return;
+  const GameObject* card = BigCard.Get();
+  if (!card) {
+    glow->SetActive(false);
+    return;
+  }
+  glow->SetPosition(card->Position());
+  glow->SetRotation(card->Rotation());
+  glow->SetLocalScale(card->LossyScale());
 }
 
 void GameController::BiddingTrigger() {
@@ -198,6 +219,7 @@ void GameController::TrickCheck() {
   if (!BigCard) BiggestCardOnTable();
   ++RoundPlayed;
   Winner = BigCard ? BigCard->Parent() : nullptr;
+  ShowTrickGlow(true);
   ct = CardTurn::None;
   StartSequence(LetUserSeeCards());
   SetCompleted = false;
@@ -239,6 +261,7 @@ bool GameController::TrickArrived(const GameObject& seat) const {
 }
 
 Sequence GameController::SetCompletion() {
+  ShowTrickGlow(false);
   const ObjectRef seat = BigCard ? ObjectRef(BigCard->Parent()) : ObjectRef();
   if (seat) {
     const Vec3 target = seat->Position();

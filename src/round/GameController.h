@@ -32,6 +32,9 @@ class GameController : public ComponentOf<GameController> {
   ObjectRef BigCard;
   // The human's turn marker.
   ObjectRef Pturn;
+  // Shown around the card that takes the trick while a full trick waits to
+  // be gathered, so the player sees who takes it.
+  ObjectRef TrickGlow;
   // 0: a card is put on the table; 1: a trick is taken.
   std::vector<SoundClip> CardSounds;
   // Seat number (1 Player .. 4 Bot3) whose turn it is or was last; 0 after a round.
@@ -77,8 +80,12 @@ class GameController : public ComponentOf<GameController> {
   // Any seat's play: the card glides to the seat's landing point, drawn at
   // that order, and joins the table; the turn passes unless the table is full.
   void PutOnTable(const ObjectRef& card, Vec2 landing, int drawingOrder, bool withSound);
-  // Nobody may act until a turn is handed out again.
-  void HoldTurns() { ct = CardTurn::None; }
+  // Nobody may act until a turn is handed out again; the human's hand keeps
+  // its dimming meanwhile, so it looks the same when the turn comes back.
+  void HoldTurns() {
+    ct = CardTurn::None;
+    held_ = true;
+  }
   bool Bid() const { return BidSet; }
   // The bidding panel's confirm button.
   void SetBidButton();
@@ -105,10 +112,13 @@ class GameController : public ComponentOf<GameController> {
   static bool Arrived(const ObjectRef& card, const GameObject& seat);
   bool TrickArrived(const GameObject& seat) const;
   void LiftRestriction();
+  void ShowTrickGlow(bool shown);
+  void FollowTrickGlow();
 
   // Hand cards dimmed on the human's turn, brightened when the turn moves on.
   std::vector<ObjectRef> dimmedCards_;
   std::size_t cardsWhenMarked_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace tt

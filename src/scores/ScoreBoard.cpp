@@ -37,6 +37,12 @@ struct SeatResult {
   int won = 0;
 };
 
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 SeatResult ResultOf(const GameObject& seat) {
   if (const auto* human = seat.GetComponent<PlayerScript>()) return {human->BidMade, human->WinCount};
   if (const auto* bot = seat.GetComponent<BotAI>()) return {bot->BidMade, bot->WinCount};
@@ -113,23 +119,45 @@ void ScoreBoard::ShowTotals(int p, int b1, int b2, int b3) {
 
 void ScoreBoard::DecideMatch(int p, int b1, int b2, int b3) {
   PreferenceStore& store = *Device().prefs;
+  const std::array<int, 4> totals{p, b1, b2, b3};
   if (p >= b1 && p >= b2 && p >= b3) {
     prefs::AddOne(store, prefs::MatchesWon);
     ShowWinner(0);
+    ShowResult(0, totals);
     return;
   }
   prefs::AddOne(store, prefs::MatchesLose);
   // Ties among the computer seats go to the lowest-numbered one.
+  int winner = 3;
   if (b1 >= b3 && b1 >= b2) {
-    ShowWinner(1);
+    winner = 1;
   } else if (b2 >= b3) {
-    ShowWinner(2);
-  } else {
-    ShowWinner(3);
+    winner = 2;
   }
+  ShowWinner(winner);
+  ShowResult(winner, totals);
 }
 
 void ScoreBoard::ShowWinner(int seat) { Scores.at(0)->Child(seat).Child(0).SetActive(true); }
+
+// "You won the match", or the winner's name and the player's place, where a
+// tie with the player counts for the player as the match itself does.
+void ScoreBoard::ShowResult(int winner, const std::array<int, 4>& totals) {
+  GameObject* line = MatchResult.Get();
+  auto* text = line ? line->GetComponent<Text>() : nullptr;
+  if (!text) return;
+  line->SetActive(true);
+  if (winner == 0) {
+    text->text = "You won the match";
+    return;
+  }
+  int place = 1;
+  for (int seat = 1; seat < 4; ++seat) place += totals[seat] > totals[0] ? 1 : 0;
+  const Text* name = static_cast<std::size_t>(winner) < SheetNames.size() ? SheetNames[winner].Get() : nullptr;
+  const std::string who = name ? name->text : std::string(seats::BySeatNumber[winner]);
+  static constexpr std::array<const char*, 5> Places{"", "1st", "2nd", "3rd", "4th"};
+  text->text = who + " won; you came " + Places[place];
+}
 
 // ---- The sheet's view during the first round ----
 
@@ -195,9 +223,12 @@ void ScoreBoard::StartNextRound() {
   gc = engineObject;
   ScoreCardPanel->SetActive(false);
   dealer->SetEnabled(true);
+  // A seat shows its display again when it bids, as in the first round: a
+  // display left up would read as a bid of nought.
   for (const ObjectRef& label : Bids) {
     SetText(label->Child(0), "0");
     SetText(label->Child(1), "0");
+    label->SetActive(false);
   }
   engine->CloneStart();
   human->ResetForRound();
@@ -241,10 +272,20 @@ void ScoreBoard::PlaySP() {
 void ScoreBoard::SetUserNameButton() {
   if (transitionRunning_) return;
   const auto* typed = UsernamePanel->Child(0).Child(0).GetComponent<Text>();
-  if (!typed || typed->text.empty()) return;
-  Device().log->Write(typed->text);
-  Device().prefs->SetString(prefs::UserName, typed->text);
+  // Spaces around a name would show as a blank or shifted label on the table.
+  const std::string name = typed ? Trimmed(typed->text) : std::string();
+  if (name.empty()) {
+    SetNameMessage("Type your name first");
+    return;
+  }
+  SetNameMessage("");
+  Device().log->Write(name);
+  Device().prefs->SetString(prefs::UserName, name);
   StartMatch();
+}
+
+void ScoreBoard::SetNameMessage(std::string_view message) {
+  if (GameObject* line = NameMessage.Get()) SetText(*line, message);
 }
 
 void ScoreBoard::StartMatch() {
@@ -267,8 +308,19 @@ Sequence ScoreBoard::SceneTransition() {
   if (GameObject* page = GetScene().Find(names::MenuPage)) page->SetActive(false);
   PlayTransitionClip(clips::FadeOut);
   if (menu.SetNames) menu.SetNames();
+  NameTheSeats();
   Device().log->Write(prefs::StoredName(*Device().prefs));
   transitionRunning_ = false;
+}
+
+void ScoreBoard::NameTheSeats() {
+  if (!menu.SeatNames) return;
+  const std::vector<std::string> names = menu.SeatNames();
+  for (const std::vector<Ref<Text>>* labels : {&SheetNames, &ScreenNames}) {
+    for (std::size_t seat = 0; seat < labels->size() && seat < names.size(); ++seat) {
+      if (Text* label = (*labels)[seat].Get()) label->text = names[seat];
+    }
+  }
 }
 
 void ScoreBoard::PlayTransitionClip(std::string_view clip) {

@@ -3,6 +3,7 @@
 // the player's lifetime record, ends the match after five rounds, lets the
 // player look at the sheet during the first round, starts the music, and
 // starts a match from the menu's play buttons.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   std::vector<ObjectRef> Scores;
   // The running totals on the table, in seat order.
   std::vector<Ref<Text>> ScreenScore;
+  // The seats' names on the sheet's headings and beside the table's totals,
+  // in seat order: the names the seats carry on the table.
+  std::vector<Ref<Text>> SheetNames;
+  std::vector<Ref<Text>> ScreenNames;
+  // The line over the sheet's OK button that says how the match ended.
+  ObjectRef MatchResult;
   std::vector<SoundClip> BackgroundMusic;
   // Rounds scored so far in this match, 0 to 5.
   std::int32_t MatchesPlayed = 0;
@@ -48,6 +55,8 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   SoundClip ExplosiveClip;
   // Child 0 is the name field, whose child 0 shows the typed name.
   ObjectRef UsernamePanel;
+  // A text on the name panel that says why a name was not taken.
+  ObjectRef NameMessage;
   // Switched on in this order when a match starts.
   std::vector<ObjectRef> ActivationList;
   std::string PlayModeName;
@@ -79,12 +88,15 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void ShowTotals(int p, int b1, int b2, int b3);
   void DecideMatch(int p, int b1, int b2, int b3);
   void ShowWinner(int seat);
+  void ShowResult(int winner, const std::array<int, 4>& totals);
+  void NameTheSeats();
   bool TurnFlowHalts() const;
   void OpenMidRoundView();
   void StartNextRound();
   void PlayButtonSound(std::size_t index);
   void PlayOnInterfaceSource(const SoundClip& clip);
   void StartMatch();
+  void SetNameMessage(std::string_view message);
   void PlayTransitionClip(std::string_view clip);
 
   bool viewPending_ = false;

@@ -11,6 +11,7 @@
 #include "motion/SeatPlaces.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
@@ -155,6 +156,11 @@ Sequence BotAI::PlayCard(Vec2 Pos) {
   RemoveBackFor(static_cast<int>(CardsInDeck.size()));
   std::erase(CardsInDeck, SelectedCard);
   CountSuits();
+  // The card comes out from under the seat's backs, turned face up, and not
+  // from its parking place out of view.
+  GameObject& card = *SelectedCard;
+  card.SetPosition(Object().Position());
+  if (auto* sprite = card.GetComponent<Sprite>()) sprite->SetEnabled(true);
   gc->PutOnTable(SelectedCard, Pos, static_cast<int>(gc->ActiveCards.size()) + 1, true);
 }
 

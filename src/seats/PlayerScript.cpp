@@ -6,11 +6,13 @@
 #include "cards/CardObjects.h"
 #include "cards/HandSort.h"
 #include "cards/LoadCards.h"
+#include "cards/Rules.h"
 #include "cards/SeatNames.h"
 #include "motion/Animate.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
@@ -125,6 +127,7 @@ void PlayerScript::HandleTouch() {
     hit = found && InHand(*found) ? found->Ref() : ObjectRef();
     HitGO = ObjectRef();
     if (hit) InitialX = found->Position().x;
+    if (!found) ExplainRuledOut(MousePos);
   }
   GameObject* card = RememberedCard();
   if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
@@ -187,6 +190,61 @@ void PlayerScript::PlayLast() {
   SetScale(*card, kRestingScale);
   CountSuits();
   OnlyOnce = false;
+}
+
+void PlayerScript::ExplainRuledOut(Vec2 at) {
+  if (!OnlyOnce || gc->ActiveCards.empty() || !gc->ActiveCards.front()) return;
+  // A touch on a control over the hand is the control's.
+  Scene& scene = GetScene();
+  if (scene.Ui().HitTest(scene.MainCamera().WorldToScreen(at))) return;
+  GameObject* card = RuledOutCardAt(at);
+  GameObject* line = Hint.Get();
+  if (!card || !line) return;
+  const cards::Card led = gc->CardOf(gc->ActiveCards.front());
+  const cards::Table table{led, gc->BigCard ? gc->CardOf(gc->BigCard) : led};
+  const auto position = std::find(CardsInDeck.begin(), CardsInDeck.end(), card->Ref()) - CardsInDeck.begin();
+  const std::string why = cards::RuledOutText(
+      cards::WhyRuledOut(cards::ReadHand(CardsInDeck, gc->CardOrder), table, static_cast<int>(position)), table);
+  if (why.empty()) return;
+  if (auto* text = line->GetComponent<Text>()) text->text = why;
+  line->SetActive(true);
+  StartSequence(Shake(card->Ref()));
+  StartSequence(HideHint(++hintsShown_));
+}
+
+// The topmost hand card under the point whose touch area is switched off.
+GameObject* PlayerScript::RuledOutCardAt(Vec2 at) const {
+  GameObject* best = nullptr;
+  int bestOrder = 0;
+  for (const ObjectRef& ref : CardsInDeck) {
+    GameObject* card = ref.Get();
+    const auto* area = card ? card->GetComponent<TouchArea>() : nullptr;
+    if (!area || area->Enabled() || !area->Contains(at)) continue;
+    const auto* sprite = card->GetComponent<Sprite>();
+    const int order = sprite ? sprite->drawingOrder : 0;
+    if (!best || order >= bestOrder) {
+      best = card;
+      bestOrder = order;
+    }
+  }
+  return best;
+}
+
+// A hand card never turns otherwise, so it comes to rest upright again.
+Sequence PlayerScript::Shake(ObjectRef card) {
+  for (const float degrees : {7.0f, -7.0f, 5.0f, -5.0f, 2.5f, 0.0f}) {
+    GameObject* shaken = card.Get();
+    if (!shaken) co_return;
+    shaken->SetRotation(Quat::FromDegrees(degrees));
+    co_await WaitSeconds(0.05);
+  }
+}
+
+Sequence PlayerScript::HideHint(int shown) {
+  co_await WaitSeconds(HintSeconds);
+  GameObject* line = Hint.Get();
+  // A later hint keeps the line up for its own time.
+  if (line && shown == hintsShown_) line->SetActive(false);
 }
 
 void PlayerScript::TakeTurnMarker() {

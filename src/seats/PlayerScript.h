@@ -39,6 +39,11 @@ class PlayerScript : public ComponentOf<PlayerScript> {
   ObjectRef HitGO;
   int BidMade = 0;
   int WinCount = 0;
+  // A line on the table, shown for a moment when the player reaches for a card
+  // that may not be played; its text says why.
+  ObjectRef Hint;
+
+  static constexpr double HintSeconds = 2.5;
 
   // The start-of-round sequence; the caller starts it on this component.
   Sequence CardAnim();
@@ -61,8 +66,16 @@ class PlayerScript : public ComponentOf<PlayerScript> {
   void PlayDragged(GameObject& card);
   void PlayLast();
   void TakeTurnMarker();
+  // A touch that began on a card the round engine ruled out: the card shakes
+  // and the hint says why.
+  void ExplainRuledOut(Vec2 at);
+  GameObject* RuledOutCardAt(Vec2 at) const;
+  Sequence Shake(ObjectRef card);
+  Sequence HideHint(int shown);
   // Sets the suit counters to the hand's suit counts.
   void CountSuits();
+
+  int hintsShown_ = 0;
 };
 
 }  // namespace tt

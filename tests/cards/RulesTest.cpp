@@ -68,6 +68,39 @@ TEST(RulesTest, TheHumanFollowsSuitBeatsWhenItCanAndTrumpsWhenVoid) {
   }
 }
 
+// Why a card is ruled out, by the same rules that rule it out: every card of
+// the hand either may be played or has a reason, and the two never disagree.
+TEST(RulesTest, ARuledOutCardSaysWhyInThePlayersWords) {
+  const struct {
+    Names hand;  // sorted
+    Names table;
+    const char* card;
+    const char* why;
+  } cases[] = {
+      {{"3S", "KH", "5H", "7C"}, {"10H"}, "5H", "Play a heart that beats the ten"},
+      {{"3S", "KH", "5H", "7C"}, {"10H"}, "7C", "Follow the suit led"},
+      {{"3S", "KH", "5H", "7C"}, {"10H"}, "3S", "Follow the suit led"},
+      {{"AS", "9S", "3S", "7C"}, {"10S", "JS"}, "9S", "Play a spade that beats the jack"},
+      {{"AS", "3S", "7C"}, {"QH", "KS"}, "7C", "Play a spade"},
+      {{"KH", "5H", "2D"}, {"QH", "2S"}, "5H", ""},  // trumped: any heart
+      {{"KC", "2D"}, {"QH"}, "2D", ""},
+      {{"3S", "KH", "5H", "7C"}, {"10H"}, "KH", ""},
+      {{"AS", "KD", "9D"}, {"QD", "AD"}, "9D", ""},  // no diamond beats the ace
+  };
+  for (const auto& c : cases) {
+    const Hand hand = Cards(c.hand);
+    const Hand played = Cards(c.table);
+    const Table table{played.front(), played[WinningIndex(played)]};
+    int position = 0;
+    while (c.hand[position] != c.card) ++position;
+    const RuledOut why = WhyRuledOut(hand, table, position);
+    EXPECT_EQ(RuledOutText(why, table), c.why) << c.card << " on " << c.table.front();
+    const SuitRun run = FollowRun(CountSuits(hand), table.led.suit, static_cast<int>(hand.size()));
+    const Range playable = BeatingRun(hand, run, table);
+    EXPECT_EQ(why == RuledOut::No, position >= playable.first && position <= playable.last) << c.card;
+  }
+}
+
 TEST(RulesTest, AComputerSeatsRangeIsItsRunOfTheLedSuitNotNarrowedToWhatBeats) {
   const struct {
     Names hand;

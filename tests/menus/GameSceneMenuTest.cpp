@@ -14,8 +14,10 @@
 #include "motion/CardsAnim.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
+#include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
 #include "support/Harness.h"
 #include "support/TableDriver.h"
@@ -31,6 +33,15 @@ void StartMatch(test::Harness& h, std::string_view button = "SinglePlayer") {
 }
 
 GameController& Engine(test::Harness& h) { return *h.Object("SceneManager").GetComponent<GameController>(); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool OnScreen(const Rect& r, ScreenSize screen) {
+  return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
+         r.y + r.height <= static_cast<float>(screen.height);
+}
 
 TEST(GameSceneMenuTest, LeaveDialogPausesTheRoundAndCancelResumesIt) {
   test::Harness h(BuildGameScene);
@@ -87,6 +98,25 @@ TEST(GameSceneMenuTest, BackKeyAtTheTableDoesNothing) {
   EXPECT_EQ(h.ads.Calls().size(), calls);
 }
 
+// A shown panel takes the touches on it: a click on the credits over the Play
+// button starts nothing. Neither the credits nor the records hide the title.
+TEST(GameSceneMenuTest, TheCreditsTakeTheirTouchesAndLeaveTheTitleInView) {
+  test::Harness h(BuildGameScene);
+  h.Prefs().SetString(prefs::UserName, "Ann");
+  h.Frame();
+  const auto rect = [&](std::string_view name) { return h.GetScene().Ui().ScreenRect(h.AnyObject(name)); };
+  h.Tap("CreditsButton");
+  ASSERT_TRUE(h.Shown("CreditsPanel"));
+  EXPECT_TRUE(Overlap(rect("CreditsPanel"), rect("SinglePlayer"))) << "the case at hand";
+  h.TapAt(rect("SinglePlayer").Centre());
+  h.Seconds(1);
+  EXPECT_FALSE(h.Object("GameManager").GetComponent<ScoreBoard>()->TransitionRunning());
+  EXPECT_FALSE(h.Shown("SceneManager"));
+  EXPECT_TRUE(h.Shown("MenuPage"));
+  EXPECT_FALSE(Overlap(rect("CreditsPanel"), rect("MenuTitle")));
+  EXPECT_FALSE(Overlap(rect("RecordPanel"), rect("MenuTitle")));
+}
+
 TEST(GameSceneMenuTest, SeatsCarryTheirNamesInBothModes) {
   {
     test::Harness h(BuildGameScene);
@@ -101,6 +131,12 @@ TEST(GameSceneMenuTest, SeatsCarryTheirNamesInBothModes) {
   StartMatch(h, "MultiPlayer");
   EXPECT_EQ(h.TextOf("PlayerName"), "Ann");
   for (const char* bot : {"Bot1Name", "Bot2Name", "Bot3Name"}) EXPECT_EQ(h.TextOf(bot), "Rosa");
+  // The sheet and the table's totals name the seats as their labels do.
+  for (const char* seat : {"1", "2", "3", "4"}) {
+    const std::string expected = seat == std::string("1") ? "Ann" : "Rosa";
+    EXPECT_EQ(h.AnyObject(std::string("Heading") + seat).GetComponent<Text>()->text, expected) << seat;
+    EXPECT_EQ(h.TextOf(std::string("ScreenScoreName") + seat), expected) << seat;
+  }
 }
 
 TEST(GameSceneMenuTest, ChosenCardBackShowsOnTheNextTableAfterARestart) {
@@ -120,15 +156,6 @@ TEST(GameSceneMenuTest, ChosenCardBackShowsOnTheNextTableAfterARestart) {
     ++backs;
   }
   EXPECT_EQ(backs, 9);
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool OnScreen(const Rect& r, ScreenSize screen) {
-  return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
-         r.y + r.height <= static_cast<float>(screen.height);
 }
 
 // Every seat's name, bid and tricks stay in view and clear of the table's

@@ -90,6 +90,22 @@ TEST(MenuScreensTest, SettingsOpenThenCloseAndOpeningClosesTheDialogs) {
   EXPECT_EQ(tray.GetComponent<Animation>()->LastPlayed(), "SettingAnimClose");
   h.Seconds(0.5);
   EXPECT_FALSE(h.Shown("SettingsPanel"));
+  // The panel's own close control is the same toggle.
+  h.Tap("SettingsButton");
+  h.Seconds(0.5);
+  h.Tap("SettingsClose");
+  EXPECT_FALSE(Menu(h).ShowingSettingOptions);
+  EXPECT_EQ(tray.GetComponent<Animation>()->LastPlayed(), "SettingAnimClose");
+  h.Seconds(0.5);
+  EXPECT_FALSE(h.Shown("SettingsPanel"));
+}
+
+// The choices that leave look risky, and the safe one is the main button.
+TEST(MenuScreensTest, LeavingLooksRiskyAndStayingIsTheMainChoice) {
+  test::Harness h(test::BuildMenuFixture);
+  const auto look = [&](std::string_view button) { return h.AnyObject(button).GetComponent<Image>()->picture.name; };
+  for (const char* risky : {"ExitConfirm", "LeaveConfirm"}) EXPECT_EQ(look(risky), art::ButtonRisky.name) << risky;
+  for (const char* safe : {"ExitCancel", "LeaveCancel"}) EXPECT_EQ(look(safe), art::ButtonAccent.name) << safe;
 }
 
 TEST(MenuScreensTest, RecordsViewShowsTheStoredRecordExactly) {

@@ -70,8 +70,11 @@ TEST(BiddingTest, NothingHappensUntilTheHumanConfirmsAndTheBidIsTheSliderWithout
   EXPECT_TRUE(h.Shown("TurnMarker"));
   for (int seat = 2; seat <= 4; ++seat) EXPECT_FALSE(table.Bot(seat).IsBetSet) << "the computer seats wait";
 
-  // A slider left standing between two whole numbers.
-  h.Object(names::BidSlider).GetComponent<Slider>()->SetValue(3.7f);
+  // A slider left standing between two whole numbers (the table's own moves
+  // in whole tricks, but the engine does not count on it).
+  auto* slider = h.Object(names::BidSlider).GetComponent<Slider>();
+  slider->wholeNumbers = false;
+  slider->SetValue(3.7f);
   table.ConfirmBid();
   const double confirmed = h.GetScene().Now();
   EXPECT_EQ(table.Human().BidMade, 3);

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "prefs/PrefKeys.h"
+#include "scores/LoadingSign.h"
 #include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
@@ -32,8 +33,8 @@ TEST_F(MatchStartTest, AFreshStoreAsksForTheNameFirst) {
   h.Tap(names::NameOK);
   EXPECT_TRUE(h.Shown(names::UsernamePanel)) << "an empty name is ignored";
   EXPECT_FALSE(h.Prefs().HasKey(prefs::UserName));
-  EnterName("   ");
-  EXPECT_EQ(h.Prefs().GetString(prefs::UserName), "   ") << "stored as typed";
+  EnterName("  Ann ");
+  EXPECT_EQ(h.Prefs().GetString(prefs::UserName), "Ann") << "stored without the spaces around it";
   const double pressed = h.Now();
   ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 1));
   EXPECT_NEAR(h.Now() - pressed, 0.1, 0.02);
@@ -55,6 +56,35 @@ TEST_F(MatchStartTest, TheNamePanelTakesTypingAndEnterAtOnceAndKeepsTheMenuOutOf
   ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 1));
 }
 
+// Whatever the player does on the name panel, what is typed next goes into
+// the field; a name that is not taken says why, and the field shows its limit.
+TEST_F(MatchStartTest, TheNameFieldKeepsTheKeyboardAndSaysWhatItWants) {
+  h.Tap("SinglePlayer");
+  h.Frame();
+  EXPECT_EQ(h.TextOf(names::NameCounter), "0/16");
+  h.Tap(names::NameOK);
+  EXPECT_EQ(h.TextOf(names::NameMessage), "Type your name first");
+  h.Type("An");
+  EXPECT_EQ(h.TextOf("NameFieldText"), "An") << "OK left the focus in the field";
+  h.PressBack();
+  ASSERT_TRUE(h.Shown("Warning"));
+  h.ads.Close();
+  h.Tap("ExitCancel");
+  h.Type("n");
+  EXPECT_EQ(h.TextOf("NameFieldText"), "Ann") << "Escape and Stay left the focus in the field";
+  EXPECT_EQ(h.TextOf(names::NameCounter), "3/16");
+  h.Type(" of Green Gables, Avonlea");
+  EXPECT_EQ(h.TextOf("NameFieldText"), "Ann of Green Gab");
+  EXPECT_EQ(h.TextOf(names::NameCounter), "16/16");
+  h.Backend().Backspace(16);
+  h.Frame();
+  h.Type("    ");
+  h.Tap(names::NameOK);
+  EXPECT_FALSE(h.Prefs().HasKey(prefs::UserName)) << "a name of spaces is no name";
+  EXPECT_EQ(h.TextOf(names::NameMessage), "Type your name first");
+  EXPECT_TRUE(h.Shown(names::UsernamePanel));
+}
+
 TEST_F(MatchStartTest, TheSecondModeWithoutNetworkShowsTheErrorOnly) {
   h.network.SetReachable(false);
   EXPECT_FALSE(h.Object(names::ErrorText).GetComponent<Text>()->Enabled());
@@ -71,11 +101,19 @@ TEST_F(MatchStartTest, TheSecondModeLoadsForFiveSecondsAndIgnoresASecondPress) {
   h.Tap("MultiPlayer");
   const double pressed = h.Now();
   EXPECT_EQ(h.Object(names::TransImg).GetComponent<Animation>()->LastPlayed(), "LoadingMultiplayer");
+  h.Seconds(1);
+  EXPECT_TRUE(h.Shown(names::FindingPlayers)) << "the wait says what is happening";
+  EXPECT_EQ(h.TextOf(names::FindingPlayers), "Finding players...");
+  const float dot = h.GetScene().Ui().Opacity(h.Object("FindingPlayersDot1"));
+  h.Seconds(LoadingSign::DotSeconds);
+  EXPECT_NE(h.GetScene().Ui().Opacity(h.Object("FindingPlayersDot1")), dot) << "and its sign moves";
   h.Object("SinglePlayer").GetComponent<Button>()->Press();
   EXPECT_EQ(h.Object("GameManager").GetComponent<ScoreBoard>()->PlayModeName, "MultiPlayer");
   ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 7));
   EXPECT_NEAR(h.Now() - pressed, 5.3, 0.05);
   EXPECT_EQ(h.Backend().ClipsOn("Bot1").size(), 1u) << "one start, one sound";
+  h.Seconds(0.5);
+  EXPECT_FALSE(h.Shown(names::FindingPlayers));
 }
 
 }  // namespace

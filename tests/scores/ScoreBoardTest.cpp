@@ -113,6 +113,7 @@ TEST_F(SheetTest, RoundCellsAndTotalsAppearRowByRow) {
   EXPECT_EQ(Row(2), (std::vector<std::string>{"4.1", "2.2", "-2", "3"}));
   EXPECT_EQ(Row(0), (std::vector<std::string>{"8.3", "-1.8", "0", "6.1"}));
   EXPECT_EQ(h.AnyObject("ScreenScore1").GetComponent<Text>()->text, "0") << "the table's totals wait for OK";
+  EXPECT_FALSE(h.Shown(names::MatchResult)) << "the match is not over";
 }
 
 TEST_F(SheetTest, RecordCountsEveryRoundByTheRunningTotals) {
@@ -137,12 +138,13 @@ TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
     Seats bids, won;
     int marker;
     int matchesWon, matchesLose;
+    const char* result;
   };
   const std::vector<Case> cases{
-      {{2, 2, 2, 2}, {2, 2, 2, 2}, 0, 1, 0},  // all equal: the player
-      {{1, 3, 1, 3}, {1, 3, 1, 3}, 1, 0, 1},  // Bot1 and Bot3 tied above
-      {{1, 1, 3, 3}, {1, 1, 3, 3}, 2, 0, 1},  // Bot2 and Bot3 tied above
-      {{1, 1, 1, 3}, {1, 1, 1, 3}, 3, 0, 1},
+      {{2, 2, 2, 2}, {2, 2, 2, 2}, 0, 1, 0, "You won the match"},  // all equal: the player
+      {{1, 3, 1, 3}, {1, 3, 1, 3}, 1, 0, 1, "Bot1 won; you came 3rd"},  // Bot1 and Bot3 tied above
+      {{1, 1, 3, 3}, {1, 1, 3, 3}, 2, 0, 1, "Bot2 won; you came 3rd"},  // Bot2 and Bot3 tied above
+      {{1, 1, 1, 3}, {1, 1, 1, 3}, 3, 0, 1, "Bot3 won; you came 2nd"},
   };
   for (const Case& c : cases) {
     test::Harness fresh(SheetScene);
@@ -155,6 +157,11 @@ TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
     for (int seat = 0; seat < 4; ++seat) {
       EXPECT_EQ(board.Scores.at(0)->Child(seat).Child(0).ActiveSelf(), seat == c.marker) << c.marker;
     }
+    EXPECT_EQ(fresh.TextOf(names::MatchResult), c.result);
+    // The winner's star is a star, not a sliver.
+    const Rect star = fresh.GetScene().Ui().ScreenRect(board.Scores.at(0)->Child(c.marker).Child(0));
+    EXPECT_GE(star.height, 40) << c.marker;
+    EXPECT_EQ(star.width, star.height) << c.marker;
     EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesWon), c.matchesWon) << c.marker;
     EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesLose), c.matchesLose) << c.marker;
   }

@@ -22,7 +22,7 @@ std::vector<std::string> NamedPictures() {
   std::vector<std::string> names;
   for (const std::string& card : AllCardNames()) names.push_back(Face(card).name);
   for (int design = 0; design < 3; ++design) names.push_back(Back(design).name);
-  for (const Picture* p : {&Felt, &Button, &ButtonAccent, &Panel, &Dimmer, &MusicOn, &MusicOff, &SoundOn, &SoundOff,
+  for (const Picture* p : {&Felt, &Button, &ButtonAccent, &ButtonRisky, &TrickGlow, &Dot, &Panel, &Dimmer, &MusicOn, &MusicOff, &SoundOn, &SoundOff,
                            &DesignChosen, &DesignNotChosen, &TurnMarker, &WinnerMarker, &SliderTrack, &SliderKnob,
                            &TextField, &Title}) {
     names.push_back(p->name);

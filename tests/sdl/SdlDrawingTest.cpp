@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/TextInput.h"
 #include "platform/UiRect.h"
 #include "platform/TempDirectory.h"
 #include "platform/sdl/SdlScreenshot.h"
@@ -150,6 +151,33 @@ TEST(SdlDrawing, RedrawingOnlyWhatChangedShowsWhatAWholeDrawShows) {
   ASSERT_TRUE(a.Loaded() && b.Loaded());
   EXPECT_EQ(a.At(146, 90), kRed);  // the moved red one, now on top of the blue one
   EXPECT_EQ(DifferentPixels(a, b), 0);
+}
+
+// A focused field's caret stands just after the centred text, not at the
+// field's right edge.
+TEST(SdlDrawing, TheCaretFollowsTheTypedText) {
+  testing::TempDirectory dir;
+  const std::string path = dir / "field.png";
+  {
+    SdlRun run(ProbeOptions(path), [](Scene& scene) {
+      GameObject& canvas = scene.CreateObject("Canvas");
+      canvas.AddComponent<Canvas>();
+      GameObject& field = scene.CreateObject("Field", &canvas);
+      field.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, 0}, {1800, 300}));
+      GameObject& shown = scene.CreateObject("Shown", &field);
+      shown.AddComponent<UiRect>(UiRect::Fill());
+      auto& input = field.AddComponent<TextInput>();
+      input.display = &shown.AddComponent<Text>("", 240.0f, Color{1, 1, 1, 1});
+      input.focusWhenShown = true;
+      input.SetValue("I");
+    });
+    run.backend->Run(*run.app);
+    ASSERT_TRUE(run.backend->ScreenshotTaken());
+  }
+  const SavedPicture picture(path);
+  ASSERT_TRUE(picture.Loaded());
+  EXPECT_EQ(BrightPixels(picture, 260, 60, 320, 120), 0) << "nothing at the field's right edge";
+  EXPECT_GT(BrightPixels(picture, 162, 60, 190, 120), 40) << "the caret after the letter";
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ void PaintWinnerMarker(Painter& p) {
   p.FillPolygon(star, Paint::Linear({0, 8}, Color{1, 0.93f, 0.55f, 1}, {0, 124}, Color{0.85f, 0.55f, 0.1f, 1}), 1.5f);
 }
 
+// A soft gold ring a little larger than a card (70 x 100 at this size, the
+// card's 7 x 10 units), open in the middle so the card shows through.
+void PaintTrickGlow(Painter& p) {
+  p.StrokeRoundedRect({5, 5, 80, 110}, 12, 10, Color{1, 0.85f, 0.3f, 0.45f});
+  p.StrokeRoundedRect({8, 8, 74, 104}, 9, 4, Color{1, 0.93f, 0.55f, 1});
+}
+
 void PaintSliderTrack(Painter& p) {
   p.FillRoundedRect({1, 1, 62, 22}, 11, Color{1, 1, 1, 0.28f}, 1.5f);
 }
@@ -142,6 +149,7 @@ std::vector<PictureRecipe> TablePictures() {
       {Felt.name, 480, 270, 0, PaintFelt},
       {TurnMarker.name, 128, 128, 0, PaintTurnMarker},
       {WinnerMarker.name, 128, 128, 0, PaintWinnerMarker},
+      {TrickGlow.name, 90, 120, 0, PaintTrickGlow},
   };
 }
 
@@ -151,7 +159,10 @@ std::vector<PictureRecipe> InterfacePictures() {
        [](Painter& p) { PaintButton(p, {0.34f, 0.38f, 0.45f, 1}, {0.17f, 0.19f, 0.24f, 1}, {1, 1, 1, 0.25f}); }},
       {ButtonAccent.name, 192, 80, 28,
        [](Painter& p) { PaintButton(p, {1, 0.8f, 0.35f, 1}, {0.86f, 0.5f, 0.1f, 1}, {1, 0.95f, 0.75f, 0.7f}); }},
+      {ButtonRisky.name, 192, 80, 28,
+       [](Painter& p) { PaintButton(p, {0.78f, 0.26f, 0.22f, 1}, {0.5f, 0.1f, 0.1f, 1}, {1, 0.7f, 0.65f, 0.5f}); }},
       {Panel.name, 160, 160, 56, PaintPanel},
+      {Dot.name, 32, 32, 0, [](Painter& p) { p.FillCircle({16, 16}, 14, Color{1, 1, 1, 1}, 1.5f); }},
       {Dimmer.name, 4, 4, 0, [](Painter& p) { p.FillRect({0, 0, 4, 4}, Color{0, 0, 0, 0.6f}); }},
       {MusicOn.name, 128, 128, 0, [](Painter& p) { PaintMusic(p, true); }},
       {MusicOff.name, 128, 128, 0, [](Painter& p) { PaintMusic(p, false); }},

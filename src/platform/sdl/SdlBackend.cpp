@@ -73,8 +73,12 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_CLOSE:
       closeRequested_ = true;
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      window_->Watch().Measure();
+      mustRedraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       mustRedraw_ = true;
@@ -97,13 +101,25 @@ void SdlBackend::PaintSomeDeferred() {
   mustRedraw_ = true;
 }
 
-ScreenSize SdlBackend::Screen() const { return window_->OutputSize(); }
+ScreenSize SdlBackend::Screen() const { return OutputSize(); }
+
+// What the display server says the window is, where SDL's idea of it may be
+// larger (full screen that nothing granted): the drawing then fills the part
+// of SDL's frame that the window shows.
+ScreenSize SdlBackend::OutputSize() const {
+  const ScreenSize sdl = window_->OutputSize();
+  const std::optional<ScreenSize> real = window_->Watch().Size();
+  if (!real) return sdl;
+  const Vec2 perPoint = window_->PixelsPerPoint();
+  return {std::clamp(static_cast<int>(static_cast<float>(real->width) * perPoint.x + 0.5f), 1, sdl.width),
+          std::clamp(static_cast<int>(static_cast<float>(real->height) * perPoint.y + 0.5f), 1, sdl.height)};
+}
 
 InputFrame SdlBackend::PollInput() {
   drewThisFrame_ = false;
   PaintSomeDeferred();
   audio_.Update();
-  const ScreenSize output = window_->OutputSize();
+  const ScreenSize output = OutputSize();
   const Vec2 pixelsPerPoint = window_->PixelsPerPoint();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -116,7 +132,9 @@ InputFrame SdlBackend::PollInput() {
     }
     input_.Handle(event, pixelsPerPoint, output);
   }
-  return input_.Sample(window_->OutputSize());
+  // A window destroyed from outside is closed like any other.
+  if (window_->Watch().Gone()) closeRequested_ = true;
+  return input_.Sample(OutputSize());
 }
 
 std::int64_t SdlBackend::FrameDeltaMicros() {

@@ -101,6 +101,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   void PostMouse(std::uint32_t type, Vec2 pixel);
   void LoadPictures(std::vector<PictureRecipe> recipes);
   void PaintSomeDeferred();
+  ScreenSize OutputSize() const;
 
   SdlOptions options_;
   SdlSession session_;

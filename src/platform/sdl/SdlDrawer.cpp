@@ -407,10 +407,15 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   const Rect r = scene.Ui().ScreenRect(shown);
   const float height = text->fontSize * place.scale * 1.1f;
   const float width = std::max(2.0f, 3 * place.scale);
-  float x = place.where.x + place.where.width + width;
-  if (text->text.empty()) {
-    x = text->align == TextAlign::Left ? r.x : text->align == TextAlign::Right ? r.x + r.width - width : r.x + r.width / 2;
-  }
+  // Just after the typed text, which is set inside a texture as wide as the
+  // field: measured on its own, not by the texture.
+  const int size = std::max(1, static_cast<int>(std::lround(text->fontSize * place.scale)));
+  const float typed = static_cast<float>(texts_.LineWidth(text->text, size, text->bold));
+  const float gap = typed > 0 ? width : 0;
+  float x = r.x + (r.width + typed) / 2 + gap;
+  if (text->align == TextAlign::Left) x = r.x + typed + gap;
+  if (text->align == TextAlign::Right) x = r.x + r.width - width;
+  x = std::min(x, r.x + r.width - width);
   const Rect caret{x, r.y + (r.height - height) / 2, width, height};
   const Color c = Faded(text->color, scene.Ui().Opacity(shown));
   if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret)) return;

@@ -51,6 +51,13 @@ const SdlTextCache::Entry& SdlTextCache::Get(const std::string& text, int pixelS
   return it->second;
 }
 
+int SdlTextCache::LineWidth(const std::string& text, int pixelSize, bool bold) {
+  TTF_Font* font = fonts_.Get(pixelSize, bold, false);
+  int width = 0;
+  if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return 0;
+  return width;
+}
+
 void SdlTextCache::EndDraw(std::uint64_t keepDraws) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.lastUsed + keepDraws < draw_) {

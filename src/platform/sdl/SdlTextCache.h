@@ -31,6 +31,8 @@ class SdlTextCache {
 
   // wrapWidth 0 keeps the text on one line.
   const Entry& Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth);
+  // The width in pixels of the text set on one line.
+  int LineWidth(const std::string& text, int pixelSize, bool bold);
   // Drops what was not used in the last `keepDraws` draws.
   void EndDraw(std::uint64_t keepDraws = 120);
   std::size_t Count() const { return entries_.size(); }

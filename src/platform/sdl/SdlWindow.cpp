@@ -63,11 +63,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Desktop SDL starts with text input on; the game turns it on only for a focused field.
   SDL_StopTextInput();
+  watch_.Start(window_);
 }
 
 SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+  watch_.Settle();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

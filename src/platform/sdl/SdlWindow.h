@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/sdl/SdlWindowWatch.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,6 +28,9 @@ class SdlWindow {
 
   SDL_Renderer* Renderer() const { return renderer_; }
   std::uint32_t Id() const;
+  // Whether the window was destroyed from outside, and its real size.
+  SdlWindowWatch& Watch() { return watch_; }
+  const SdlWindowWatch& Watch() const { return watch_; }
   ScreenSize OutputSize() const;
   // Output pixels per window point, for mouse positions.
   Vec2 PixelsPerPoint() const;
@@ -38,6 +42,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  SdlWindowWatch watch_;
 };
 
 }  // namespace tt
