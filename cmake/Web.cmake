@@ -1,0 +1,46 @@
+# The browser build: configured with emcmake against SDL2 and its add-ons built
+# from Debian's sources (scripts/web.sh does both). Target tt_page makes
+# page/ in the build folder: the page, the program's .js and .wasm, and the
+# fonts' .data.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "TT_WEB builds for the browser only: configure with emcmake (scripts/web.sh does)")
+endif()
+
+# The static add-ons name their targets X::X-static only.
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# A throw must be catchable (the sequences hand errors on), and libc++ 13 keeps
+# the coroutine types in std::experimental (see platform/compat/Coroutine.h).
+target_compile_options(tt_platform PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
+target_link_options(tt_platform PUBLIC -fexceptions)
+
+file(GLOB TT_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_executable(tt_web src/app/WebMain.cpp ${TT_WEB_SOURCES})
+target_link_libraries(tt_web PRIVATE tt_app tt_sdl)
+set(TT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(TT_PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
+set_target_properties(tt_web PROPERTIES OUTPUT_NAME tricktable SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TT_PAGE_DIR})
+target_link_options(tt_web PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL's audio needs these two library functions, which only the file form can name.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TT_PAGE_SOURCE}/library-functions.json
+  --preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts)
+add_dependencies(tt_web tt_fonts)
+
+set(TT_PAGE_FILES index.html page.js page.css)
+set(TT_PAGE_COPIES)
+foreach(file ${TT_PAGE_FILES})
+  add_custom_command(OUTPUT ${TT_PAGE_DIR}/${file}
+                     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TT_PAGE_SOURCE}/${file} ${TT_PAGE_DIR}/${file}
+                     DEPENDS ${TT_PAGE_SOURCE}/${file} VERBATIM)
+  list(APPEND TT_PAGE_COPIES ${TT_PAGE_DIR}/${file})
+endforeach()
+add_custom_target(tt_page ALL DEPENDS ${TT_PAGE_COPIES})
+add_dependencies(tt_page tt_web)
