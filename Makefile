@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-release test-asan bench clean
+.PHONY: deps build play test test-release test-asan bench web web-build test-web clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,8 +26,19 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tt_tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
+# The browser build: installs emscripten and chromium, builds SDL2 from Debian's
+# sources once into ~/.cache/tricktable-web, builds into build-web/ and serves it.
+web:
+	@bash scripts/web.sh serve
+
+web-build:
+	@bash scripts/web.sh build
+
+test-web: build
+	@bash scripts/web.sh test $(abspath $(BUILD))/tricktable
+
 bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-web

@@ -23,7 +23,7 @@ def main():
     folder, port = sys.argv[1], int(sys.argv[2])
     handler = functools.partial(PageHandler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"serving {folder} at http://127.0.0.1:{server.server_address[1]}/", flush=True)
+        print(f"Trick Table is at http://127.0.0.1:{server.server_address[1]}/", flush=True)
         server.serve_forever()
 
 

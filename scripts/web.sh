@@ -4,10 +4,10 @@
 # Debian's source packages once into a cache outside the repository, builds the
 # game into build-web/ and serves it on 127.0.0.1.
 #
-#   scripts/web.sh build    everything up to the page in build-web/page/
-#   scripts/web.sh serve    build, then serve the page until interrupted
-#   scripts/web.sh client   the test client's node modules, in the cache
-#   scripts/web.sh env      print the variables the other steps use
+#   scripts/web.sh build        everything up to the page in build-web/page/
+#   scripts/web.sh serve        build, then serve the page on 127.0.0.1 until interrupted
+#   scripts/web.sh test NATIVE  build, then run tests/web/ in headless chromium; NATIVE is
+#                               the desktop program whose headless record the page must match
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,7 +21,6 @@ jobs="${JOBS:-$(nproc)}"
 export EMSDK_PYTHON=/usr/bin/python3
 # Debian's emscripten finds its JavaScript parser only here.
 export NODE_PATH=/usr/share/nodejs
-export NODE_OPTIONS=--no-experimental-fetch
 
 say() { echo "web: $*" >&2; }
 
@@ -128,17 +127,23 @@ build_game() {
   cmake --build "$build" -j "$jobs" --target tt_page
 }
 
+run_tests() {
+  local native="$1"
+  [ -x "$native" ] || { echo "error: the desktop program $native is not built" >&2; exit 1; }
+  install_client
+  say "testing the page in headless chromium"
+  NODE_PATH="$cache/client/node_modules" node "$root/tests/web/run.js" "$root" "$build/page" "$native"
+}
+
 serve() {
   local port="${PORT:-8844}"
-  say "the game is at http://127.0.0.1:$port/ (Ctrl-C stops)"
+  say "serving the page on 127.0.0.1 only (PORT=$port; PORT=0 picks a free one); Ctrl-C stops"
   exec python3 "$root/scripts/serve-page.py" "$build/page" "$port"
 }
 
 case "${1:-build}" in
   build) install_packages; build_libraries; build_game ;;
   serve) install_packages; build_libraries; build_game; serve ;;
-  libs) install_packages; build_libraries ;;
-  client) install_packages; install_client ;;
-  env) echo "cache=$cache prefix=$prefix build=$build" ;;
-  *) echo "usage: $0 build|serve|libs|client|env" >&2; exit 2 ;;
+  test) install_packages; build_libraries; build_game; run_tests "${2:?the desktop program}" ;;
+  *) echo "usage: $0 build|serve|test NATIVE" >&2; exit 2 ;;
 esac

@@ -16,6 +16,7 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/ScreenProbe.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "platform/Application.h"
@@ -198,6 +199,13 @@ EMSCRIPTEN_KEEPALIVE void tt_web_type(const char* text) {
 EMSCRIPTEN_KEEPALIVE void tt_web_key(int key) {
   if (key == 8) PushKey(SDL_SCANCODE_BACKSPACE);
   if (key == 13) PushKey(SDL_SCANCODE_RETURN);
+}
+
+// Where the controls and playable cards are, for the page's tests (see ScreenProbe.h).
+EMSCRIPTEN_KEEPALIVE const char* tt_web_probe() {
+  static std::string probe;
+  probe = game && game->app ? tt::ProbeScreen(game->app->GetScene()) : "{}";
+  return probe.c_str();
 }
 
 }  // extern "C"

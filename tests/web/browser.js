@@ -62,9 +62,9 @@ async function open(root, folder) {
   return {browser, address, close};
 }
 
-async function newPhonePage(browser) {
-  const page = await browser.newPage();
-  await page.emulate({viewport: phone, userAgent: (await browser.userAgent()).replace("Headless", "") + " Mobile"});
+async function newPhonePage(context) {
+  const page = await context.newPage();
+  await page.emulate({viewport: phone, userAgent: (await context.browser().userAgent()).replace("Headless", "") + " Mobile"});
   page.on("pageerror", (e) => console.error("page error: " + e.message));
   return page;
 }
