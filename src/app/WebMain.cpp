@@ -1,7 +1,8 @@
 // The browser program: the scene in the page's canvas, one frame per browser
 // frame, with the browser's storage, share sheet, keyboard and back button.
 // The page (platform/web/page/) passes its address's flags as the arguments:
-// ?autoplay&seed=S plays whole matches and hands the record to the page.
+// ?autoplay&seed=S plays whole matches and hands the record to the page
+// (&paced at the display's pace, one game frame per browser frame).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -83,6 +84,9 @@ struct WebGame {
   tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
   bool shown = false;
   bool keyboard = false;
+  std::int64_t presents = 0;
+  int stillFrames = 0;
+  int frameInterval = 1;
 };
 
 WebGame* game = nullptr;
@@ -92,16 +96,17 @@ std::int64_t RealMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Autoplay runs the fixed-step clock as fast as the tab allows: as many game
-// frames as fit in most of a browser frame, of which the backend shows one.
+// Autoplay on the fixed-step clock runs as fast as the tab allows: as many
+// game frames as fit in most of a browser frame, of which the backend shows
+// one. Paced, it runs one frame per browser frame, as a player's game does.
 void RunAutoplayFrames() {
   constexpr std::int64_t kBudgetMicros = 12000;
   const std::int64_t until = RealMicros() + kBudgetMicros;
-  while (game->state == tt::AutoplaySession::State::Playing && RealMicros() < until) {
+  do {
     game->session->BeforeFrame();
     game->app->RunFrame();
     game->state = game->session->AfterFrame();
-  }
+  } while (game->state == tt::AutoplaySession::State::Playing && !game->options.paced && RealMicros() < until);
   if (game->state == tt::AutoplaySession::State::Playing) return;
   const bool finished = game->state == tt::AutoplaySession::State::Finished;
   game->services->quit.Quit();
@@ -116,6 +121,29 @@ void FollowKeyboard() {
   tt::WebPage::Tell("keyboard", wanted ? "on" : "off");
 }
 
+// A screen that has not changed for half a second is run at a quarter of the
+// browser's frame rate; a touch or key in the page (page.js) or anything drawn
+// brings it back to every browser frame.
+void SetFrameInterval(int interval) {
+  if (interval == game->frameInterval) return;
+  game->frameInterval = interval;
+  // Skipped browser frames still cost the browser a frame each: a timer does not.
+  if (interval == 1) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, interval * 1000 / 60);
+  }
+}
+
+void SlowDownWhenStill() {
+  constexpr int kStillAfter = 30;
+  constexpr int kStillInterval = 4;
+  const std::int64_t presents = game->backend->PresentCount();
+  game->stillFrames = presents == game->presents ? game->stillFrames + 1 : 0;
+  game->presents = presents;
+  SetFrameInterval(game->stillFrames >= kStillAfter && !game->session ? kStillInterval : 1);
+}
+
 void Frame() {
   if (game->session) {
     RunAutoplayFrames();
@@ -127,6 +155,7 @@ void Frame() {
     tt::WebPage::Tell("firstFrame", game->backend->Window().RendererName());
   }
   FollowKeyboard();
+  SlowDownWhenStill();
   if (game->app->Finished()) {
     emscripten_cancel_main_loop();
     tt::WebPage::Tell("ended");
@@ -164,7 +193,7 @@ int Start(const std::vector<std::string>& arguments) {
   options.log = game->services->log.get();
   options.pictures = tt::art::GamePictures();
   options.sounds = tt::art::GameSounds();
-  options.fixedStep = c.autoplay;
+  options.fixedStep = c.autoplay && !c.paced;
   try {
     game->backend = std::make_unique<tt::SdlBackend>(std::move(options));
   } catch (const std::exception& e) {
@@ -189,6 +218,13 @@ extern "C" {
 
 // The browser's back button and the phone's back gesture.
 EMSCRIPTEN_KEEPALIVE void tt_web_back() { PushKey(SDL_SCANCODE_AC_BACK); }
+
+// A touch or key arrived: the next browser frame runs the scene.
+EMSCRIPTEN_KEEPALIVE void tt_web_wake() {
+  if (!game || !game->backend) return;
+  game->stillFrames = 0;
+  SetFrameInterval(1);
+}
 
 // Text from the hidden field that raises the phone's keyboard.
 EMSCRIPTEN_KEEPALIVE void tt_web_type(const char* text) {

@@ -29,11 +29,12 @@
     return gl ? "" : "WebGL";
   }
 
-  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&log
+  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&paced&log
   function flagsFromAddress() {
     const query = new URLSearchParams(location.search);
     const flags = [];
     if (query.has("autoplay")) flags.push("--autoplay");
+    if (query.has("paced")) flags.push("--paced");
     if (query.has("log")) flags.push("--log", "-");
     for (const name of ["seed", "matches", "adverts"]) {
       if (query.has(name)) flags.push("--" + name, query.get(name));
@@ -135,6 +136,11 @@
   canvas.addEventListener("touchend", () => {
     if (web.keyboard) keyboard.focus({preventScroll: true});
   });
+
+  // A still screen is run less often; whatever the player does wakes it first.
+  for (const type of ["touchstart", "touchmove", "touchend", "mousedown", "mousemove", "mouseup", "keydown", "wheel"]) {
+    window.addEventListener(type, () => call("tt_web_wake"), {capture: true, passive: true});
+  }
 
   const missing = missingFeature();
   if (missing) {
