@@ -3,11 +3,15 @@
 "use strict";
 const assert = require("assert");
 const {execFileSync} = require("child_process");
+const fs = require("fs");
+const path = require("path");
 const {open, newPhonePage, phone} = require("./browser");
 
 const [root, pageDir, nativeProgram, ...only] = process.argv.slice(2);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const kPrefs = "tricktable:prefs.txt";
+const showcase = path.join(pageDir, "..", "showcase");
+fs.mkdirSync(showcase, {recursive: true});
 
 async function waitFor(what, check, seconds = 30) {
   const until = Date.now() + seconds * 1000;
@@ -137,6 +141,8 @@ const tests = {
         await tap(page, centre(s.controls.BidConfirm));
         bids++;
       } else if (s.cards.length > 0) {
+        // The README's picture of the table in a phone's browser, mid-round.
+        if (cards === 3) await page.screenshot({path: path.join(showcase, "web-table.png")});
         const [fx, fy, tx, ty] = s.cards[0];
         await drag(page, {x: fx, y: fy}, {x: tx, y: ty});
         cards++;

@@ -49,10 +49,16 @@ std::string Scientific(const std::string& digits, int exponent) {
   return text + std::to_string(size);
 }
 
-std::string Fixed(const std::string& digits, int exponent) {
+// A whole number is written in full, as printf would: its exact digits rather
+// than the shortest ones padded with zeros (2^60 is 1152921504606846976).
+std::string Fixed(double value, const std::string& digits, int exponent) {
   const auto count = static_cast<int>(digits.size());
   if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  if (count <= exponent + 1) return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+  if (count <= exponent + 1) {
+    char whole[320];
+    std::snprintf(whole, sizeof whole, "%.0f", value);
+    return whole;
+  }
   const auto point = static_cast<std::size_t>(exponent + 1);
   return digits.substr(0, point) + '.' + digits.substr(point);
 }
@@ -112,7 +118,7 @@ std::to_chars_result ShortestChars(char* first, char* last, double value, bool i
   std::string digits;
   int exponent = 0;
   ShortestDigits(std::fabs(value), isFloat, digits, exponent);
-  const std::string fixed = Fixed(digits, exponent), scientific = Scientific(digits, exponent);
+  const std::string fixed = Fixed(std::fabs(value), digits, exponent), scientific = Scientific(digits, exponent);
   return Put(first, last, sign + (fixed.size() <= scientific.size() ? fixed : scientific));
 }
 
