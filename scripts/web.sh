@@ -122,7 +122,7 @@ install_client() {
 
 build_game() {
   say "building the game for the browser"
-  emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTT_WEB=ON -DTT_BENCH=OFF \
+  emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTT_WEB=ON -DTT_BENCH=OFF -DTT_WERROR=ON \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" ${CMAKE_FLAGS:-} >/dev/null
   cmake --build "$build" -j "$jobs" --target tt_page
 }

@@ -39,11 +39,19 @@ function treeCpu(rootPid) {
   return total;
 }
 
-async function cpuShare(pid, forSeconds) {
-  const before = treeCpu(pid), started = Date.now();
+// The whole browser's share of a core, and the tab's main thread's (its tasks'
+// time, as the DevTools protocol reports it), over the same seconds.
+async function cpuShare(pid, page, forSeconds) {
+  const devtools = await page.createCDPSession();
+  await devtools.send("Performance.enable");
+  const metric = async (name) => (await devtools.send("Performance.getMetrics")).metrics.find((m) => m.name === name).value;
+  const before = treeCpu(pid), started = Date.now(), tabBefore = await metric("TaskDuration");
   await sleep(forSeconds * 1000);
-  return (treeCpu(pid) - before) / ((Date.now() - started) / 1000);
+  const elapsed = (Date.now() - started) / 1000;
+  return {browser: (treeCpu(pid) - before) / elapsed, tab: ((await metric("TaskDuration")) - tabBefore) / elapsed};
 }
+
+const percent = ({browser, tab}) => `whole browser ${(100 * browser).toFixed(2)}%, the tab's main thread ${(100 * tab).toFixed(2)}% of a core`;
 
 function compressedSizes() {
   const sizes = {};
@@ -79,7 +87,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     await page.goto(session.address, {waitUntil: "load"});
     await page.waitForFunction(() => window.ttWeb && ttWeb.firstFrameMs, {timeout: 30000});
     await sleep(5000);
-    console.log(`still menu: ${(100 * (await cpuShare(pid, seconds))).toFixed(2)}% of a core (whole browser, ${seconds} s)`);
+    console.log(`still menu (music on), ${seconds} s: ${percent(await cpuShare(pid, page, seconds))}`);
     await context.close();
 
     context = await session.browser.createBrowserContext();
@@ -87,7 +95,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     await page.goto(session.address + "?autoplay&paced&seed=1", {waitUntil: "load"});
     await page.waitForFunction(() => window.ttWeb && ttWeb.firstFrameMs, {timeout: 30000});
     await sleep(5000);
-    console.log(`match in play: ${(100 * (await cpuShare(pid, seconds))).toFixed(1)}% of a core (whole browser, ${seconds} s)`);
+    console.log(`match in play at the display's pace, ${seconds} s: ${percent(await cpuShare(pid, page, seconds))}`);
     await context.close();
   } finally {
     await session.close();

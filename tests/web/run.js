@@ -113,6 +113,22 @@ const tests = {
     assert(p.light > 200, "the menu's bottom buttons are not lettered at full size: " + p.light);
   },
 
+  async portraitAsksToTurnAndTurningBackRefills({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    const state = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height,
+                                             getComputedStyle(document.getElementById("turn")).display]);
+    await page.setViewport({...phone, width: phone.height, height: phone.width, isLandscape: false});
+    await waitFor("the turn sign", async () => (await state())[2] === "flex", 5);
+    await page.setViewport({...phone, width: 915, height: 412});
+    await waitFor("the canvas at the new size", async () => {
+      const [w, h, turn] = await state();
+      return w === 2745 && h === 1236 && turn === "none";
+    }, 5);
+    const p = await picture(page);
+    for (const [r, g, b] of p.corners) assert(g > r + 10 && g > b, "a corner is not the table's green after turning: " + [r, g, b]);
+  },
+
   async touchesPlayARound({browser, address, context}) {
     const page = await newPhonePage(context);
     await load(page, address);
