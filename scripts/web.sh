@@ -137,7 +137,7 @@ run_tests() {
 
 serve() {
   local port="${PORT:-8844}"
-  say "serving the page on 127.0.0.1 only (PORT=$port; PORT=0 picks a free one); Ctrl-C stops"
+  say "serving build-web/page on 127.0.0.1 only (PORT=N chooses the port, 0 a free one); Ctrl-C stops"
   exec python3 "$root/scripts/serve-page.py" "$build/page" "$port"
 }
 

@@ -26,7 +26,8 @@ constexpr float kLiftTo = -2.4f;
 
 const std::string_view kControls[] = {
     names::SinglePlayer, names::NameField,  names::NameOK, names::BidSlider, table::BidConfirm, names::ScoreOK,
-    names::AdvertClose,  "SettingsButton", "MusicButton", "SoundButton",    "BackButton",
+    names::AdvertClose,  "SettingsButton", "MusicButton", "SoundButton",    "BackButton",      "ExitCancel",
+    "LeaveCancel",
 };
 
 template <class T>

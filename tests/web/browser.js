@@ -66,6 +66,8 @@ async function newPhonePage(context) {
   const page = await context.newPage();
   await page.emulate({viewport: phone, userAgent: (await context.browser().userAgent()).replace("Headless", "") + " Mobile"});
   page.on("pageerror", (e) => console.error("page error: " + e.message));
+  page.messages = [];
+  page.on("console", (m) => page.messages.push(m.text()));
   return page;
 }
 

@@ -111,6 +111,19 @@ const tests = {
     // The felt reaches every corner of the device's pixels, not a third of them.
     for (const [r, g, b] of p.corners) assert(g > r + 10 && g > b && g > 30, "a corner is not the table's green: " + [r, g, b]);
     assert(p.light > 200, "the menu's bottom buttons are not lettered at full size: " + p.light);
+    assert(!page.messages.some((m) => /no audio device/.test(m)), "the sound did not open: " + page.messages);
+  },
+
+  async theBackButtonIsTheBackKey({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    await page.evaluate(() => history.back());
+    await tapControl(page, "ExitCancel");
+    await waitFor("the question to close", async () => !(await probe(page)).controls.ExitCancel);
+    // Pressed again, the back button asks again: the page itself is not left.
+    await page.evaluate(() => history.back());
+    await waitFor("the question again", async () => (await probe(page)).controls.ExitCancel);
+    assert.strictEqual(await page.evaluate(() => location.pathname), "/");
   },
 
   async portraitAsksToTurnAndTurningBackRefills({browser, address}) {
