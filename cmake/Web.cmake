@@ -6,6 +6,9 @@ if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "TT_WEB builds for the browser only: configure with emcmake (scripts/web.sh does)")
 endif()
 
+# The desktop program needs what a browser has not (it starts a web browser with posix_spawnp).
+set_target_properties(tricktable PROPERTIES EXCLUDE_FROM_ALL ON)
+
 # The static add-ons name their targets X::X-static only.
 foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
   if(NOT TARGET ${lib}::${lib})
