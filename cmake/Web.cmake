@@ -47,3 +47,22 @@ foreach(file ${TT_PAGE_FILES})
 endforeach()
 add_custom_target(tt_page ALL DEPENDS ${TT_PAGE_COPIES})
 add_dependencies(tt_page tt_web)
+
+# The unit tests that need neither a process of their own nor a display, for
+# node (scripts/web.sh node-tests): the window's tests need SDL's desktop video
+# and Xvfb, the program's tests start the program, the store's tests fork a
+# writer, the desktop services' tests start a web browser, and the number texts' tests compare with float std::to_chars, which
+# libc++ 13 lacks (they check the same code in the desktop build).
+option(TT_WEB_TESTS "Build the unit tests for node as well" OFF)
+if(TT_WEB_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+  file(GLOB_RECURSE TT_NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp)$")
+  add_executable(tt_node_tests ${TT_NODE_TEST_SOURCES})
+  target_include_directories(tt_node_tests PRIVATE tests)
+  target_link_libraries(tt_node_tests PRIVATE tt_app GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(tt_node_tests PRIVATE TT_TRICKTABLE_BIN="" TT_SHOWCASE_DIR="")
+  target_link_options(tt_node_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+                      -sEXIT_RUNTIME=1)
+  set_target_properties(tt_node_tests PROPERTIES SUFFIX .js EXCLUDE_FROM_ALL ON)
+endif()

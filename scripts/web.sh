@@ -6,8 +6,9 @@
 #
 #   scripts/web.sh build        everything up to the page in build-web/page/
 #   scripts/web.sh serve        build, then serve the page on 127.0.0.1 until interrupted
-#   scripts/web.sh test NATIVE  build, then run tests/web/ in headless chromium; NATIVE is
-#                               the desktop program whose headless record the page must match
+#   scripts/web.sh test NATIVE  build, run the unit tests under node, then tests/web/ in headless
+#                               chromium; NATIVE is the desktop program whose record the page must match
+#   scripts/web.sh node-tests   only the unit tests under node
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -54,8 +55,8 @@ debian_mirror() {
 # Fetches the source packages through an apt configuration of our own, so the
 # system's apt lists and sources stay as they are.
 fetch_sources() {
-  local dir="$cache/apt" src="$cache/src"
-  [ -f "$src/.fetched" ] && return 0
+  local dir="$cache/apt" src="$cache/src" stamp="$cache/src/.fetched-$1"
+  [ -f "$stamp" ] && return 0
   mkdir -p "$dir/lists/partial" "$dir/archives/partial" "$dir/sources.list.d" "$src"
   echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $(debian_mirror) bookworm main" \
     >"$dir/sources.list"
@@ -66,10 +67,10 @@ Dir::State::Lists "$dir/lists";
 Dir::Cache "$dir/cache";
 Dir::Cache::Archives "$dir/archives";
 EOF
-  say "fetching Debian's sources of SDL2, its add-ons and freetype"
-  APT_CONFIG="$dir/apt.conf" apt-get update -qq
-  (cd "$src" && APT_CONFIG="$dir/apt.conf" apt-get source -qq libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype)
-  touch "$src/.fetched"
+  say "fetching Debian's sources of $*"
+  [ -f "$dir/.updated" ] || { APT_CONFIG="$dir/apt.conf" apt-get update -qq && touch "$dir/.updated"; }
+  (cd "$src" && APT_CONFIG="$dir/apt.conf" apt-get source -qq "$@")
+  touch "$stamp"
 }
 
 source_dir() { find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | sort | tail -1; }
@@ -89,7 +90,7 @@ build_library() {
 
 build_libraries() {
   [ -f "$prefix/.built" ] && return 0
-  fetch_sources
+  fetch_sources libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype
   local started=$SECONDS
   rm -rf "$prefix" "$cache/build"
   mkdir -p "$cache/build"
@@ -107,6 +108,27 @@ build_libraries() {
   echo "$((SECONDS - started))" >"$prefix/.build-seconds"
   touch "$prefix/.built"
   say "SDL2 and its add-ons built in $((SECONDS - started)) s into $prefix"
+}
+
+# GoogleTest for the unit tests that run under node.
+build_test_library() {
+  [ -f "$prefix/.googletest-built" ] && return 0
+  fetch_sources googletest
+  build_library googletest "$(source_dir googletest)" -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON
+  touch "$prefix/.googletest-built"
+}
+
+# The unit tests that need neither a process of their own nor a display, built
+# for WebAssembly and run under node on the real file system.
+run_node_tests() {
+  build_test_library
+  local out="$root/build-web-node"
+  emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DTT_WEB=ON -DTT_WEB_TESTS=ON -DTT_BENCH=OFF \
+    -DTT_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" ${CMAKE_FLAGS:-} >/dev/null
+  cmake --build "$out" -j "$jobs" --target tt_node_tests
+  say "running the unit tests under node"
+  # Node 20 would fetch the .wasm as a web address.
+  (cd "$out" && node --no-experimental-fetch tt_node_tests.js)
 }
 
 # The browser test client: puppeteer-core from npm, pinned by the committed lock file.
@@ -144,6 +166,7 @@ serve() {
 case "${1:-build}" in
   build) install_packages; build_libraries; build_game ;;
   serve) install_packages; build_libraries; build_game; serve ;;
-  test) install_packages; build_libraries; build_game; run_tests "${2:?the desktop program}" ;;
-  *) echo "usage: $0 build|serve|test NATIVE" >&2; exit 2 ;;
+  test) install_packages; build_libraries; build_game; run_node_tests; run_tests "${2:?the desktop program}" ;;
+  node-tests) install_packages; build_libraries; run_node_tests ;;
+  *) echo "usage: $0 build|serve|test NATIVE|node-tests" >&2; exit 2 ;;
 esac
