@@ -67,6 +67,8 @@ Dir::State::Lists "$dir/lists";
 Dir::Cache "$dir/cache";
 Dir::Cache::Archives "$dir/archives";
 EOF
+  # As root apt would hand the download to its _apt user, who cannot write into our folders.
+  [ "$(id -u)" -ne 0 ] || echo 'APT::Sandbox::User "root";' >>"$dir/apt.conf"
   say "fetching Debian's sources of $*"
   [ -f "$dir/.updated" ] || { APT_CONFIG="$dir/apt.conf" apt-get update -qq && touch "$dir/.updated"; }
   (cd "$src" && APT_CONFIG="$dir/apt.conf" apt-get source -qq "$@")
