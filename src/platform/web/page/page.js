@@ -80,7 +80,8 @@
     },
     failed(why) {
       web.failed = why;
-      show("Trick Table could not start: " + why);
+      show((web.firstFrameMs ? "Trick Table stopped: " : "Trick Table could not start: ") + why +
+           ". Reload the page to play again.");
     },
   };
 
