@@ -142,6 +142,20 @@ const tests = {
     for (const [r, g, b] of p.corners) assert(g > r + 10 && g > b, "a corner is not the table's green after turning: " + [r, g, b]);
   },
 
+  async aBrowserWithoutWebGLOrWebAssemblyIsToldSo({browser, address}) {
+    const missing = {
+      WebGL: () => { HTMLCanvasElement.prototype.getContext = () => null; },
+      WebAssembly: () => { delete window.WebAssembly; },
+    };
+    for (const [feature, remove] of Object.entries(missing)) {
+      const page = await newPhonePage(await browser.createBrowserContext());
+      await page.evaluateOnNewDocument(remove);
+      await page.goto(address, {waitUntil: "load"});
+      const text = await page.evaluate(() => !document.getElementById("message").hidden && document.getElementById("message").textContent);
+      assert(text && text.includes("needs " + feature), `no message without ${feature}: ${text}`);
+    }
+  },
+
   async touchesPlayARound({browser, address, context}) {
     const page = await newPhonePage(context);
     await load(page, address);
