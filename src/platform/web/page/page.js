@@ -86,24 +86,33 @@
   };
 
   // The hidden field takes what the phone's keyboard types and hands it to the
-  // game, so the canvas never sees those keys twice.
-  function sendTyped() {
-    const text = keyboard.value;
-    keyboard.value = "";
-    if (text && window.Module && Module.ccall) Module.ccall("tt_web_type", null, ["string"], [text]);
+  // game, so the canvas never sees those keys twice. It always holds one space
+  // before the caret: phone keyboards send no usable key for Backspace, but
+  // deleting that space is an input event like any other.
+  const kept = " ";
+  function reset() {
+    keyboard.value = kept;
+    keyboard.setSelectionRange(kept.length, kept.length);
   }
+  function sendTyped(e) {
+    const value = keyboard.value;
+    if ((e && e.inputType === "deleteContentBackward") || !value.startsWith(kept)) {
+      call("tt_web_key", 8);
+    } else if (value.length > kept.length && window.Module && Module.ccall) {
+      Module.ccall("tt_web_type", null, ["string"], [value.slice(kept.length)]);
+    }
+    reset();
+  }
+  keyboard.addEventListener("focus", reset);
   keyboard.addEventListener("input", (e) => {
-    if (!e.isComposing) sendTyped();
+    if (!e.isComposing) sendTyped(e);
   });
-  keyboard.addEventListener("compositionend", sendTyped);
+  keyboard.addEventListener("compositionend", () => sendTyped());
   for (const type of ["keydown", "keypress", "keyup"]) {
     keyboard.addEventListener(type, (e) => {
       e.stopPropagation();
       if (type !== "keydown" || e.isComposing) return;
-      if (e.key === "Backspace" && keyboard.value === "") {
-        e.preventDefault();
-        call("tt_web_key", 8);
-      } else if (e.key === "Enter") {
+      if (e.key === "Enter") {
         e.preventDefault();
         call("tt_web_key", 13);
       } else if (e.key === "Escape") {
