@@ -8,7 +8,7 @@ ASAN_OPT ?= -O1 -g
 # Warnings are errors for developers and CI; a packager builds with plain cmake.
 CMAKE_FLAGS ?= -DTT_WERROR=ON
 
-.PHONY: deps build play test test-release test-asan bench deb clean
+.PHONY: deps build play test test-release test-asan bench deb web web-build test-web clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,8 +34,19 @@ test-asan: deps
 deb: build
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 
+# The browser build: installs emscripten and chromium, builds SDL2 from Debian's
+# sources once into ~/.cache/tricktable-web, builds into build-web/ and serves it.
+web:
+	@bash scripts/web.sh serve
+
+web-build:
+	@bash scripts/web.sh build
+
+test-web: build
+	@bash scripts/web.sh test $(abspath $(BUILD))/tricktable
+
 bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-web

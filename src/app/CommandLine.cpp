@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 
 #include "platform/FileIdentity.h"
+#include "platform/compat/CharConv.h"
 
 namespace tt {
 
@@ -20,7 +20,7 @@ template <class T>
 std::optional<T> Number(const std::string& text) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = FromChars(text.data(), end, value);
   if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
   return value;
 }

@@ -1,7 +1,6 @@
 #include "menus/UIScript.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/SoundSource.h"
+#include "platform/compat/CharConv.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
@@ -22,7 +22,7 @@ namespace {
 
 std::string Shortest(float value) {
   std::array<char, 32> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  auto [end, error] = ToChars(buffer.data(), buffer.data() + buffer.size(), value);
   return error == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 

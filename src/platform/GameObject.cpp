@@ -1,10 +1,10 @@
 #include "platform/GameObject.h"
 
-#include <bit>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Scene.h"
+#include "platform/compat/BitCast.h"
 
 namespace tt {
 
@@ -83,7 +83,7 @@ void GameObject::ForgetPose() {
 }
 
 bool GameObject::Pose::OnlyMoves() const {
-  return std::bit_cast<std::uint32_t>(rotation.z) == 0 && rotation.w == 1 && scale == kNoScale;
+  return BitCast<std::uint32_t>(rotation.z) == 0 && rotation.w == 1 && scale == kNoScale;
 }
 
 template <class Work>

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "platform/RasterPainter.h"
+#include "platform/compat/Threads.h"
 
 namespace tt {
 
@@ -77,9 +77,12 @@ void PictureWorkshop::PaintAll(const std::vector<PictureRecipe>& recipes, const 
       ready.notify_one();
     }
   };
-  std::vector<std::jthread> threads;
+  std::vector<JoiningThread> threads;
   const auto count = std::min<std::size_t>(static_cast<std::size_t>(workers_), recipes.size());
-  for (std::size_t t = 0; t < count; ++t) threads.emplace_back(work);
+  // One worker, or a platform without threads, paints here before anything is delivered.
+  const bool serial = count <= 1 || !kHaveThreads;
+  if (serial) work();
+  for (std::size_t t = 0; !serial && t < count; ++t) threads.emplace_back(work);
   std::exception_ptr error;
   for (std::size_t delivered = 0; delivered < recipes.size(); ++delivered) {
     std::unique_lock lock(mutex);

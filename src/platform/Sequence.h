@@ -6,11 +6,12 @@
 // values (WaitSeconds(1.0)) or build the awaitable into a named local first:
 //   auto bidMade = Until([this] { return Bid(); });
 //   co_await bidMade;
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/compat/Coroutine.h"
 
 namespace tt {
 

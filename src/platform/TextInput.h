@@ -25,6 +25,8 @@ class TextInput : public ComponentOf<TextInput> {
   void SetValue(std::string_view text);
   // Appends the printable characters of typed, up to the maximum length.
   void Type(std::string_view typed);
+  // The component's own type tag stays reachable beside typing.
+  using ComponentOf<TextInput>::Type;
   void Backspace();
 
  protected:

@@ -1,6 +1,6 @@
 #include "scores/ScoreText.h"
 
-#include <charconv>
+#include "platform/compat/CharConv.h"
 
 namespace tt::scoring {
 
@@ -11,7 +11,7 @@ std::string Shortest(Number value) {
   // A total that cancels to a hair below zero must not read "-0".
   if (value == 0) value = 0;
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "platform/Canvas.h"
@@ -12,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
 #include "platform/UiRect.h"
+#include "platform/compat/BitCast.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -156,7 +156,7 @@ TEST(SceneTest, ChildPlacesMatchTheFullFormulasBitForBit) {
       {{0, 0, 0}, {-0.0f, 1}, {1, 1, 1}, {0, -0.0f, 0}, {-0.0f, 0.1f, 0}, {-0.0f, 1}},
       {{2, -1, 0}, Quat::FromDegrees(90), {0.5f, 0.5f, 1}, {1, 2, 0}, {3, -0.0f, 0}, Quat::FromDegrees(-26)},
   };
-  const auto bits = [](auto value) { return std::bit_cast<std::array<std::uint32_t, sizeof(value) / 4>>(value); };
+  const auto bits = [](auto value) { return BitCast<std::array<std::uint32_t, sizeof(value) / 4>>(value); };
   const auto unscale = [](float v, float k) { return k == 0 ? 0 : v / k; };
   for (const Case& c : cases) {
     test::Harness h([&](Scene& s) {

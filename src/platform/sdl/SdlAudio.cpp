@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/compat/Threads.h"
+
 namespace tt {
 
 namespace {
@@ -54,8 +56,24 @@ void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
 }
 
 void SdlAudio::StartMaking() {
-  if (!open_ || maker_.joinable() || recipes_.empty()) return;
-  maker_ = std::thread([this] { MakeAll(); });
+  if (!open_ || making_ || recipes_.empty()) return;
+  making_ = true;
+  if (kHaveThreads) maker_ = std::thread([this] { MakeAll(); });
+}
+
+// One clip a frame, between the frames, in the order the thread would make them.
+void SdlAudio::MakeNextHere() {
+  while (nextHere_ < recipes_.size() && recipes_[nextHere_].onDemand) ++nextHere_;
+  if (nextHere_ < recipes_.size()) {
+    Make(recipes_[nextHere_++]);
+    return;
+  }
+  if (demanded_.empty()) return;
+  const std::string next = demanded_.front();
+  demanded_.erase(demanded_.begin());
+  for (const SoundRecipe& r : recipes_) {
+    if (r.name == next) Make(r);
+  }
 }
 
 void SdlAudio::MakeAll() {
@@ -128,6 +146,7 @@ void SdlAudio::AddClip(const std::string& name, std::vector<std::uint8_t> bytes)
 }
 
 void SdlAudio::Update() {
+  if (making_ && !kHaveThreads) MakeNextHere();
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made;
   {
     std::lock_guard lock(madeMutex_);
@@ -145,6 +164,7 @@ void SdlAudio::FinishBackgroundWork() {
   demandWaiting_.notify_all();
   StartMaking();
   if (maker_.joinable()) maker_.join();
+  while (making_ && !kHaveThreads && (nextHere_ < recipes_.size() || !demanded_.empty())) MakeNextHere();
   Update();
 }
 

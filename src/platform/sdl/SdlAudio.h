@@ -35,7 +35,8 @@ class SdlAudio : public AudioOutput {
   // Called once the first frame is up, so sound never delays it nor competes
   // with the pictures for the processors; one clip at a time keeps memory low.
   void StartMaking();
-  // Takes the clips finished in the background. Call once a frame.
+  // Takes the clips finished in the background (without threads, makes the
+  // next one here). Call once a frame.
   void Update();
   bool Silent() const { return !open_; }
   bool Ready(const std::string& clip) const { return clips_.count(clip) != 0; }
@@ -67,6 +68,7 @@ class SdlAudio : public AudioOutput {
   void AddClip(const std::string& name, std::vector<std::uint8_t> bytes);
   void MakeAll();
   void Make(const SoundRecipe& recipe);
+  void MakeNextHere();
   // Asks the background thread for a clip made on demand, once.
   void Demand(const std::string& clip);
   int ChannelFor(std::uint64_t source);
@@ -81,6 +83,8 @@ class SdlAudio : public AudioOutput {
   std::map<std::string, std::unique_ptr<Clip>> clips_;
   std::vector<SoundRecipe> recipes_;
   std::thread maker_;
+  bool making_ = false;
+  std::size_t nextHere_ = 0;
   std::atomic<bool> stopping_{false};
   std::set<std::string> onDemand_;
   std::set<std::string> demandedOnce_;

@@ -1,0 +1,256 @@
+// The browser program: the scene in the page's canvas, one frame per browser
+// frame, with the browser's storage, share sheet, keyboard and back button.
+// The page (platform/web/page/) passes its address's flags as the arguments:
+// ?autoplay&seed=S plays whole matches and hands the record to the page
+// (&paced at the display's pace, one game frame per browser frame).
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/AutoplaySession.h"
+#include "app/CommandLine.h"
+#include "app/GameScene.h"
+#include "app/ScreenProbe.h"
+#include "app/art/GameArt.h"
+#include "app/art/GameSounds.h"
+#include "platform/Application.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/QuitFlag.h"
+#include "platform/SeededRandom.h"
+#include "platform/StreamLog.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/web/WebDevices.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPreferenceStore.h"
+#include "services/HouseAdService.h"
+
+namespace {
+
+using tt::CommandLine;
+
+class SilentLog : public tt::DiagnosticLog {
+ public:
+  void Write(std::string_view) override {}
+};
+
+// The browser's devices. Autoplay plays against a store in memory, as the
+// headless runner does, so a test match never touches the player's record and
+// its record matches the runner's.
+struct WebServices {
+  WebServices(const CommandLine& c, tt::HouseAdService::Clock clock)
+      : log(c.logPath.empty() ? std::unique_ptr<tt::DiagnosticLog>(std::make_unique<SilentLog>())
+                              : std::make_unique<tt::StreamLog>(stderr)),
+        prefs(c.autoplay ? std::unique_ptr<tt::PreferenceStore>(std::make_unique<tt::MemoryPreferenceStore>())
+                         : std::make_unique<tt::WebPreferenceStore>("/preferences", *log)),
+        random(c.seed),
+        share(clipboard),
+        ads(std::move(clock)) {
+    ads.SetOutcome(c.adverts);
+  }
+
+  tt::Services All() {
+    return {prefs.get(), &random, log.get(), &network, &quit, &web, &share, &ads, nullptr};
+  }
+
+  std::unique_ptr<tt::DiagnosticLog> log;
+  std::unique_ptr<tt::PreferenceStore> prefs;
+  tt::SeededRandom random;
+  tt::WebNetwork network;
+  tt::QuitFlag quit;
+  tt::WebPageOpener web;
+  tt::WebClipboard clipboard;
+  tt::WebShareSheet share;
+  tt::HouseAdService ads;
+};
+
+// Everything that lives from the first frame to the last: the browser calls
+// the frame function long after main has returned.
+struct WebGame {
+  CommandLine options;
+  std::unique_ptr<WebServices> services;
+  std::unique_ptr<tt::SdlBackend> backend;
+  std::unique_ptr<tt::Application> app;
+  std::unique_ptr<tt::AutoplaySession> session;
+  std::ostringstream record;
+  tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
+  bool shown = false;
+  bool keyboard = false;
+  std::int64_t presents = 0;
+  int stillFrames = 0;
+  int frameInterval = 1;
+};
+
+WebGame* game = nullptr;
+
+std::int64_t RealMicros() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Autoplay on the fixed-step clock runs as fast as the tab allows: as many
+// game frames as fit in most of a browser frame, of which the backend shows
+// one. Paced, it runs one frame per browser frame, as a player's game does.
+void RunAutoplayFrames() {
+  constexpr std::int64_t kBudgetMicros = 12000;
+  const std::int64_t until = RealMicros() + kBudgetMicros;
+  do {
+    game->session->BeforeFrame();
+    game->app->RunFrame();
+    game->state = game->session->AfterFrame();
+  } while (game->state == tt::AutoplaySession::State::Playing && !game->options.paced && RealMicros() < until);
+  if (game->state == tt::AutoplaySession::State::Playing) return;
+  const bool finished = game->state == tt::AutoplaySession::State::Finished;
+  game->services->quit.Quit();
+  tt::WebPage::Tell(finished ? "autoplayFinished" : "autoplayStalled", game->record.str());
+}
+
+// The phone's keyboard is up while a text field has the focus.
+void FollowKeyboard() {
+  const bool wanted = SDL_IsTextInputActive() == SDL_TRUE;
+  if (wanted == game->keyboard) return;
+  game->keyboard = wanted;
+  tt::WebPage::Tell("keyboard", wanted ? "on" : "off");
+}
+
+// A screen that has not changed for half a second is run at a quarter of the
+// browser's frame rate; a touch or key in the page (page.js) or anything drawn
+// brings it back to every browser frame.
+void SetFrameInterval(int interval) {
+  if (interval == game->frameInterval) return;
+  game->frameInterval = interval;
+  // Skipped browser frames still cost the browser a frame each: a timer does not.
+  if (interval == 1) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, interval * 1000 / 60);
+  }
+}
+
+void SlowDownWhenStill() {
+  constexpr int kStillAfter = 30;
+  constexpr int kStillInterval = 4;
+  const std::int64_t presents = game->backend->PresentCount();
+  game->stillFrames = presents == game->presents ? game->stillFrames + 1 : 0;
+  game->presents = presents;
+  SetFrameInterval(game->stillFrames >= kStillAfter && !game->session ? kStillInterval : 1);
+}
+
+void Frame() {
+  if (game->session) {
+    RunAutoplayFrames();
+  } else {
+    game->app->RunFrame();
+  }
+  if (!game->shown && game->backend->PresentCount() > 0) {
+    game->shown = true;
+    tt::WebPage::Tell("firstFrame", game->backend->Window().RendererName());
+  }
+  FollowKeyboard();
+  SlowDownWhenStill();
+  if (game->app->Finished()) {
+    emscripten_cancel_main_loop();
+    tt::WebPage::Tell("ended");
+  }
+}
+
+void PushKey(SDL_Scancode scancode) {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_PushEvent(&event);
+  }
+}
+
+int Start(const std::vector<std::string>& arguments) {
+  const auto parsed = tt::ParseCommandLine(arguments);
+  if (const auto* error = std::get_if<tt::CommandLineError>(&parsed)) {
+    std::cerr << "tricktable: " << error->message << '\n';
+  }
+  game = new WebGame;
+  if (const auto* c = std::get_if<CommandLine>(&parsed)) game->options = *c;
+  const CommandLine& c = game->options;
+  tt::HouseAdService::Clock clock = RealMicros;
+  if (c.autoplay) clock = [] { return game->app->GetScene().NowMicros(); };
+  game->services = std::make_unique<WebServices>(c, std::move(clock));
+
+  // WebGL draws at the device's pixel ratio; SDL's software renderer would not.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
+  tt::SdlOptions options;
+  const tt::ScreenSize viewport = tt::WebPage::Viewport();
+  options.window = {viewport.width, viewport.height, false, "Trick Table"};
+  options.log = game->services->log.get();
+  options.pictures = tt::art::GamePictures();
+  options.sounds = tt::art::GameSounds();
+  options.fixedStep = c.autoplay && !c.paced;
+  try {
+    game->backend = std::make_unique<tt::SdlBackend>(std::move(options));
+  } catch (const std::exception& e) {
+    tt::WebPage::Tell("failed", e.what());
+    return 1;
+  }
+  game->app = std::make_unique<tt::Application>(*game->backend, game->services->All(), tt::BuildGameScene);
+  if (c.autoplay) {
+    const std::uint64_t seed = c.seed ? *c.seed : game->services->random.Seed();
+    game->session = std::make_unique<tt::AutoplaySession>(game->app->GetScene(), *game->backend, seed, c.matches,
+                                                          std::cerr, &game->record);
+  }
+  // The browser's own frame rate; the loop outlives main.
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}
+
+}  // namespace
+
+// Called by the page.
+extern "C" {
+
+// The browser's back button and the phone's back gesture.
+EMSCRIPTEN_KEEPALIVE void tt_web_back() { PushKey(SDL_SCANCODE_AC_BACK); }
+
+// A touch or key arrived: the next browser frame runs the scene.
+EMSCRIPTEN_KEEPALIVE void tt_web_wake() {
+  if (!game || !game->backend) return;
+  game->stillFrames = 0;
+  SetFrameInterval(1);
+}
+
+// Text from the hidden field that raises the phone's keyboard.
+EMSCRIPTEN_KEEPALIVE void tt_web_type(const char* text) {
+  if (game && game->backend && text) game->backend->TypeText(text);
+}
+
+// Keys of that field that are not text: 8 is Backspace, 13 Enter.
+EMSCRIPTEN_KEEPALIVE void tt_web_key(int key) {
+  if (key == 8) PushKey(SDL_SCANCODE_BACKSPACE);
+  if (key == 13) PushKey(SDL_SCANCODE_RETURN);
+}
+
+// Where the controls and playable cards are, for the page's tests (see ScreenProbe.h).
+EMSCRIPTEN_KEEPALIVE const char* tt_web_probe() {
+  static std::string probe;
+  probe = game && game->app ? tt::ProbeScreen(game->app->GetScene()) : "{}";
+  return probe.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  try {
+    return Start(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    tt::WebPage::Tell("failed", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,179 @@
+// The page around the game: checks what the browser can do, loads the program
+// behind a progress bar, and connects the browser's keyboard, back button and
+// full screen to it. What the program tells the page is kept in window.ttWeb.
+"use strict";
+(function () {
+  const canvas = document.getElementById("canvas");
+  const keyboard = document.getElementById("keyboard");
+  const loading = document.getElementById("loading");
+  const progress = document.getElementById("progress");
+  const message = document.getElementById("message");
+  const web = (window.ttWeb = {});
+
+  function show(text) {
+    loading.hidden = true;
+    canvas.style.display = "none";
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  function missingFeature() {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") return "WebAssembly";
+    let gl = null;
+    try {
+      const probe = document.createElement("canvas");
+      gl = probe.getContext("webgl") || probe.getContext("experimental-webgl");
+    } catch (e) {
+      gl = null;
+    }
+    return gl ? "" : "WebGL";
+  }
+
+  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&paced&log
+  function flagsFromAddress() {
+    const query = new URLSearchParams(location.search);
+    const flags = [];
+    if (query.has("autoplay")) flags.push("--autoplay");
+    if (query.has("paced")) flags.push("--paced");
+    if (query.has("log")) flags.push("--log", "-");
+    for (const name of ["seed", "matches", "adverts"]) {
+      if (query.has(name)) flags.push("--" + name, query.get(name));
+    }
+    return flags;
+  }
+
+  function setProgress(fraction) {
+    progress.style.width = Math.round(Math.min(Math.max(fraction, 0), 1) * 100) + "%";
+  }
+
+  function call(name, ...args) {
+    if (window.Module && Module["_" + name]) Module["_" + name](...args);
+  }
+
+  window.ttPage = {
+    firstFrame(renderer) {
+      web.firstFrameMs = performance.now();
+      web.renderer = renderer;
+      setProgress(1);
+      loading.hidden = true;
+    },
+    keyboard(state) {
+      web.keyboard = state === "on";
+      if (web.keyboard) {
+        keyboard.focus({preventScroll: true});
+      } else {
+        keyboard.blur();
+        canvas.focus({preventScroll: true});
+      }
+    },
+    autoplayFinished(record) {
+      web.record = record;
+      web.autoplay = "finished";
+    },
+    autoplayStalled(record) {
+      web.record = record;
+      web.autoplay = "stalled";
+    },
+    ended() {
+      web.ended = true;
+      show("Trick Table has closed. Reload the page to play again.");
+    },
+    failed(why) {
+      web.failed = why;
+      show((web.firstFrameMs ? "Trick Table stopped: " : "Trick Table could not start: ") + why +
+           ". Reload the page to play again.");
+    },
+  };
+
+  // The hidden field takes what the phone's keyboard types and hands it to the
+  // game, so the canvas never sees those keys twice. It always holds one space
+  // before the caret: phone keyboards send no usable key for Backspace, but
+  // deleting that space is an input event like any other.
+  const kept = " ";
+  function reset() {
+    keyboard.value = kept;
+    keyboard.setSelectionRange(kept.length, kept.length);
+  }
+  function sendTyped(e) {
+    const value = keyboard.value;
+    if ((e && e.inputType === "deleteContentBackward") || !value.startsWith(kept)) {
+      call("tt_web_key", 8);
+    } else if (value.length > kept.length && window.Module && Module.ccall) {
+      Module.ccall("tt_web_type", null, ["string"], [value.slice(kept.length)]);
+    }
+    reset();
+  }
+  keyboard.addEventListener("focus", reset);
+  keyboard.addEventListener("input", (e) => {
+    if (!e.isComposing) sendTyped(e);
+  });
+  keyboard.addEventListener("compositionend", () => sendTyped());
+  for (const type of ["keydown", "keypress", "keyup"]) {
+    keyboard.addEventListener(type, (e) => {
+      e.stopPropagation();
+      if (type !== "keydown" || e.isComposing) return;
+      if (e.key === "Enter") {
+        e.preventDefault();
+        call("tt_web_key", 13);
+      } else if (e.key === "Escape") {
+        e.preventDefault();
+        call("tt_web_back");
+      }
+    });
+  }
+
+  // The back button is the game's back key: each press is caught and the
+  // entry put back, so the page itself is only left from the game's menu.
+  history.replaceState({trickTable: "page"}, "");
+  history.pushState({trickTable: "game"}, "");
+  window.addEventListener("popstate", () => {
+    if (web.ended) return;
+    history.pushState({trickTable: "game"}, "");
+    call("tt_web_back");
+  });
+
+  // Full screen needs a touch; the first one asks for it. A touch on the
+  // table while a field has the focus raises the keyboard again.
+  function fullScreen() {
+    const page = document.documentElement;
+    if (document.fullscreenElement || !page.requestFullscreen) return;
+    page
+      .requestFullscreen({navigationUI: "hide"})
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+      .catch(() => {});
+  }
+  canvas.addEventListener("touchend", fullScreen, {once: true});
+  canvas.addEventListener("touchend", () => {
+    if (web.keyboard) keyboard.focus({preventScroll: true});
+  });
+
+  // A still screen is run less often; whatever the player does wakes it first.
+  for (const type of ["touchstart", "touchmove", "touchend", "mousedown", "mousemove", "mouseup", "keydown", "wheel"]) {
+    window.addEventListener(type, () => call("tt_web_wake"), {capture: true, passive: true});
+  }
+
+  const missing = missingFeature();
+  if (missing) {
+    show("Trick Table needs " + missing + ", which this browser does not offer. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: flagsFromAddress(),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus(text) {
+      const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+      if (parts) setProgress(0.2 + (0.7 * Number(parts[1])) / Math.max(Number(parts[2]), 1));
+    },
+    onAbort(why) {
+      window.ttPage.failed(String(why));
+    },
+  };
+  setProgress(0.1);
+  const program = document.createElement("script");
+  program.src = "tricktable.js";
+  program.onerror = () => show("Trick Table could not be loaded. Check the connection and reload the page.");
+  document.body.appendChild(program);
+})();
