@@ -130,7 +130,7 @@ InputFrame SdlBackend::PollInput() {
       window_->ToggleFullscreen();
       mustRedraw_ = true;
     }
-    input_.Handle(event, pixelsPerPoint, output);
+    input_.Handle(event, pixelsPerPoint, output, ScriptedPosition(event));
   }
   // A window destroyed from outside is closed like any other.
   if (window_->Watch().Gone()) closeRequested_ = true;
@@ -148,12 +148,15 @@ void SdlBackend::PostMouse(std::uint32_t type, Vec2 pixel) {
   const int y = static_cast<int>(pixel.y / perPoint.y + 0.5f);
   SDL_Event event{};
   event.type = type;
+  scriptedExact_.push_back(pixel);
   if (type == SDL_MOUSEMOTION) {
+    event.motion.which = SdlInput::ScriptedMouse;
     event.motion.windowID = window_->Id();
     event.motion.x = x;
     event.motion.y = y;
     event.motion.state = SDL_BUTTON_LMASK;
   } else {
+    event.button.which = SdlInput::ScriptedMouse;
     event.button.windowID = window_->Id();
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -162,6 +165,16 @@ void SdlBackend::PostMouse(std::uint32_t type, Vec2 pixel) {
     event.button.y = y;
   }
   SDL_PushEvent(&event);
+}
+
+std::optional<Vec2> SdlBackend::ScriptedPosition(const SDL_Event& event) {
+  const bool mouse =
+      event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+  const std::uint32_t which = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+  if (!mouse || which != SdlInput::ScriptedMouse || scriptedExact_.empty()) return std::nullopt;
+  const Vec2 exact = scriptedExact_.front();
+  scriptedExact_.pop_front();
+  return exact;
 }
 
 void SdlBackend::TouchDown(Vec2 pixel) {

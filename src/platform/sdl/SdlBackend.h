@@ -4,8 +4,10 @@
 // is drawn again only when something on it changed, so a still screen costs
 // almost nothing.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   bool WantsScreenshot(const Scene& scene) const;
   void TakeScreenshot();
   void PostMouse(std::uint32_t type, Vec2 pixel);
+  // The exact place of a posted touch when the event is one of ours.
+  std::optional<Vec2> ScriptedPosition(const SDL_Event& event);
   void LoadPictures(std::vector<PictureRecipe> recipes);
   void PaintSomeDeferred();
   ScreenSize OutputSize() const;
@@ -128,6 +132,11 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::string pendingSavePath_;
   std::vector<PictureRecipe> deferred_;
   Vec2 scriptedAt_;
+  // Where each posted touch lies, to the fraction of a pixel: an SDL mouse
+  // event holds whole points, and on a screen of several pixels a point the
+  // rounding would put a touch on the other side of an edge from where the
+  // headless runner has it.
+  std::deque<Vec2> scriptedExact_;
 };
 
 }  // namespace tt

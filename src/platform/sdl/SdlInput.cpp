@@ -28,8 +28,8 @@ void SdlInput::HandleFinger(const SDL_Event& event, ScreenSize output) {
   }
 }
 
-void SdlInput::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output) {
-  auto mouseAt = [&](int x, int y) { return Vec2{x * pixelsPerPoint.x, y * pixelsPerPoint.y}; };
+void SdlInput::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output, std::optional<Vec2> exact) {
+  auto mouseAt = [&](int x, int y) { return exact.value_or(Vec2{x * pixelsPerPoint.x, y * pixelsPerPoint.y}); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -5,6 +5,7 @@
 // frame that began and a later one that ended.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/Input.h"
@@ -15,8 +16,13 @@ namespace tt {
 
 class SdlInput {
  public:
-  // pixelsPerPoint scales mouse positions (window points) to output pixels.
-  void Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output);
+  // The mouse id of the touches the game posts itself (scripted input).
+  static constexpr std::uint32_t ScriptedMouse = 0x7e57;
+
+  // pixelsPerPoint scales mouse positions (window points) to output pixels;
+  // exact, when given, is where a posted touch really lies.
+  void Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output,
+              std::optional<Vec2> exact = std::nullopt);
   InputFrame Sample(ScreenSize screen);
   bool TouchIsDown() const { return down_; }
 

@@ -33,8 +33,9 @@ class SdlWindowWatch {
   std::optional<ScreenSize> Size() const { return size_; }
 
  private:
-  unsigned long window_ = 0;
-  void* display_ = nullptr;
+  // Unused where SDL has no X11 driver (the browser build).
+  [[maybe_unused]] unsigned long window_ = 0;
+  [[maybe_unused]] void* display_ = nullptr;
   std::optional<ScreenSize> size_;
 };
 
