@@ -211,11 +211,12 @@ void SdlBackend::Draw(Scene& scene) {
   // On the fixed-step clock the game runs faster than a display: show at most
   // a display's worth of its frames, and every frame that is to be saved.
   const auto now = FramePacer::Clock::now();
-  if (options_.fixedStep && !screenshot && pendingSavePath_.empty() && presents_ > 0 &&
+  if (options_.fixedStep && !options_.everyFrame && !screenshot && pendingSavePath_.empty() && presents_ > 0 &&
       now - lastPresent_ < std::chrono::microseconds(FramePacer::kFrameMicros)) {
     return;
   }
   lastPresent_ = now;
+  caretShown_ = caretOn;
   drawer_->Draw(scene, caretOn, mustRedraw_);
   // Read back before presenting: afterwards the back buffer's content is undefined.
   if (screenshot) TakeScreenshot();
@@ -234,6 +235,8 @@ void SdlBackend::Draw(Scene& scene) {
 }
 
 std::int64_t SdlBackend::LastDrawnPixels() const { return drawer_->DrawnPixels(); }
+
+void SdlBackend::RedrawWhole(const Scene& scene) { drawer_->Draw(scene, caretShown_, true); }
 
 void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame) {
   while (!app.Finished()) {

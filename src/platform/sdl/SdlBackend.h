@@ -40,6 +40,8 @@ struct SdlOptions {
   // Game time advances by one 1/60 s step per frame and frames are not paced to
   // the display: scripted play in a window runs as fast as drawing allows.
   bool fixedStep = false;
+  // On the fixed-step clock, draw every frame that changed, not a display's worth of them.
+  bool everyFrame = false;
 };
 
 class SdlBackend : public Backend, public ScriptedInput {
@@ -85,6 +87,11 @@ class SdlBackend : public Backend, public ScriptedInput {
   const SdlTextureStore& Textures() const { return *textures_; }
   // How many pixels the last drawn frame drew again (the whole screen, or the part that changed).
   std::int64_t LastDrawnPixels() const;
+  // The last frame run was drawn and presented.
+  bool DrewLastFrame() const { return drewThisFrame_; }
+  // Draws the frame last drawn again, all of it, without presenting: what the
+  // part drawn again must match.
+  void RedrawWhole(const Scene& scene);
 
   // Pictures the drawing itself needs (a white pixel, a disc), whatever the game's art.
   static std::vector<PictureRecipe> BackendPictures();
@@ -120,6 +127,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::uint64_t shownSignature_ = 0;
   bool mustRedraw_ = true;
   bool drewThisFrame_ = false;
+  bool caretShown_ = false;
   bool textInputOn_ = false;
   bool closeRequested_ = false;
   bool screenshotTaken_ = false;

@@ -100,10 +100,10 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   }
   shown_.swap(marks_);
   drawnPixels_ = 0;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   for (const SDL_Rect& part : parts) {
     clip_ = part;
     drawnPixels_ += static_cast<std::int64_t>(part.w) * part.h;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (SDL_RectEquals(&part, &screen)) {
       SDL_RenderClear(renderer_);
       DrawAll(scene, caretOn);
@@ -128,10 +128,10 @@ Rect SdlDrawer::OnPixels(const Rect& r) const {
   return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
 }
 
-bool SdlDrawer::Skip(std::uint64_t look, const Rect& box) {
+bool SdlDrawer::Skip(std::uint64_t look, const Rect& box, bool clipSafe) {
   const SDL_Rect r = Outer(box);
   if (marking_) {
-    marks_.push_back({look, r});
+    marks_.push_back({look, r, clipSafe});
     return true;
   }
   return !SDL_HasIntersection(&r, &clip_);
@@ -161,16 +161,13 @@ std::vector<SDL_Rect> SdlDrawer::Changed(const SDL_Rect& screen) const {
   return Joined(std::move(parts), screen);
 }
 
-// A scaled or sliced picture drawn through a clip lands on slightly different
-// pixels at the clip's edge than when drawn whole, which shows as a seam; so
-// every element the changed area touches is drawn whole. Only the backdrops
-// (the felt, a full-screen shade), drawn through exact copies, are clipped.
+// Whatever cannot be drawn in part and touches the changed area is drawn whole,
+// and so the area grows to take it in.
 SDL_Rect SdlDrawer::WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const {
-  const long backdrop = static_cast<long>(screen.w) * screen.h / 2;
   for (bool grew = true; grew;) {
     grew = false;
     for (const Mark& m : marks_) {
-      if (static_cast<long>(m.box.w) * m.box.h >= backdrop || !SDL_HasIntersection(&m.box, &dirty)) continue;
+      if (m.clipSafe || !SDL_HasIntersection(&m.box, &dirty)) continue;
       SDL_Rect joined;
       SDL_UnionRect(&dirty, &m.box, &joined);
       if (SDL_RectEquals(&joined, &dirty)) continue;
@@ -205,6 +202,11 @@ std::vector<SDL_Rect> SdlDrawer::Joined(std::vector<SDL_Rect> parts, const SDL_R
   SDL_Rect onScreen;
   SDL_IntersectRect(&all, &screen, &onScreen);
   return {onScreen};
+}
+
+bool SdlDrawer::HasCopy(const void* picture, const Rect& where) const {
+  return scaled_ && scaled_->Has(picture, static_cast<int>(std::lround(where.width)),
+                                 static_cast<int>(std::lround(where.height)));
 }
 
 bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
@@ -259,8 +261,15 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   const double angle = -object.Rotation().Degrees();
   const Look look = Look().Pointer(picture).Pointer(picture->texture).Area({where.x, where.y, where.w, where.h})
                         .Real(static_cast<float>(angle)).Number(static_cast<std::uint64_t>(flip)).Tint(c);
-  if (Skip(look.Value(), TurnedBox(centre, where.w, where.h, angle))) return;
-  if (angle == 0 && flip == 0 &&
+  const bool upright = angle == 0 && flip == 0;
+  const Rect box{where.x, where.y, where.w, where.h};
+  const bool clipSafe = upright && (picture->solid || HasCopy(picture, box));
+  if (Skip(look.Value(), TurnedBox(centre, where.w, where.h, angle), clipSafe)) return;
+  if (upright && picture->solid) {
+    FillSolid(picture->solidArgb, box, c);
+    return;
+  }
+  if (upright &&
       DrawScaledCopy(picture, picture->texture, picture->opaque, {where.x, where.y, where.w, where.h}, c,
                      [&](const Rect&) { SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr); })) {
     return;
@@ -289,6 +298,17 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Rect& where, Color color) {
   SDL_RenderCopyF(renderer_, texture, nullptr, &r);
 }
 
+void SdlDrawer::FillSolid(std::uint32_t argb, const Rect& where, Color tint) {
+  const float r = static_cast<float>((argb >> 16) & 0xFF) / 255, g = static_cast<float>((argb >> 8) & 0xFF) / 255;
+  const float b = static_cast<float>(argb & 0xFF) / 255, a = static_cast<float>(argb >> 24) / 255;
+  const Color c{r * tint.r, g * tint.g, b * tint.b, a * tint.a};
+  if (c.a <= 0 || where.width <= 0 || where.height <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  const SDL_FRect rect = ToSdl(where);
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
 void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   const auto* image = object.GetComponent<Image>();
   if (!image || !image->Enabled()) return;
@@ -298,7 +318,12 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   if (!picture) return;
   const Rect where = OnPixels(scene.Ui().ScreenRect(object));
   const float scale = scene.Ui().ScaleFactor(object);
-  if (Skip(Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Value(), where)) return;
+  const std::uint64_t look = Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Value();
+  if (Skip(look, where, picture->solid || HasCopy(picture, where))) return;
+  if (picture->solid) {
+    FillSolid(picture->solidArgb, where, c);
+    return;
+  }
   auto paint = [&](const Rect& into) {
     if (picture->slice > 0) {
       DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
@@ -349,7 +374,7 @@ void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
   const Rect r = scene.Ui().ScreenRect(object);
   const float fraction = std::clamp(slider->Fraction(), 0.0f, 1.0f);
   const Rect reach{r.x - r.height, r.y, r.width + 2 * r.height, r.height};
-  if (Skip(Look().Number(1).Area(r).Real(fraction).Real(opacity).Value(), reach)) return;
+  if (Skip(Look().Number(1).Area(r).Real(fraction).Real(opacity).Value(), reach, false)) return;
   const float track = std::max(2.0f, r.height * 0.28f);
   const float y = r.y + (r.height - track) / 2;
   const float knobX = r.x + r.width * fraction;
@@ -393,7 +418,7 @@ void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Tex
   const TextPlace place = PlaceText(scene, object, text);
   const Look look = Look().Words(text.text).Real(text.fontSize * place.scale).Number(text.bold ? 1 : 0)
                         .Number(static_cast<std::uint64_t>(text.align)).Area(place.where).Tint(c);
-  if (Skip(look.Value(), place.where)) return;
+  if (Skip(look.Value(), place.where, true)) return;
   Fill(place.texture, place.where, c);
 }
 
@@ -413,8 +438,9 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   }
   const Rect caret{x, r.y + (r.height - height) / 2, width, height};
   const Color c = Faded(text->color, scene.Ui().Opacity(shown));
-  if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret)) return;
-  Fill(textures_.Find(kWhite)->texture, caret, c);
+  if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret, true)) return;
+  const auto* white = textures_.Find(kWhite);
+  FillSolid(white->solidArgb, caret, c);
 }
 
 }  // namespace tt

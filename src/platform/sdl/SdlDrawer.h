@@ -48,10 +48,14 @@ class SdlDrawer {
     const GameObject* object;
     const Sprite* sprite;
   };
-  // What one drawn thing looks like (everything its pixels depend on) and where it is.
+  // What one drawn thing looks like (everything its pixels depend on) and where
+  // it is. A scaled or turned picture drawn through a clip lands on slightly
+  // different pixels than drawn whole (or, stretched from a few pixels, on none
+  // at all); only a plain copy or a fill can be drawn in part.
   struct Mark {
     std::uint64_t look;
     SDL_Rect box;
+    bool clipSafe;
   };
   struct TextPlace {
     SDL_Texture* texture = nullptr;
@@ -62,7 +66,8 @@ class SdlDrawer {
   void DrawAll(const Scene& scene, bool caretOn);
   // While marking, notes the thing and says to skip it; while drawing, says to
   // skip what lies wholly outside the part drawn again.
-  bool Skip(std::uint64_t look, const Rect& box);
+  bool Skip(std::uint64_t look, const Rect& box, bool clipSafe);
+  bool HasCopy(const void* picture, const Rect& where) const;
   // The screen's parts whose content differs from what was presented; none when nothing does.
   std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
   static std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen);
@@ -77,6 +82,7 @@ class SdlDrawer {
   void DrawCaret(const Scene& scene, const GameObject& object);
   TextPlace PlaceText(const Scene& scene, const GameObject& object, const Text& text);
   void Fill(SDL_Texture* texture, const Rect& where, Color color);
+  void FillSolid(std::uint32_t argb, const Rect& where, Color tint);
   void DrawSliced(SDL_Texture* texture, int width, int height, int slice, const Rect& where, float scale);
   // Draws through a copy at the drawn size when there is one; false when the caller must draw.
   bool DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,

@@ -44,6 +44,13 @@ SDL_Texture* SdlScaledCache::Get(const void* picture, int width, int height, boo
   return copy;
 }
 
+bool SdlScaledCache::Has(const void* picture, int width, int height) {
+  const auto it = entries_.find({picture, width, height});
+  if (it == entries_.end()) return false;
+  it->second.lastUsed = draw_;
+  return true;
+}
+
 bool SdlScaledCache::MakeRoom(std::size_t bytes) {
   while (bytes_ + bytes > budget_) {
     auto oldest = entries_.end();

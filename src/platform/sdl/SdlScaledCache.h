@@ -34,6 +34,8 @@ class SdlScaledCache {
   // The copy of picture at width x height, or null when there is none (yet).
   // paint draws the picture over the whole of the current render target.
   SDL_Texture* Get(const void* picture, int width, int height, bool opaque, const std::function<void()>& paint);
+  // Whether there is a copy at that size; one there stays for this draw.
+  bool Has(const void* picture, int width, int height);
   void EndDraw(std::uint64_t keepDraws = 120);
   std::size_t Count() const { return entries_.size(); }
   std::size_t Bytes() const { return bytes_; }
