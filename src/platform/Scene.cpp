@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -295,6 +296,19 @@ std::size_t Scene::PendingSequenceCount() const {
   return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto h) {
     return !h.promise().done && !h.promise().cancelled;
   }));
+}
+
+std::int64_t Scene::NextWorkMicros() const {
+  const bool frameWait = std::any_of(polled_.begin(), polled_.end(), [](const Filed& f) {
+    return f.sequence.promise().wait.kind == WaitKind::Frame;
+  });
+  if (frameWait || startScanNeeded_ || !destroyQueue_.empty() || reloadRequested_) {
+    return nowMicros_;
+  }
+  std::int64_t due = std::numeric_limits<std::int64_t>::max();
+  if (timedRunStart_ < timedRun_.size()) due = timedRun_[timedRunStart_].dueMicros;
+  if (!timed_.empty()) due = std::min(due, timed_.front().dueMicros);
+  return due;
 }
 
 void Scene::ResumeOne(Sequence::Handle sequence, std::exception_ptr& error) {

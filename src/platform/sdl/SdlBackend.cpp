@@ -24,6 +24,10 @@ namespace tt {
 
 namespace {
 constexpr std::int64_t kCaretBlinkMicros = 500000;
+// A still screen still looks in now and then, should a condition it waits on
+// have come true some other way.
+constexpr std::int64_t kLongestRestMicros = 250000;
+constexpr int kStillFramesBeforeRest = 2;
 }  // namespace
 
 SdlBackend::SdlSession::SdlSession() {
@@ -106,7 +110,9 @@ InputFrame SdlBackend::PollInput() {
   const ScreenSize output = window_->OutputSize();
   const Vec2 pixelsPerPoint = window_->PixelsPerPoint();
   SDL_Event event;
+  sawEvents_ = false;
   while (SDL_PollEvent(&event)) {
+    sawEvents_ = true;
     if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) mustRedraw_ = true;
@@ -246,8 +252,23 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
     timer_.End(drewThisFrame_);
     // With vsync a presented frame has already waited for the display, and this returns
     // at once; without it (or when nothing was drawn) it keeps the loop to 60 a second.
-    if (!options_.fixedStep) pacer_.Wait();
+    if (!options_.fixedStep && !RestWhileStill(app.GetScene())) pacer_.Wait();
   }
+}
+
+bool SdlBackend::RestWhileStill(const Scene& scene) {
+  const bool still = !drewThisFrame_ && !sawEvents_ && !mustRedraw_ && deferred_.empty() && pendingSavePath_.empty();
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  if (stillFrames_ < kStillFramesBeforeRest) return false;
+  if (!options_.screenshotPath.empty() && !screenshotTaken_) return false;
+  const std::int64_t now = scene.NowMicros();
+  const std::int64_t next = scene.NextWorkMicros();
+  if (next <= now) return false;
+  std::int64_t rest = std::min(kLongestRestMicros, next - now);
+  if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
+  if (rest <= FramePacer::kFrameMicros) return false;
+  pacer_.Rest(rest);
+  return true;
 }
 
 }  // namespace tt

@@ -108,6 +108,9 @@ class SdlBackend : public Backend, public ScriptedInput {
   void PostMouse(std::uint32_t type, Vec2 pixel);
   void LoadPictures(std::vector<PictureRecipe> recipes);
   void PaintSomeDeferred();
+  // After frames that changed nothing, sleeps until the next input or the next
+  // thing due; false when the scene wants its next frame at the display's pace.
+  bool RestWhileStill(const Scene& scene);
 
   SdlOptions options_;
   SdlSession session_;
@@ -127,6 +130,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::uint64_t shownSignature_ = 0;
   bool mustRedraw_ = true;
   bool drewThisFrame_ = false;
+  bool sawEvents_ = false;
+  int stillFrames_ = 0;
   bool caretShown_ = false;
   bool textInputOn_ = false;
   bool closeRequested_ = false;
