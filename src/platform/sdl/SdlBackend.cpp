@@ -78,9 +78,12 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
       closeRequested_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
+      // The software renderer's frame is still in memory: it only has to be shown again.
+      (drawer_->KeepsFrame() ? presentAgain_ : mustRedraw_) = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       mustRedraw_ = true;
       break;
     default:
@@ -98,7 +101,7 @@ void SdlBackend::PaintSomeDeferred() {
                                    std::make_move_iterator(deferred_.begin() + static_cast<std::ptrdiff_t>(count)));
   deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(count));
   LoadPictures(std::move(batch));
-  mustRedraw_ = true;
+  lookAgain_ = true;
 }
 
 ScreenSize SdlBackend::Screen() const { return window_->OutputSize(); }
@@ -213,7 +216,10 @@ void SdlBackend::Draw(Scene& scene) {
   const bool caretOn = textInputOn_ && (scene.NowMicros() / kCaretBlinkMicros) % 2 == 0;
   const std::uint64_t signature = SceneSignature(scene) * 2 + (caretOn ? 1 : 0);
   const bool screenshot = WantsScreenshot(scene);
-  if (!mustRedraw_ && signature == shownSignature_ && !screenshot) return;
+  if (!mustRedraw_ && !lookAgain_ && signature == shownSignature_ && !screenshot) {
+    if (std::exchange(presentAgain_, false) && presents_ > 0) SDL_RenderPresent(window_->Renderer());
+    return;
+  }
   // On the fixed-step clock the game runs faster than a display: show at most
   // a display's worth of its frames, and every frame that is to be saved.
   const auto now = FramePacer::Clock::now();
@@ -230,13 +236,21 @@ void SdlBackend::Draw(Scene& scene) {
     const std::string error = SaveScreenshot(window_->Renderer(), std::exchange(pendingSavePath_, {}));
     if (!error.empty() && screenshotError_.empty()) screenshotError_ = error;
   }
+  shownSignature_ = signature;
+  mustRedraw_ = lookAgain_ = false;
+  // A change that left every pixel as it was (or pictures that nothing shows yet) is not presented.
+  if (drawer_->DrawnPixels() == 0 && presents_ > 0) {
+    if (std::exchange(presentAgain_, false)) SDL_RenderPresent(window_->Renderer());
+    return;
+  }
+  presentAgain_ = false;
+  // Shown only now, so its first picture is the first thing it shows.
+  if (presents_ == 0) window_->Show();
   SDL_RenderPresent(window_->Renderer());
   if (presents_++ == 0) {
     firstPresent_ = FramePacer::Clock::now();
     audio_.StartMaking();
   }
-  shownSignature_ = signature;
-  mustRedraw_ = false;
   drewThisFrame_ = true;
 }
 

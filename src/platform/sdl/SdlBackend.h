@@ -129,6 +129,9 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::int64_t presents_ = 0;
   std::uint64_t shownSignature_ = 0;
   bool mustRedraw_ = true;
+  bool presentAgain_ = false;
+  // Pictures arrived: what uses them is drawn again.
+  bool lookAgain_ = false;
   bool drewThisFrame_ = false;
   bool sawEvents_ = false;
   int stillFrames_ = 0;

@@ -42,6 +42,7 @@ class SdlDrawer {
   void Draw(const Scene& scene, bool caretOn, bool whole = true);
   // How many pixels the last Draw drew again.
   std::int64_t DrawnPixels() const { return drawnPixels_; }
+  bool KeepsFrame() const { return keepsFrame_; }
 
  private:
   struct Placed {

@@ -1,6 +1,8 @@
 #pragma once
 // The window and its renderer. Sizes the game sees are the renderer's output in
-// pixels, which on a high-density screen is larger than the window's size in points.
+// pixels, which on a high-density screen is larger than the window's size in
+// points. The window starts hidden and is shown once its first frame is drawn,
+// so it never appears blank.
 #include <string>
 
 #include "platform/Math.h"
@@ -32,6 +34,7 @@ class SdlWindow {
   Vec2 PixelsPerPoint() const;
   bool HasVsync() const { return vsync_; }
   void ToggleFullscreen();
+  void Show();
   std::string RendererName() const;
 
  private:
