@@ -88,6 +88,7 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const SDL_Rect screen{0, 0, width, height};
+  screen_ = screen;
   marks_.clear();
   marking_ = true;
   DrawAll(scene, caretOn);
@@ -204,28 +205,38 @@ std::vector<SDL_Rect> SdlDrawer::Joined(std::vector<SDL_Rect> parts, const SDL_R
   return {onScreen};
 }
 
+// The copy a picture drawn at where would have: only its part on the screen.
+SdlScaledCache::Key SdlDrawer::CopyKey(const void* picture, const Rect& where) const {
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)),
+                    static_cast<int>(std::lround(where.width)), static_cast<int>(std::lround(where.height))};
+  SDL_Rect shown{0, 0, 0, 0};
+  SDL_IntersectRect(&at, &screen_, &shown);
+  return {picture, at.w, at.h, shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+}
+
 bool SdlDrawer::HasCopy(const void* picture, const Rect& where) const {
-  return scaled_ && scaled_->Has(picture, static_cast<int>(std::lround(where.width)),
-                                 static_cast<int>(std::lround(where.height)));
+  return scaled_ && scaled_->Has(CopyKey(picture, where));
 }
 
 bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
                                const std::function<void(const Rect&)>& paint) {
   if (!scaled_) return false;
-  const auto width = static_cast<int>(std::lround(where.width));
-  const auto height = static_cast<int>(std::lround(where.height));
-  SDL_Texture* copy = scaled_->Get(picture, width, height, opaque, [&] {
+  const SdlScaledCache::Key key = CopyKey(picture, where);
+  if (key.partWidth <= 0 || key.partHeight <= 0) return true;
+  SDL_Texture* copy = scaled_->Get(key, opaque, [&] {
     // The copy takes the picture's own pixels; the tint is applied when the copy is drawn.
     SDL_BlendMode mode{};
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     Tint(texture, {1, 1, 1, 1});
-    paint({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    paint({static_cast<float>(-key.partX), static_cast<float>(-key.partY), static_cast<float>(key.width),
+           static_cast<float>(key.height)});
     SDL_SetTextureBlendMode(texture, mode);
   });
   if (!copy) return false;
   Tint(copy, tint);
-  const SDL_Rect at{static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)), width, height};
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)) + key.partX,
+                    static_cast<int>(std::lround(where.y)) + key.partY, key.partWidth, key.partHeight};
   SDL_RenderCopy(renderer_, copy, nullptr, &at);
   return true;
 }
@@ -251,36 +262,86 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   const float width = sprite.size.x * scale.x * k;
   const float height = sprite.size.y * scale.y * k;
   const Vec2 centre = camera.WorldToScreen({position.x, position.y});
-  const Rect placed = OnPixels({centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
-                                std::fabs(height)});
-  const SDL_FRect where = ToSdl(placed);
+  const Rect where = OnPixels({centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
+                               std::fabs(height)});
   const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
   Color c = sprite.color;
   if (sprite.dimmed) c = {c.r * kDimmed, c.g * kDimmed, c.b * kDimmed, c.a};
   // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
-  const double angle = -object.Rotation().Degrees();
-  const Look look = Look().Pointer(picture).Pointer(picture->texture).Area({where.x, where.y, where.w, where.h})
-                        .Real(static_cast<float>(angle)).Number(static_cast<std::uint64_t>(flip)).Tint(c);
-  const bool upright = angle == 0 && flip == 0;
-  const Rect box{where.x, where.y, where.w, where.h};
-  const bool clipSafe = upright && (picture->solid || HasCopy(picture, box));
-  if (Skip(look.Value(), TurnedBox(centre, where.w, where.h, angle), clipSafe)) return;
-  if (upright && picture->solid) {
-    FillSolid(picture->solidArgb, box, c);
-    return;
-  }
-  if (upright &&
-      DrawScaledCopy(picture, picture->texture, picture->opaque, {where.x, where.y, where.w, where.h}, c,
-                     [&](const Rect&) { SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr); })) {
-    return;
-  }
-  Tint(picture->texture, c);
+  // A turn that eases towards its end comes closer by ever smaller steps; drawn
+  // to a hundredth of a degree, it comes to rest, and a card all but upright is upright.
+  const auto angle = static_cast<float>(std::round(-object.Rotation().Degrees() * 100) / 100) + 0.0f;
   if (angle == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &where);
+    DrawUpright(*picture, where, c);
   } else {
-    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &where, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    DrawTurned(*picture, where, centre, angle, flip, c);
   }
+}
+
+// Whether the thing is drawn through a copy is part of its look: the copy's
+// pixels may differ a little from a drawing made directly.
+void SdlDrawer::DrawUpright(const SdlTextureStore::Entry& picture, const Rect& where, Color c) {
+  const bool clipSafe = picture.solid || HasCopy(&picture, where);
+  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), where, clipSafe)) return;
+  if (picture.solid) {
+    FillSolid(picture.solidArgb, where, c);
+    return;
+  }
+  const auto paint = [&](const Rect& into) {
+    const SDL_FRect r = ToSdl(into);
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &r);
+  };
+  if (DrawScaledCopy(&picture, picture.texture, picture.opaque, where, c, paint)) return;
+  Tint(picture.texture, c);
+  paint(where);
+}
+
+void SdlDrawer::DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle,
+                           int flip, Color c) {
+  const Rect box = TurnedBox(centre, where.width, where.height, angle);
+  const SdlScaledCache::Key key = TurnedKey(&picture, where, angle, flip);
+  const bool clipSafe = scaled_ && scaled_->Has(key);
+  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Real(angle)
+                        .Number(static_cast<std::uint64_t>(flip)).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), box, clipSafe)) return;
+  const auto paint = [&](const Rect& into) {
+    const SDL_FRect r = ToSdl(into);
+    SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  };
+  if (DrawTurnedCopy(key, picture, where, c, paint)) return;
+  Tint(picture.texture, c);
+  paint(where);
+}
+
+// A turned picture's copy holds the upright box around it, with a pixel to
+// spare, centred where the picture is: the same for the picture anywhere on
+// whole pixels, so a card resting turned in a seat's fan is turned once.
+SdlScaledCache::Key SdlDrawer::TurnedKey(const void* picture, const Rect& where, float angle, int flip) {
+  const auto width = static_cast<int>(std::lround(where.width)), height = static_cast<int>(std::lround(where.height));
+  const Rect box = TurnedBox({0, 0}, where.width, where.height, angle);
+  const int padX = static_cast<int>(std::ceil((box.width - where.width) / 2)) + 1;
+  const int padY = static_cast<int>(std::ceil((box.height - where.height) / 2)) + 1;
+  return {picture, width, height, -padX, -padY, width + 2 * padX, height + 2 * padY, angle, flip};
+}
+
+bool SdlDrawer::DrawTurnedCopy(const SdlScaledCache::Key& key, const SdlTextureStore::Entry& picture,
+                               const Rect& where, Color tint, const std::function<void(const Rect&)>& paint) {
+  if (!scaled_) return false;
+  SDL_Texture* copy = scaled_->Get(key, false, [&] {
+    SDL_BlendMode mode{};
+    SDL_GetTextureBlendMode(picture.texture, &mode);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    Tint(picture.texture, {1, 1, 1, 1});
+    paint({static_cast<float>(-key.partX), static_cast<float>(-key.partY), where.width, where.height});
+    SDL_SetTextureBlendMode(picture.texture, mode);
+  });
+  if (!copy) return false;
+  Tint(copy, tint);
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)) + key.partX, static_cast<int>(std::lround(where.y)) + key.partY,
+                    key.partWidth, key.partHeight};
+  SDL_RenderCopy(renderer_, copy, nullptr, &at);
+  return true;
 }
 
 void SdlDrawer::DrawElement(const Scene& scene, const GameObject& object, bool caretOn) {
@@ -318,8 +379,10 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   if (!picture) return;
   const Rect where = OnPixels(scene.Ui().ScreenRect(object));
   const float scale = scene.Ui().ScaleFactor(object);
-  const std::uint64_t look = Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Value();
-  if (Skip(look, where, picture->solid || HasCopy(picture, where))) return;
+  const bool clipSafe = picture->solid || HasCopy(picture, where);
+  const Look look =
+      Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), where, clipSafe)) return;
   if (picture->solid) {
     FillSolid(picture->solidArgb, where, c);
     return;
@@ -328,7 +391,8 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
     if (picture->slice > 0) {
       DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
     } else {
-      SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr);
+      const SDL_FRect r = ToSdl(into);
+      SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);
     }
   };
   if (DrawScaledCopy(picture, picture->texture, picture->opaque, where, c, paint)) return;

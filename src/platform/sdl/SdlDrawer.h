@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/SdlScaledCache.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 #include <SDL_rect.h>
 
@@ -22,9 +24,7 @@ class GameObject;
 class Scene;
 class Sprite;
 class Text;
-class SdlTextureStore;
 class SdlTextCache;
-class SdlScaledCache;
 
 class SdlDrawer {
  public:
@@ -68,6 +68,7 @@ class SdlDrawer {
   // While marking, notes the thing and says to skip it; while drawing, says to
   // skip what lies wholly outside the part drawn again.
   bool Skip(std::uint64_t look, const Rect& box, bool clipSafe);
+  SdlScaledCache::Key CopyKey(const void* picture, const Rect& where) const;
   bool HasCopy(const void* picture, const Rect& where) const;
   // The screen's parts whose content differs from what was presented; none when nothing does.
   std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
@@ -76,6 +77,12 @@ class SdlDrawer {
   Rect OnPixels(const Rect& r) const;
   void DrawSprites(const Scene& scene);
   void DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite);
+  void DrawUpright(const SdlTextureStore::Entry& picture, const Rect& where, Color c);
+  void DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle, int flip,
+                  Color c);
+  static SdlScaledCache::Key TurnedKey(const void* picture, const Rect& where, float angle, int flip);
+  bool DrawTurnedCopy(const SdlScaledCache::Key& key, const SdlTextureStore::Entry& picture, const Rect& where,
+                      Color tint, const std::function<void(const Rect&)>& paint);
   void DrawElement(const Scene& scene, const GameObject& object, bool caretOn);
   void DrawImage(const Scene& scene, const GameObject& object);
   void DrawSlider(const Scene& scene, const GameObject& object);
@@ -99,6 +106,7 @@ class SdlDrawer {
   std::vector<Mark> marks_;
   std::vector<Mark> shown_;
   SDL_Rect clip_{};
+  SDL_Rect screen_{};
   std::int64_t drawnPixels_ = 0;
 };
 
