@@ -246,7 +246,12 @@ void SdlBackend::Draw(Scene& scene) {
   presentAgain_ = false;
   // Shown only now, so its first picture is the first thing it shows.
   if (presents_ == 0) window_->Show();
-  SDL_RenderPresent(window_->Renderer());
+  // The software renderer draws into the window's pixels: only the parts drawn again need showing.
+  if (drawer_->KeepsFrame() && presents_ > 0) {
+    window_->ShowParts(drawer_->DrawnParts());
+  } else {
+    SDL_RenderPresent(window_->Renderer());
+  }
   if (presents_++ == 0) {
     firstPresent_ = FramePacer::Clock::now();
     audio_.StartMaking();

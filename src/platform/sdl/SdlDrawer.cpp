@@ -93,7 +93,8 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   marking_ = true;
   DrawAll(scene, caretOn);
   marking_ = false;
-  std::vector<SDL_Rect> parts;
+  std::vector<SDL_Rect>& parts = parts_;
+  parts.clear();
   if (whole || !keepsFrame_ || shown_.empty()) {
     parts = {screen};
   } else {
@@ -214,31 +215,29 @@ SdlScaledCache::Key SdlDrawer::CopyKey(const void* picture, const Rect& where) c
   return {picture, at.w, at.h, shown.x - at.x, shown.y - at.y, shown.w, shown.h};
 }
 
-bool SdlDrawer::HasCopy(const void* picture, const Rect& where) const {
-  return scaled_ && scaled_->Has(CopyKey(picture, where));
-}
-
-bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
-                               const std::function<void(const Rect&)>& paint) {
-  if (!scaled_) return false;
-  const SdlScaledCache::Key key = CopyKey(picture, where);
-  if (key.partWidth <= 0 || key.partHeight <= 0) return true;
-  SDL_Texture* copy = scaled_->Get(key, opaque, [&] {
+// Copies are made only while marking, so that the drawing that follows finds
+// the same ones: whether a thing is drawn through its copy is part of its look.
+SDL_Texture* SdlDrawer::Copy(const SdlScaledCache::Key& key, SDL_Texture* source, bool opaque,
+                             const std::function<void(const Rect&)>& paint) {
+  if (!scaled_) return nullptr;
+  if (!marking_) return scaled_->Find(key);
+  return scaled_->Get(key, opaque, [&] {
     // The copy takes the picture's own pixels; the tint is applied when the copy is drawn.
     SDL_BlendMode mode{};
-    SDL_GetTextureBlendMode(texture, &mode);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    Tint(texture, {1, 1, 1, 1});
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    Tint(source, {1, 1, 1, 1});
     paint({static_cast<float>(-key.partX), static_cast<float>(-key.partY), static_cast<float>(key.width),
            static_cast<float>(key.height)});
-    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureBlendMode(source, mode);
   });
-  if (!copy) return false;
+}
+
+void SdlDrawer::Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Rect& where, Color tint) {
   Tint(copy, tint);
   const SDL_Rect at{static_cast<int>(std::lround(where.x)) + key.partX,
                     static_cast<int>(std::lround(where.y)) + key.partY, key.partWidth, key.partHeight};
   SDL_RenderCopy(renderer_, copy, nullptr, &at);
-  return true;
 }
 
 void SdlDrawer::DrawSprites(const Scene& scene) {
@@ -278,40 +277,57 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   }
 }
 
-// Whether the thing is drawn through a copy is part of its look: the copy's
-// pixels may differ a little from a drawing made directly.
 void SdlDrawer::DrawUpright(const SdlTextureStore::Entry& picture, const Rect& where, Color c) {
-  const bool clipSafe = picture.solid || HasCopy(&picture, where);
-  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Tint(c).Number(clipSafe ? 1 : 0);
-  if (Skip(look.Value(), where, clipSafe)) return;
-  if (picture.solid) {
-    FillSolid(picture.solidArgb, where, c);
-    return;
-  }
   const auto paint = [&](const Rect& into) {
     const SDL_FRect r = ToSdl(into);
     SDL_RenderCopyF(renderer_, picture.texture, nullptr, &r);
   };
-  if (DrawScaledCopy(&picture, picture.texture, picture.opaque, where, c, paint)) return;
-  Tint(picture.texture, c);
-  paint(where);
+  const SdlScaledCache::Key key = CopyKey(&picture, where);
+  if (key.partWidth <= 0 || key.partHeight <= 0) return;
+  SDL_Texture* copy = picture.solid ? nullptr : Copy(key, picture.texture, picture.opaque, paint);
+  const bool clipSafe = picture.solid || copy;
+  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), where, clipSafe)) return;
+  if (picture.solid) {
+    FillSolid(picture.solidArgb, where, c);
+  } else if (copy) {
+    Blit(copy, key, where, c);
+  } else {
+    Tint(picture.texture, c);
+    paint(where);
+  }
 }
 
+// A card turning as it moves is turned from its copy at the drawn size, which
+// spares the renderer scaling it first; one resting turned is kept turned.
 void SdlDrawer::DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle,
                            int flip, Color c) {
-  const Rect box = TurnedBox(centre, where.width, where.height, angle);
-  const SdlScaledCache::Key key = TurnedKey(&picture, where, angle, flip);
-  const bool clipSafe = scaled_ && scaled_->Has(key);
-  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Real(angle)
-                        .Number(static_cast<std::uint64_t>(flip)).Tint(c).Number(clipSafe ? 1 : 0);
-  if (Skip(look.Value(), box, clipSafe)) return;
-  const auto paint = [&](const Rect& into) {
+  const auto turn = [&](SDL_Texture* source, const Rect& into) {
     const SDL_FRect r = ToSdl(into);
-    SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, source, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   };
-  if (DrawTurnedCopy(key, picture, where, c, paint)) return;
-  Tint(picture.texture, c);
-  paint(where);
+  const SdlScaledCache::Key turnedKey = TurnedKey(&picture, where, angle, flip);
+  SDL_Texture* turned =
+      Copy(turnedKey, picture.texture, false, [&](const Rect& into) { turn(picture.texture, into); });
+  const SdlScaledCache::Key uprightKey{&picture, turnedKey.width, turnedKey.height};
+  SDL_Texture* upright = turned ? nullptr : Copy(uprightKey, picture.texture, picture.opaque, [&](const Rect& into) {
+    const SDL_FRect r = ToSdl(into);
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &r);
+  });
+  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Real(angle)
+                        .Number(static_cast<std::uint64_t>(flip)).Tint(c).Number(turned ? 1 : 0).Number(upright ? 1 : 0);
+  if (Skip(look.Value(), TurnedBox(centre, where.width, where.height, angle), turned != nullptr)) return;
+  if (turned) {
+    Blit(turned, turnedKey, where, c);
+    return;
+  }
+  SDL_Texture* source = upright ? upright : picture.texture;
+  SDL_BlendMode mode{};
+  SDL_GetTextureBlendMode(source, &mode);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  Tint(source, c);
+  turn(source, where);
+  SDL_SetTextureBlendMode(source, mode);
 }
 
 // A turned picture's copy holds the upright box around it, with a pixel to
@@ -323,25 +339,6 @@ SdlScaledCache::Key SdlDrawer::TurnedKey(const void* picture, const Rect& where,
   const int padX = static_cast<int>(std::ceil((box.width - where.width) / 2)) + 1;
   const int padY = static_cast<int>(std::ceil((box.height - where.height) / 2)) + 1;
   return {picture, width, height, -padX, -padY, width + 2 * padX, height + 2 * padY, angle, flip};
-}
-
-bool SdlDrawer::DrawTurnedCopy(const SdlScaledCache::Key& key, const SdlTextureStore::Entry& picture,
-                               const Rect& where, Color tint, const std::function<void(const Rect&)>& paint) {
-  if (!scaled_) return false;
-  SDL_Texture* copy = scaled_->Get(key, false, [&] {
-    SDL_BlendMode mode{};
-    SDL_GetTextureBlendMode(picture.texture, &mode);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    Tint(picture.texture, {1, 1, 1, 1});
-    paint({static_cast<float>(-key.partX), static_cast<float>(-key.partY), where.width, where.height});
-    SDL_SetTextureBlendMode(picture.texture, mode);
-  });
-  if (!copy) return false;
-  Tint(copy, tint);
-  const SDL_Rect at{static_cast<int>(std::lround(where.x)) + key.partX, static_cast<int>(std::lround(where.y)) + key.partY,
-                    key.partWidth, key.partHeight};
-  SDL_RenderCopy(renderer_, copy, nullptr, &at);
-  return true;
 }
 
 void SdlDrawer::DrawElement(const Scene& scene, const GameObject& object, bool caretOn) {
@@ -379,14 +376,6 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   if (!picture) return;
   const Rect where = OnPixels(scene.Ui().ScreenRect(object));
   const float scale = scene.Ui().ScaleFactor(object);
-  const bool clipSafe = picture->solid || HasCopy(picture, where);
-  const Look look =
-      Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Number(clipSafe ? 1 : 0);
-  if (Skip(look.Value(), where, clipSafe)) return;
-  if (picture->solid) {
-    FillSolid(picture->solidArgb, where, c);
-    return;
-  }
   auto paint = [&](const Rect& into) {
     if (picture->slice > 0) {
       DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
@@ -395,13 +384,20 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
       SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);
     }
   };
-  if (DrawScaledCopy(picture, picture->texture, picture->opaque, where, c, paint)) return;
-  Tint(picture->texture, c);
-  if (picture->slice > 0) {
-    DrawSliced(picture->texture, picture->width, picture->height, picture->slice, where, scale);
+  const SdlScaledCache::Key key = CopyKey(picture, where);
+  if (key.partWidth <= 0 || key.partHeight <= 0) return;
+  SDL_Texture* copy = picture->solid ? nullptr : Copy(key, picture->texture, picture->opaque, paint);
+  const bool clipSafe = picture->solid || copy;
+  const Look look =
+      Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), where, clipSafe)) return;
+  if (picture->solid) {
+    FillSolid(picture->solidArgb, where, c);
+  } else if (copy) {
+    Blit(copy, key, where, c);
   } else {
-    const SDL_FRect r = ToSdl(where);
-    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);
+    Tint(picture->texture, c);
+    paint(where);
   }
 }
 

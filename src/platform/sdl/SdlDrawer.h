@@ -43,6 +43,8 @@ class SdlDrawer {
   // How many pixels the last Draw drew again.
   std::int64_t DrawnPixels() const { return drawnPixels_; }
   bool KeepsFrame() const { return keepsFrame_; }
+  // The parts of the screen the last Draw drew again.
+  const std::vector<SDL_Rect>& DrawnParts() const { return parts_; }
 
  private:
   struct Placed {
@@ -69,7 +71,6 @@ class SdlDrawer {
   // skip what lies wholly outside the part drawn again.
   bool Skip(std::uint64_t look, const Rect& box, bool clipSafe);
   SdlScaledCache::Key CopyKey(const void* picture, const Rect& where) const;
-  bool HasCopy(const void* picture, const Rect& where) const;
   // The screen's parts whose content differs from what was presented; none when nothing does.
   std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
   static std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen);
@@ -81,8 +82,6 @@ class SdlDrawer {
   void DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle, int flip,
                   Color c);
   static SdlScaledCache::Key TurnedKey(const void* picture, const Rect& where, float angle, int flip);
-  bool DrawTurnedCopy(const SdlScaledCache::Key& key, const SdlTextureStore::Entry& picture, const Rect& where,
-                      Color tint, const std::function<void(const Rect&)>& paint);
   void DrawElement(const Scene& scene, const GameObject& object, bool caretOn);
   void DrawImage(const Scene& scene, const GameObject& object);
   void DrawSlider(const Scene& scene, const GameObject& object);
@@ -92,9 +91,10 @@ class SdlDrawer {
   void Fill(SDL_Texture* texture, const Rect& where, Color color);
   void FillSolid(std::uint32_t argb, const Rect& where, Color tint);
   void DrawSliced(SDL_Texture* texture, int width, int height, int slice, const Rect& where, float scale);
-  // Draws through a copy at the drawn size when there is one; false when the caller must draw.
-  bool DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
-                      const std::function<void(const Rect&)>& paint);
+  // The copy at the key (made now, if it is due, while marking), or null.
+  SDL_Texture* Copy(const SdlScaledCache::Key& key, SDL_Texture* source, bool opaque,
+                    const std::function<void(const Rect&)>& paint);
+  void Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Rect& where, Color tint);
 
   SDL_Renderer* renderer_;
   SdlTextureStore& textures_;
@@ -107,6 +107,7 @@ class SdlDrawer {
   std::vector<Mark> shown_;
   SDL_Rect clip_{};
   SDL_Rect screen_{};
+  std::vector<SDL_Rect> parts_;
   std::int64_t drawnPixels_ = 0;
 };
 

@@ -43,11 +43,11 @@ SDL_Texture* SdlScaledCache::Get(const Key& key, bool opaque, const std::functio
   return copy;
 }
 
-bool SdlScaledCache::Has(const Key& key) {
+SDL_Texture* SdlScaledCache::Find(const Key& key) {
   const auto it = entries_.find(key);
-  if (it == entries_.end()) return false;
+  if (it == entries_.end()) return nullptr;
   it->second.lastUsed = draw_;
-  return true;
+  return it->second.texture;
 }
 
 bool SdlScaledCache::MakeRoom(std::size_t bytes) {

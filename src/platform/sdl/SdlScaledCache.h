@@ -51,8 +51,8 @@ class SdlScaledCache {
   // The copy, or null when there is none (yet). paint draws the picture on the
   // current render target, its kept part over the whole of it.
   SDL_Texture* Get(const Key& key, bool opaque, const std::function<void()>& paint);
-  // Whether there is such a copy; one there stays for this draw.
-  bool Has(const Key& key);
+  // The copy if there is one, made or not; one there stays for this draw.
+  SDL_Texture* Find(const Key& key);
   void EndDraw(std::uint64_t keepDraws = 120);
   std::size_t Count() const { return entries_.size(); }
   std::size_t Bytes() const { return bytes_; }

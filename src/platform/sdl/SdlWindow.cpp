@@ -94,6 +94,13 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::Show() { SDL_ShowWindow(window_); }
 
+void SdlWindow::ShowParts(const std::vector<SDL_Rect>& parts) {
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size())) != 0) {
+    SDL_RenderPresent(renderer_);
+  }
+}
+
 std::string SdlWindow::RendererName() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";

@@ -4,6 +4,9 @@
 // points. The window starts hidden and is shown once its first frame is drawn,
 // so it never appears blank.
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/Math.h"
 
@@ -35,6 +38,8 @@ class SdlWindow {
   bool HasVsync() const { return vsync_; }
   void ToggleFullscreen();
   void Show();
+  // Shows what the renderer drew into the window's own pixels, only where it drew.
+  void ShowParts(const std::vector<SDL_Rect>& parts);
   std::string RendererName() const;
 
  private:
