@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <iterator>
@@ -31,6 +34,12 @@ constexpr int kStillFramesBeforeRest = 2;
 }  // namespace
 
 SdlBackend::SdlSession::SdlSession() {
+#ifdef __GLIBC__
+  // The pictures are painted on every core at start-up; with an allocation
+  // arena per painting thread, each would keep what it freed, several MB more
+  // at the peak than two shared arenas.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError::FromSdl("cannot start SDL");
 }

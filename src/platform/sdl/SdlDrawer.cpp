@@ -268,8 +268,9 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   if (sprite.dimmed) c = {c.r * kDimmed, c.g * kDimmed, c.b * kDimmed, c.a};
   // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
   // A turn that eases towards its end comes closer by ever smaller steps; drawn
-  // to a hundredth of a degree, it comes to rest, and a card all but upright is upright.
-  const auto angle = static_cast<float>(std::round(-object.Rotation().Degrees() * 100) / 100) + 0.0f;
+  // to a tenth of a degree (as the scene signature sees it), it comes to rest,
+  // and a card all but upright is upright.
+  const auto angle = static_cast<float>(std::round(-object.Rotation().Degrees() * 10) / 10) + 0.0f;
   if (angle == 0 && flip == 0) {
     DrawUpright(*picture, where, c);
   } else {

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# What the game costs a battery, measured on one virtual X server: CPU of a
+# still screen, of a paced match and of headless matches, the first frame's
+# time and peak memory. With --before COMMIT it builds that commit beside this
+# tree (in build-before/) and measures both, one after the other, round after
+# round, so that a machine whose speed drifts shows in both alike.
+#
+#   bench/battery.sh [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory]
+#
+# Figures are whole-process (user + sys of every thread) from /proc and
+# /usr/bin/time; the game's own --stats gives the per-frame ones.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+before=""
+rounds=3
+only=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --before) before=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    --only) only=$2; shift 2 ;;
+    *) echo "usage: $0 [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory]" >&2; exit 2 ;;
+  esac
+done
+
+work=$(mktemp -d)
+trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+build_tree() {  # build_tree SOURCE_DIR BUILD_DIR
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_BENCH=OFF >/dev/null
+  cmake --build "$2" -j "$(nproc)" --target tricktable >/dev/null
+}
+
+games=("$here/build/tricktable")
+names=("this")
+build_tree "$here" "$here/build"
+if [ -n "$before" ]; then
+  src="$here/build-before/src"
+  if [ ! -f "$here/build-before/commit" ] || [ "$(cat "$here/build-before/commit")" != "$before" ]; then
+    rm -rf "$src" && mkdir -p "$src"
+    git -C "$here" archive "$before" | tar -x -C "$src"
+    echo "$before" >"$here/build-before/commit"
+  fi
+  build_tree "$src" "$here/build-before/build"
+  games+=("$here/build-before/build/tricktable")
+  names+=("before ($before)")
+fi
+
+# One X server for every run, so its own work is never counted as the game's.
+display=":$((70 + RANDOM % 200))"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+# CPU nanoseconds of every thread of a process so far.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+
+# still GAME SIZE [ARGS]: % of a core over 10 s after 3 s to settle.
+still() {
+  local game=$1 size=$2; shift 2
+  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  local a; a=$(cpu_ns $pid)
+  sleep 10
+  local b; b=$(cpu_ns $pid)
+  kill -INT $pid; wait $pid 2>/dev/null || true
+  awk -v a="$a" -v b="$b" 'BEGIN {printf "%.3f%% of a core", (b - a) / 1e7 / 10}'
+}
+
+# paced GAME: a paced match at 1920x1080, CPU over 60 s after 5 s, and --stats.
+paced() {
+  local game=$1 out="$work/paced.$RANDOM"
+  "$game" --prefs "$work/prefs.$RANDOM" --window 1920x1080 --autoplay --paced --seed 3 --stats >"$out" 2>&1 &
+  local pid=$!
+  sleep 5
+  local a; a=$(cpu_ns $pid)
+  sleep 60
+  local b; b=$(cpu_ns $pid)
+  kill -INT $pid; wait $pid 2>/dev/null || true
+  awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f%% of a core; ", (b - a) / 1e7 / 60}'
+  grep -E "^(frames|cpu per drawn)" "$out" | tr '\n' ' '
+}
+
+# headless GAME: whole matches per CPU second.
+headless() {
+  local t="$work/time.$RANDOM"
+  /usr/bin/time -f "%U %S" -o "$t" "$1" --headless --autoplay --matches 40 --seed 7 >/dev/null 2>&1
+  awk '{printf "%.0f matches per CPU second", 40 / ($1 + $2)}' "$t"
+}
+
+# start GAME: when the first frame was presented, by the game's own clock.
+start() {
+  "$1" --prefs "$work/prefs.$RANDOM" --window 1920x1080 --screenshot "$work/s.png" --screenshot-at 0.5 --stats 2>&1 |
+    grep "first frame" | sed 's/first frame presented: //'
+}
+
+# memory GAME: peak resident memory, 15 s on the menu at 1280x720 and a whole match at 1920x1080.
+memory() {
+  local t="$work/mem.$RANDOM"
+  /usr/bin/time -f "%M" -o "$t" timeout -s INT 15 "$1" --prefs "$work/prefs.$RANDOM" --window 1280x720 >/dev/null 2>&1 || true
+  printf "menu 15 s 1280x720: %.1f MiB; " "$(awk '{print $1 / 1024}' "$t")"
+  /usr/bin/time -f "%M" -o "$t" "$1" --prefs "$work/prefs.$RANDOM" --window 1920x1080 --autoplay --seed 3 >/dev/null 2>&1
+  printf "whole match 1920x1080: %.1f MiB" "$(awk '{print $1 / 1024}' "$t")"
+}
+
+measure() {  # measure WHAT LABEL FUNCTION ARGS...
+  local what=$1 label=$2; shift 2
+  [ -n "$only" ] && [ "$only" != "$what" ] && return 0
+  for ((r = 1; r <= rounds; r++)); do
+    for i in "${!games[@]}"; do
+      echo "$label, ${names[$i]}, round $r: $("$@" "${games[$i]}" | tr -s ' ')"
+    done
+  done
+}
+
+run_still() { still "$1" 1280x720; }
+run_still_1080() { still "$1" 1920x1080; }
+
+measure still "still menu 1280x720" run_still
+measure still "still menu 1920x1080" run_still_1080
+measure start "first frame" start
+measure paced "paced match 1920x1080" paced
+measure headless "headless" headless
+measure memory "peak memory" memory
