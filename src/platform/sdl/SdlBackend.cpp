@@ -270,7 +270,7 @@ void SdlBackend::Draw(Scene& scene) {
 
 std::int64_t SdlBackend::LastDrawnPixels() const { return drawer_->DrawnPixels(); }
 
-void SdlBackend::RedrawWhole(const Scene& scene) { drawer_->Draw(scene, caretShown_, true); }
+void SdlBackend::RedrawWhole(const Scene& scene) { drawer_->DrawAgain(scene, caretShown_); }
 
 void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame) {
   while (!app.Finished()) {

@@ -118,8 +118,15 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
     DrawAll(scene, caretOn);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  if (!makingCopies_) return;
   texts_.EndDraw();
   if (scaled_) scaled_->EndDraw();
+}
+
+void SdlDrawer::DrawAgain(const Scene& scene, bool caretOn) {
+  makingCopies_ = false;
+  Draw(scene, caretOn, true);
+  makingCopies_ = true;
 }
 
 // With copies at the drawn size a picture may be drawn through its copy on one
@@ -220,7 +227,7 @@ SdlScaledCache::Key SdlDrawer::CopyKey(const void* picture, const Rect& where) c
 SDL_Texture* SdlDrawer::Copy(const SdlScaledCache::Key& key, SDL_Texture* source, bool opaque,
                              const std::function<void(const Rect&)>& paint) {
   if (!scaled_) return nullptr;
-  if (!marking_) return scaled_->Find(key);
+  if (!marking_ || !makingCopies_) return scaled_->Find(key);
   return scaled_->Get(key, opaque, [&] {
     // The copy takes the picture's own pixels; the tint is applied when the copy is drawn.
     SDL_BlendMode mode{};
@@ -326,8 +333,13 @@ void SdlDrawer::DrawTurned(const SdlTextureStore::Entry& picture, const Rect& wh
   SDL_BlendMode mode{};
   SDL_GetTextureBlendMode(source, &mode);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  // A card that turns as it moves is in a new place every frame: it is turned
+  // without smoothing, which costs the software renderer a fraction; once it
+  // rests, its smooth copy takes over.
+  if (scaled_) SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
   Tint(source, c);
   turn(source, where);
+  if (scaled_) SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(source, mode);
 }
 

@@ -40,6 +40,9 @@ class SdlDrawer {
 
   // whole: draw all of the screen (its content was lost or is new).
   void Draw(const Scene& scene, bool caretOn, bool whole = true);
+  // Draws the frame last drawn again, all of it, through the same copies and
+  // leaving them as they were: what the parts drawn again must match.
+  void DrawAgain(const Scene& scene, bool caretOn);
   // How many pixels the last Draw drew again.
   std::int64_t DrawnPixels() const { return drawnPixels_; }
   bool KeepsFrame() const { return keepsFrame_; }
@@ -103,6 +106,7 @@ class SdlDrawer {
   bool keepsFrame_;
   std::vector<Placed> sprites_;
   bool marking_ = false;
+  bool makingCopies_ = true;
   std::vector<Mark> marks_;
   std::vector<Mark> shown_;
   SDL_Rect clip_{};
