@@ -5,7 +5,11 @@
 # tree (in build-before/) and measures both, one after the other, round after
 # round, so that a machine whose speed drifts shows in both alike.
 #
-#   bench/battery.sh [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory]
+#   bench/battery.sh [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory|peers]
+#
+# --only peers measures, for comparison, two desktop card games from Debian
+# (aisleriot's sol and lskat, installed with apt) beside the game's window:
+# time from fork to a mapped window, peak memory over 15 s and idle CPU.
 #
 # Figures are whole-process (user + sys of every thread) from /proc and
 # /usr/bin/time; the game's own --stats gives the per-frame ones.
@@ -20,7 +24,7 @@ while [ $# -gt 0 ]; do
     --before) before=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
-    *) echo "usage: $0 [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory|peers]" >&2; exit 2 ;;
   esac
 done
 
@@ -106,6 +110,41 @@ memory() {
   printf "whole match 1920x1080: %.1f MiB" "$(awk '{print $1 / 1024}' "$t")"
 }
 
+# mapped COMMAND...: milliseconds from fork to its first mapped window, its
+# peak memory over 15 s and its CPU over the last 10 of them.
+mapped() {
+  local t="$work/peer.$RANDOM" start now found=""
+  start=$(date +%s%N)
+  /usr/bin/time -f "%M" -o "$t" timeout -s INT 15 "$@" >/dev/null 2>&1 &
+  local wrapper=$!
+  while [ -z "$found" ] && kill -0 $wrapper 2>/dev/null; do
+    for pid in $(pgrep -P "$(pgrep -P $wrapper)" 2>/dev/null) $(pgrep -P $wrapper 2>/dev/null); do
+      xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && found=$pid && break
+    done
+    sleep 0.002
+  done
+  now=$(date +%s%N)
+  sleep 4
+  local a; a=$(cpu_ns "$found")
+  sleep 10
+  local b; b=$(cpu_ns "$found")
+  wait $wrapper 2>/dev/null || true
+  awk -v ms="$(( (now - start) / 1000000 ))" -v a="$a" -v b="$b" -v kb="$(tail -1 "$t")" \
+    'BEGIN {printf "window mapped after %d ms, peak %.1f MiB, idle %.3f%% of a core", ms, kb / 1024, (b - a) / 1e7 / 10}'
+}
+
+peers() {
+  [ -n "$only" ] && [ "$only" != peers ] && return 0
+  for ((r = 1; r <= rounds; r++)); do
+    for i in "${!games[@]}"; do
+      echo "window, ${names[$i]} 1920x1080, round $r: $(mapped "${games[$i]}" --prefs "$work/prefs.$RANDOM" --window 1920x1080)"
+      echo "window, ${names[$i]} 1280x720, round $r: $(mapped "${games[$i]}" --prefs "$work/prefs.$RANDOM" --window 1280x720)"
+    done
+    echo "window, aisleriot (sol), round $r: $(mapped /usr/games/sol)"
+    echo "window, lskat, round $r: $(mapped /usr/games/lskat)"
+  done
+}
+
 measure() {  # measure WHAT LABEL FUNCTION ARGS...
   local what=$1 label=$2; shift 2
   [ -n "$only" ] && [ "$only" != "$what" ] && return 0
@@ -125,3 +164,4 @@ measure start "first frame" start
 measure paced "paced match 1920x1080" paced
 measure headless "headless" headless
 measure memory "peak memory" memory
+peers

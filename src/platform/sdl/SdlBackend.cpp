@@ -229,6 +229,7 @@ void SdlBackend::Draw(Scene& scene) {
     if (std::exchange(presentAgain_, false) && presents_ > 0) SDL_RenderPresent(window_->Renderer());
     return;
   }
+  sceneChanged_ = true;
   // On the fixed-step clock the game runs faster than a display: show at most
   // a display's worth of its frames, and every frame that is to be saved.
   const auto now = FramePacer::Clock::now();
@@ -285,7 +286,8 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
 }
 
 bool SdlBackend::RestWhileStill(const Scene& scene) {
-  const bool still = !drewThisFrame_ && !sawEvents_ && !mustRedraw_ && deferred_.empty() && pendingSavePath_.empty();
+  const bool still = !std::exchange(sceneChanged_, false) && !sawEvents_ && !mustRedraw_ && deferred_.empty() &&
+                     pendingSavePath_.empty();
   stillFrames_ = still ? stillFrames_ + 1 : 0;
   if (stillFrames_ < kStillFramesBeforeRest) return false;
   if (!options_.screenshotPath.empty() && !screenshotTaken_) return false;

@@ -1,8 +1,9 @@
 #pragma once
 // The SDL2 backend: a window that shows the scene, the mouse and touch as the
-// one touch, Escape and the Android back key, typed text, and sound. The window
-// is drawn again only when something on it changed, so a still screen costs
-// almost nothing.
+// one touch, Escape and the Android back key, typed text, and sound. Only what
+// changed on the window is drawn again, and while nothing changes the loop
+// sleeps until the next input or the next wait due, so a still screen costs
+// next to nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -134,6 +135,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   bool lookAgain_ = false;
   bool drewThisFrame_ = false;
   bool sawEvents_ = false;
+  // The scene looked different from the frame before (if only by a fraction of a pixel).
+  bool sceneChanged_ = false;
   int stillFrames_ = 0;
   bool caretShown_ = false;
   bool textInputOn_ = false;
