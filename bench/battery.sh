@@ -61,16 +61,19 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 # CPU nanoseconds of every thread of a process so far.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
 
-# still GAME SIZE [ARGS]: % of a core over 10 s after 3 s to settle.
+# still GAME SIZE [STEPS]: % of a core over 10 s, once the steps (a function
+# given the game's window; none: the menu as it opens) have been taken and 3 s more have passed.
 still() {
-  local game=$1 size=$2; shift 2
-  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" "$@" >/dev/null 2>&1 &
+  local game=$1 size=$2 steps=${3:-}
+  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" >/dev/null 2>&1 &
   local pid=$!
+  sleep 1.5
+  [ -n "$steps" ] && "$steps" "$(xdotool search --onlyvisible --pid $pid | head -1)"
   sleep 3
   local a; a=$(cpu_ns $pid)
   sleep 10
   local b; b=$(cpu_ns $pid)
-  kill -INT $pid; wait $pid 2>/dev/null || true
+  kill -TERM $pid; wait $pid 2>/dev/null || true
   awk -v a="$a" -v b="$b" 'BEGIN {printf "%.3f%% of a core", (b - a) / 1e7 / 10}'
 }
 
@@ -83,7 +86,7 @@ paced() {
   local a; a=$(cpu_ns $pid)
   sleep 60
   local b; b=$(cpu_ns $pid)
-  kill -INT $pid; wait $pid 2>/dev/null || true
+  kill -TERM $pid; wait $pid 2>/dev/null || true
   awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f%% of a core; ", (b - a) / 1e7 / 60}'
   grep -E "^(frames|cpu per drawn)" "$out" | tr '\n' ' '
 }
@@ -104,10 +107,10 @@ start() {
 # memory GAME: peak resident memory, 15 s on the menu at 1280x720 and a whole match at 1920x1080.
 memory() {
   local t="$work/mem.$RANDOM"
-  /usr/bin/time -f "%M" -o "$t" timeout -s INT 15 "$1" --prefs "$work/prefs.$RANDOM" --window 1280x720 >/dev/null 2>&1 || true
-  printf "menu 15 s 1280x720: %.1f MiB; " "$(awk '{print $1 / 1024}' "$t")"
+  /usr/bin/time -f "%M" -o "$t" timeout -s TERM 15 "$1" --prefs "$work/prefs.$RANDOM" --window 1280x720 >/dev/null 2>&1 || true
+  printf "menu 15 s 1280x720: %.1f MiB; " "$(awk 'END {print $1 / 1024}' "$t")"
   /usr/bin/time -f "%M" -o "$t" "$1" --prefs "$work/prefs.$RANDOM" --window 1920x1080 --autoplay --seed 3 >/dev/null 2>&1
-  printf "whole match 1920x1080: %.1f MiB" "$(awk '{print $1 / 1024}' "$t")"
+  printf "whole match 1920x1080: %.1f MiB" "$(awk 'END {print $1 / 1024}' "$t")"
 }
 
 # mapped COMMAND...: milliseconds from fork to its first mapped window, its
@@ -115,7 +118,7 @@ memory() {
 mapped() {
   local t="$work/peer.$RANDOM" start now found=""
   start=$(date +%s%N)
-  /usr/bin/time -f "%M" -o "$t" timeout -s INT 15 "$@" >/dev/null 2>&1 &
+  /usr/bin/time -f "%M" -o "$t" timeout -s TERM 15 "$@" >/dev/null 2>&1 &
   local wrapper=$!
   while [ -z "$found" ] && kill -0 $wrapper 2>/dev/null; do
     for pid in $(pgrep -P "$(pgrep -P $wrapper)" 2>/dev/null) $(pgrep -P $wrapper 2>/dev/null); do
@@ -155,11 +158,25 @@ measure() {  # measure WHAT LABEL FUNCTION ARGS...
   done
 }
 
+# At 1280x720: Play opens the name dialog; a name and OK deal the first round,
+# and the table waits for the player's bid.
+name_dialog() { xdotool mousemove --window "$1" 640 333 click 1; }
+bid_waiting() {
+  name_dialog "$1"
+  sleep 1
+  xdotool type --window "$1" Ann
+  xdotool mousemove --window "$1" 640 458 click 1
+  sleep 10
+}
 run_still() { still "$1" 1280x720; }
 run_still_1080() { still "$1" 1920x1080; }
+run_dialog() { still "$1" 1280x720 name_dialog; }
+run_table() { still "$1" 1280x720 bid_waiting; }
 
 measure still "still menu 1280x720" run_still
 measure still "still menu 1920x1080" run_still_1080
+measure still "name dialog 1280x720" run_dialog
+measure still "table waiting for the bid 1280x720" run_table
 measure start "first frame" start
 measure paced "paced match 1920x1080" paced
 measure headless "headless" headless

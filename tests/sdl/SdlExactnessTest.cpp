@@ -1,6 +1,8 @@
 // The part of the screen drawn again each frame must leave exactly the picture
-// a whole redraw makes: a whole autoplayed match in the SDL backend, drawn
-// frames read back and compared, pixel for pixel, with the same frame drawn whole.
+// a whole redraw makes: a whole autoplayed match in the SDL backend (the score
+// sheet opened over it now and then), every third drawn frame and every one
+// under the sheet read back and compared, pixel for pixel, with the same frame
+// drawn whole.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,6 +65,7 @@ class CheckedBackend : public Backend {
     sdl_.Draw(scene);
     if (!sdl_.DrewLastFrame()) return;
     const ScreenSize screen = sdl_.Screen();
+    ++drawnFrames;
     if (sdl_.LastDrawnPixels() < static_cast<std::int64_t>(screen.width) * screen.height) ++partial;
     const bool sheet = scene.Find(names::ScoreCardPanel) != nullptr;
     if (!sheet && ++drawn_ % 3 != 0) return;
@@ -77,6 +80,7 @@ class CheckedBackend : public Backend {
   }
 
   int compared = 0;
+  int drawnFrames = 0;
   int partial = 0;  // of the frames drawn
   int underSheet = 0;  // of the frames compared
   std::vector<std::string> faults;
@@ -149,7 +153,7 @@ TEST(SdlExactness, PartialRedrawsThroughAMatchMatchTheWholeFrame) {
     state = session.AfterFrame();
   }
   ASSERT_EQ(state, AutoplaySession::State::Finished) << summaries.str();
-  EXPECT_GT(checked.partial, checked.compared) << "most drawn frames are drawn in part";
+  EXPECT_GT(checked.partial, checked.drawnFrames / 2) << "most drawn frames are drawn in part";
   EXPECT_GT(checked.underSheet, 20) << "the score sheet was shown over the table";
   std::string all;
   for (const std::string& f : checked.faults) all += f + "\n";
