@@ -205,6 +205,13 @@ void Scene::StartSequence(Component& owner, Sequence sequence) {
 
 std::size_t Scene::PendingSequenceCount() const { return scheduler_.PendingCount(); }
 
+std::int64_t Scene::NextWorkMicros() const {
+  if (scheduler_.HasFrameWait() || startScanNeeded_ || !destroyQueue_.empty() || reloadRequested_) {
+    return nowMicros_;
+  }
+  return scheduler_.NextDueMicros();
+}
+
 void Scene::CancelInactiveSequences() {
   scheduler_.Cancel([](const Component& c) { return c.destroyed_ || !c.object_->activeInHierarchy_; });
 }

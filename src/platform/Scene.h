@@ -88,6 +88,13 @@ class Scene {
   const std::vector<GameObject*>& Roots() const { return table_.Roots(); }
   const std::vector<GameObject*>& Objects() const { return table_.Objects(); }
   std::size_t PendingSequenceCount() const;
+  // The game time at which, without input, the scene next has work: now when
+  // the next frame has some (a frame wait, a first-frame call, a destruction),
+  // else when the earliest seconds-wait falls due, or never (the largest time).
+  // Frame steps, waits on a condition and end-of-frame waits are taken to
+  // follow input and the scene's own changes, so a backend that saw neither
+  // may rest until then.
+  std::int64_t NextWorkMicros() const;
   // True while any interface element or frame step has changed what is shown.
   std::uint64_t ChangeCounter() const { return changeCounter_; }
   void MarkChanged() { ++changeCounter_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace tt {
@@ -80,6 +81,18 @@ std::size_t SequenceScheduler::PendingCount() const {
   return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto h) {
     return !h.promise().done && !h.promise().cancelled;
   }));
+}
+
+bool SequenceScheduler::HasFrameWait() const {
+  return std::any_of(polled_.begin(), polled_.end(),
+                     [](const Filed& f) { return f.sequence.promise().wait.kind == WaitKind::Frame; });
+}
+
+std::int64_t SequenceScheduler::NextDueMicros() const {
+  std::int64_t due = std::numeric_limits<std::int64_t>::max();
+  if (timedRunStart_ < timedRun_.size()) due = timedRun_[timedRunStart_].dueMicros;
+  if (!timed_.empty()) due = std::min(due, timed_.front().dueMicros);
+  return due;
 }
 
 void SequenceScheduler::ResumeOne(Sequence::Handle sequence, std::exception_ptr& error) {

@@ -40,6 +40,10 @@ class SequenceScheduler {
   void Cancel(const std::function<bool(const Component& owner)>& stopped);
   void Sweep();
   std::size_t PendingCount() const;
+  // A sequence waits for the next frame.
+  bool HasFrameWait() const;
+  // When the earliest seconds-wait falls due; the largest time when none waits.
+  std::int64_t NextDueMicros() const;
   // Destroys every sequence at once, for a reload of the scene.
   void Clear();
 

@@ -1,6 +1,7 @@
 #pragma once
-// Real time between frames, and the wait that holds the loop to 60 frames a
-// second when presenting does not (no vsync, or a frame that was not drawn).
+// Real time between frames, the wait that holds the loop to 60 frames a second
+// when presenting does not (no vsync, or a frame that was not drawn), and the
+// rest of a still screen until the next input or the next thing due.
 #include <chrono>
 #include <cstdint>
 
@@ -18,11 +19,15 @@ class FramePacer {
   std::int64_t Delta();
   // Sleeps until a frame's time has passed since the previous frame began.
   void Wait();
+  // Sleeps until an event arrives or the time is up. The frames it stood in
+  // for would only have moved the clock on, so the next Delta counts all of it.
+  void Rest(std::int64_t micros);
 
  private:
   Clock::time_point last_{};
   Clock::time_point frameStart_{};
   bool started_ = false;
+  bool rested_ = false;
 };
 
 }  // namespace tt

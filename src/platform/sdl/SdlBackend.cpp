@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <iterator>
@@ -24,9 +27,19 @@ namespace tt {
 
 namespace {
 constexpr std::int64_t kCaretBlinkMicros = 500000;
+// A still screen still looks in now and then, should a condition it waits on
+// have come true some other way.
+constexpr std::int64_t kLongestRestMicros = 250000;
+constexpr int kStillFramesBeforeRest = 2;
 }  // namespace
 
 SdlBackend::SdlSession::SdlSession() {
+#ifdef __GLIBC__
+  // The pictures are painted on every core at start-up; with an allocation
+  // arena per painting thread, each would keep what it freed, several MB more
+  // at the peak than two shared arenas.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError::FromSdl("cannot start SDL");
 }
@@ -73,14 +86,15 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_CLOSE:
       closeRequested_ = true;
       break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
-      window_->Watch().Measure();
-      mustRedraw_ = true;
-      break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
+      // The software renderer's frame is still in memory: it only has to be shown again.
+      (drawer_->KeepsFrame() ? presentAgain_ : mustRedraw_) = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      window_->Watch().Measure();
       mustRedraw_ = true;
       break;
     default:
@@ -98,7 +112,7 @@ void SdlBackend::PaintSomeDeferred() {
                                    std::make_move_iterator(deferred_.begin() + static_cast<std::ptrdiff_t>(count)));
   deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(count));
   LoadPictures(std::move(batch));
-  mustRedraw_ = true;
+  lookAgain_ = true;
 }
 
 ScreenSize SdlBackend::Screen() const { return OutputSize(); }
@@ -122,7 +136,9 @@ InputFrame SdlBackend::PollInput() {
   const ScreenSize output = OutputSize();
   const Vec2 pixelsPerPoint = window_->PixelsPerPoint();
   SDL_Event event;
+  sawEvents_ = false;
   while (SDL_PollEvent(&event)) {
+    sawEvents_ = true;
     if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) mustRedraw_ = true;
@@ -238,15 +254,20 @@ void SdlBackend::Draw(Scene& scene) {
   const bool caretOn = textInputOn_ && (scene.NowMicros() / kCaretBlinkMicros) % 2 == 0;
   const std::uint64_t signature = SceneSignature(scene) * 2 + (caretOn ? 1 : 0);
   const bool screenshot = WantsScreenshot(scene);
-  if (!mustRedraw_ && signature == shownSignature_ && !screenshot) return;
+  if (!mustRedraw_ && !lookAgain_ && signature == shownSignature_ && !screenshot) {
+    if (std::exchange(presentAgain_, false) && presents_ > 0) SDL_RenderPresent(window_->Renderer());
+    return;
+  }
+  sceneChanged_ = true;
   // On the fixed-step clock the game runs faster than a display: show at most
   // a display's worth of its frames, and every frame that is to be saved.
   const auto now = FramePacer::Clock::now();
-  if (options_.fixedStep && !screenshot && pendingSavePath_.empty() && presents_ > 0 &&
+  if (options_.fixedStep && !options_.everyFrame && !screenshot && pendingSavePath_.empty() && presents_ > 0 &&
       now - lastPresent_ < std::chrono::microseconds(FramePacer::kFrameMicros)) {
     return;
   }
   lastPresent_ = now;
+  caretShown_ = caretOn;
   drawer_->Draw(scene, caretOn, mustRedraw_);
   // Read back before presenting: afterwards the back buffer's content is undefined.
   if (screenshot) TakeScreenshot();
@@ -254,17 +275,32 @@ void SdlBackend::Draw(Scene& scene) {
     const std::string error = SaveScreenshot(window_->Renderer(), std::exchange(pendingSavePath_, {}));
     if (!error.empty() && screenshotError_.empty()) screenshotError_ = error;
   }
-  SDL_RenderPresent(window_->Renderer());
+  shownSignature_ = signature;
+  mustRedraw_ = lookAgain_ = false;
+  // A change that left every pixel as it was (or pictures that nothing shows yet) is not presented.
+  if (drawer_->DrawnPixels() == 0 && presents_ > 0) {
+    if (std::exchange(presentAgain_, false)) SDL_RenderPresent(window_->Renderer());
+    return;
+  }
+  presentAgain_ = false;
+  // Shown only now, so its first picture is the first thing it shows.
+  if (presents_ == 0) window_->Show();
+  // The software renderer draws into the window's pixels: only the parts drawn again need showing.
+  if (drawer_->KeepsFrame() && presents_ > 0) {
+    window_->ShowParts(drawer_->DrawnParts());
+  } else {
+    SDL_RenderPresent(window_->Renderer());
+  }
   if (presents_++ == 0) {
     firstPresent_ = FramePacer::Clock::now();
     audio_.StartMaking();
   }
-  shownSignature_ = signature;
-  mustRedraw_ = false;
   drewThisFrame_ = true;
 }
 
 std::int64_t SdlBackend::LastDrawnPixels() const { return drawer_->DrawnPixels(); }
+
+void SdlBackend::RedrawWhole(const Scene& scene) { drawer_->DrawAgain(scene, caretShown_); }
 
 void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame) {
   while (!app.Finished()) {
@@ -274,8 +310,24 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
     timer_.End(drewThisFrame_);
     // With vsync a presented frame has already waited for the display, and this returns
     // at once; without it (or when nothing was drawn) it keeps the loop to 60 a second.
-    if (!options_.fixedStep) pacer_.Wait();
+    if (!options_.fixedStep && !RestWhileStill(app.GetScene())) pacer_.Wait();
   }
+}
+
+bool SdlBackend::RestWhileStill(const Scene& scene) {
+  const bool still = !std::exchange(sceneChanged_, false) && !sawEvents_ && !mustRedraw_ && deferred_.empty() &&
+                     pendingSavePath_.empty();
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  if (stillFrames_ < kStillFramesBeforeRest) return false;
+  if (!options_.screenshotPath.empty() && !screenshotTaken_) return false;
+  const std::int64_t now = scene.NowMicros();
+  const std::int64_t next = scene.NextWorkMicros();
+  if (next <= now) return false;
+  std::int64_t rest = std::min(kLongestRestMicros, next - now);
+  if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
+  if (rest <= FramePacer::kFrameMicros) return false;
+  pacer_.Rest(rest);
+  return true;
 }
 
 }  // namespace tt

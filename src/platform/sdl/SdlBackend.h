@@ -1,8 +1,9 @@
 #pragma once
 // The SDL2 backend: a window that shows the scene, the mouse and touch as the
-// one touch, Escape and the Android back key, typed text, and sound. The window
-// is drawn again only when something on it changed, so a still screen costs
-// almost nothing.
+// one touch, Escape and the Android back key, typed text, and sound. Only what
+// changed on the window is drawn again, and while nothing changes the loop
+// sleeps until the next input or the next wait due, so a still screen costs
+// next to nothing.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -42,6 +43,8 @@ struct SdlOptions {
   // Game time advances by one 1/60 s step per frame and frames are not paced to
   // the display: scripted play in a window runs as fast as drawing allows.
   bool fixedStep = false;
+  // On the fixed-step clock, draw every frame that changed, not a display's worth of them.
+  bool everyFrame = false;
 };
 
 class SdlBackend : public Backend, public ScriptedInput {
@@ -87,6 +90,11 @@ class SdlBackend : public Backend, public ScriptedInput {
   const SdlTextureStore& Textures() const { return *textures_; }
   // How many pixels the last drawn frame drew again (the whole screen, or the part that changed).
   std::int64_t LastDrawnPixels() const;
+  // The last frame run was drawn and presented.
+  bool DrewLastFrame() const { return drewThisFrame_; }
+  // Draws the frame last drawn again, all of it, without presenting: what the
+  // part drawn again must match.
+  void RedrawWhole(const Scene& scene);
 
   // Pictures the drawing itself needs (a white pixel, a disc), whatever the game's art.
   static std::vector<PictureRecipe> BackendPictures();
@@ -106,6 +114,9 @@ class SdlBackend : public Backend, public ScriptedInput {
   void LoadPictures(std::vector<PictureRecipe> recipes);
   void PaintSomeDeferred();
   ScreenSize OutputSize() const;
+  // After frames that changed nothing, sleeps until the next input or the next
+  // thing due; false when the scene wants its next frame at the display's pace.
+  bool RestWhileStill(const Scene& scene);
 
   SdlOptions options_;
   SdlSession session_;
@@ -124,7 +135,15 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::int64_t presents_ = 0;
   std::uint64_t shownSignature_ = 0;
   bool mustRedraw_ = true;
+  bool presentAgain_ = false;
+  // Pictures arrived: what uses them is drawn again.
+  bool lookAgain_ = false;
   bool drewThisFrame_ = false;
+  bool sawEvents_ = false;
+  // The scene looked different from the frame before (if only by a fraction of a pixel).
+  bool sceneChanged_ = false;
+  int stillFrames_ = 0;
+  bool caretShown_ = false;
   bool textInputOn_ = false;
   bool closeRequested_ = false;
   bool screenshotTaken_ = false;

@@ -88,11 +88,13 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const SDL_Rect screen{0, 0, width, height};
+  screen_ = screen;
   marks_.clear();
   marking_ = true;
   DrawAll(scene, caretOn);
   marking_ = false;
-  std::vector<SDL_Rect> parts;
+  std::vector<SDL_Rect>& parts = parts_;
+  parts.clear();
   if (whole || !keepsFrame_ || shown_.empty()) {
     parts = {screen};
   } else {
@@ -100,10 +102,10 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   }
   shown_.swap(marks_);
   drawnPixels_ = 0;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   for (const SDL_Rect& part : parts) {
     clip_ = part;
     drawnPixels_ += static_cast<std::int64_t>(part.w) * part.h;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (SDL_RectEquals(&part, &screen)) {
       SDL_RenderClear(renderer_);
       DrawAll(scene, caretOn);
@@ -116,8 +118,15 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
     DrawAll(scene, caretOn);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  if (!makingCopies_) return;
   texts_.EndDraw();
   if (scaled_) scaled_->EndDraw();
+}
+
+void SdlDrawer::DrawAgain(const Scene& scene, bool caretOn) {
+  makingCopies_ = false;
+  Draw(scene, caretOn, true);
+  makingCopies_ = true;
 }
 
 // With copies at the drawn size a picture may be drawn through its copy on one
@@ -128,10 +137,10 @@ Rect SdlDrawer::OnPixels(const Rect& r) const {
   return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
 }
 
-bool SdlDrawer::Skip(std::uint64_t look, const Rect& box) {
+bool SdlDrawer::Skip(std::uint64_t look, const Rect& box, bool clipSafe) {
   const SDL_Rect r = Outer(box);
   if (marking_) {
-    marks_.push_back({look, r});
+    marks_.push_back({look, r, clipSafe});
     return true;
   }
   return !SDL_HasIntersection(&r, &clip_);
@@ -161,16 +170,13 @@ std::vector<SDL_Rect> SdlDrawer::Changed(const SDL_Rect& screen) const {
   return Joined(std::move(parts), screen);
 }
 
-// A scaled or sliced picture drawn through a clip lands on slightly different
-// pixels at the clip's edge than when drawn whole, which shows as a seam; so
-// every element the changed area touches is drawn whole. Only the backdrops
-// (the felt, a full-screen shade), drawn through exact copies, are clipped.
+// Whatever cannot be drawn in part and touches the changed area is drawn whole,
+// and so the area grows to take it in.
 SDL_Rect SdlDrawer::WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const {
-  const long backdrop = static_cast<long>(screen.w) * screen.h / 2;
   for (bool grew = true; grew;) {
     grew = false;
     for (const Mark& m : marks_) {
-      if (static_cast<long>(m.box.w) * m.box.h >= backdrop || !SDL_HasIntersection(&m.box, &dirty)) continue;
+      if (m.clipSafe || !SDL_HasIntersection(&m.box, &dirty)) continue;
       SDL_Rect joined;
       SDL_UnionRect(&dirty, &m.box, &joined);
       if (SDL_RectEquals(&joined, &dirty)) continue;
@@ -207,25 +213,38 @@ std::vector<SDL_Rect> SdlDrawer::Joined(std::vector<SDL_Rect> parts, const SDL_R
   return {onScreen};
 }
 
-bool SdlDrawer::DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
-                               const std::function<void(const Rect&)>& paint) {
-  if (!scaled_) return false;
-  const auto width = static_cast<int>(std::lround(where.width));
-  const auto height = static_cast<int>(std::lround(where.height));
-  SDL_Texture* copy = scaled_->Get(picture, width, height, opaque, [&] {
+// The copy a picture drawn at where would have: only its part on the screen.
+SdlScaledCache::Key SdlDrawer::CopyKey(const void* picture, const Rect& where) const {
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)),
+                    static_cast<int>(std::lround(where.width)), static_cast<int>(std::lround(where.height))};
+  SDL_Rect shown{0, 0, 0, 0};
+  SDL_IntersectRect(&at, &screen_, &shown);
+  return {picture, at.w, at.h, shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+}
+
+// Copies are made only while marking, so that the drawing that follows finds
+// the same ones: whether a thing is drawn through its copy is part of its look.
+SDL_Texture* SdlDrawer::Copy(const SdlScaledCache::Key& key, SDL_Texture* source, bool opaque,
+                             const std::function<void(const Rect&)>& paint) {
+  if (!scaled_) return nullptr;
+  if (!marking_ || !makingCopies_) return scaled_->Find(key);
+  return scaled_->Get(key, opaque, [&] {
     // The copy takes the picture's own pixels; the tint is applied when the copy is drawn.
     SDL_BlendMode mode{};
-    SDL_GetTextureBlendMode(texture, &mode);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    Tint(texture, {1, 1, 1, 1});
-    paint({0, 0, static_cast<float>(width), static_cast<float>(height)});
-    SDL_SetTextureBlendMode(texture, mode);
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    Tint(source, {1, 1, 1, 1});
+    paint({static_cast<float>(-key.partX), static_cast<float>(-key.partY), static_cast<float>(key.width),
+           static_cast<float>(key.height)});
+    SDL_SetTextureBlendMode(source, mode);
   });
-  if (!copy) return false;
+}
+
+void SdlDrawer::Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Rect& where, Color tint) {
   Tint(copy, tint);
-  const SDL_Rect at{static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)), width, height};
+  const SDL_Rect at{static_cast<int>(std::lround(where.x)) + key.partX,
+                    static_cast<int>(std::lround(where.y)) + key.partY, key.partWidth, key.partHeight};
   SDL_RenderCopy(renderer_, copy, nullptr, &at);
-  return true;
 }
 
 void SdlDrawer::DrawSprites(const Scene& scene) {
@@ -249,29 +268,90 @@ void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const S
   const float width = sprite.size.x * scale.x * k;
   const float height = sprite.size.y * scale.y * k;
   const Vec2 centre = camera.WorldToScreen({position.x, position.y});
-  const Rect placed = OnPixels({centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
-                                std::fabs(height)});
-  const SDL_FRect where = ToSdl(placed);
+  const Rect where = OnPixels({centre.x - std::fabs(width) / 2, centre.y - std::fabs(height) / 2, std::fabs(width),
+                               std::fabs(height)});
   const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
   Color c = sprite.color;
   if (sprite.dimmed) c = {c.r * kDimmed, c.g * kDimmed, c.b * kDimmed, c.a};
   // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
-  const double angle = -object.Rotation().Degrees();
-  const Look look = Look().Pointer(picture).Pointer(picture->texture).Area({where.x, where.y, where.w, where.h})
-                        .Real(static_cast<float>(angle)).Number(static_cast<std::uint64_t>(flip)).Tint(c);
-  if (Skip(look.Value(), TurnedBox(centre, where.w, where.h, angle))) return;
-  if (angle == 0 && flip == 0 &&
-      DrawScaledCopy(picture, picture->texture, picture->opaque, {where.x, where.y, where.w, where.h}, c,
-                     [&](const Rect&) { SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr); })) {
+  // A turn that eases towards its end comes closer by ever smaller steps; drawn
+  // to a tenth of a degree (as the scene signature sees it), it comes to rest,
+  // and a card all but upright is upright.
+  const auto angle = static_cast<float>(std::round(-object.Rotation().Degrees() * 10) / 10) + 0.0f;
+  if (angle == 0 && flip == 0) {
+    DrawUpright(*picture, where, c);
+  } else {
+    DrawTurned(*picture, where, centre, angle, flip, c);
+  }
+}
+
+void SdlDrawer::DrawUpright(const SdlTextureStore::Entry& picture, const Rect& where, Color c) {
+  const auto paint = [&](const Rect& into) {
+    const SDL_FRect r = ToSdl(into);
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &r);
+  };
+  const SdlScaledCache::Key key = CopyKey(&picture, where);
+  if (key.partWidth <= 0 || key.partHeight <= 0) return;
+  SDL_Texture* copy = picture.solid ? nullptr : Copy(key, picture.texture, picture.opaque, paint);
+  const bool clipSafe = picture.solid || copy;
+  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), where, clipSafe)) return;
+  if (picture.solid) {
+    FillSolid(picture.solidArgb, where, c);
+  } else if (copy) {
+    Blit(copy, key, where, c);
+  } else {
+    Tint(picture.texture, c);
+    paint(where);
+  }
+}
+
+// A card turning as it moves is turned from its copy at the drawn size, which
+// spares the renderer scaling it first; one resting turned is kept turned.
+void SdlDrawer::DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle,
+                           int flip, Color c) {
+  const auto turn = [&](SDL_Texture* source, const Rect& into) {
+    const SDL_FRect r = ToSdl(into);
+    SDL_RenderCopyExF(renderer_, source, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  };
+  const SdlScaledCache::Key turnedKey = TurnedKey(&picture, where, angle, flip);
+  SDL_Texture* turned =
+      Copy(turnedKey, picture.texture, false, [&](const Rect& into) { turn(picture.texture, into); });
+  const SdlScaledCache::Key uprightKey{&picture, turnedKey.width, turnedKey.height};
+  SDL_Texture* upright = turned ? nullptr : Copy(uprightKey, picture.texture, picture.opaque, [&](const Rect& into) {
+    const SDL_FRect r = ToSdl(into);
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &r);
+  });
+  const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Real(angle)
+                        .Number(static_cast<std::uint64_t>(flip)).Tint(c).Number(turned ? 1 : 0).Number(upright ? 1 : 0);
+  if (Skip(look.Value(), TurnedBox(centre, where.width, where.height, angle), turned != nullptr)) return;
+  if (turned) {
+    Blit(turned, turnedKey, where, c);
     return;
   }
-  Tint(picture->texture, c);
-  if (angle == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &where);
-  } else {
-    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &where, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-  }
+  SDL_Texture* source = upright ? upright : picture.texture;
+  SDL_BlendMode mode{};
+  SDL_GetTextureBlendMode(source, &mode);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  // A card that turns as it moves is in a new place every frame: it is turned
+  // without smoothing, which costs the software renderer a fraction; once it
+  // rests, its smooth copy takes over.
+  if (scaled_) SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+  Tint(source, c);
+  turn(source, where);
+  if (scaled_) SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(source, mode);
+}
+
+// A turned picture's copy holds the upright box around it, with a pixel to
+// spare, centred where the picture is: the same for the picture anywhere on
+// whole pixels, so a card resting turned in a seat's fan is turned once.
+SdlScaledCache::Key SdlDrawer::TurnedKey(const void* picture, const Rect& where, float angle, int flip) {
+  const auto width = static_cast<int>(std::lround(where.width)), height = static_cast<int>(std::lround(where.height));
+  const Rect box = TurnedBox({0, 0}, where.width, where.height, angle);
+  const int padX = static_cast<int>(std::ceil((box.width - where.width) / 2)) + 1;
+  const int padY = static_cast<int>(std::ceil((box.height - where.height) / 2)) + 1;
+  return {picture, width, height, -padX, -padY, width + 2 * padX, height + 2 * padY, angle, flip};
 }
 
 void SdlDrawer::DrawElement(const Scene& scene, const GameObject& object, bool caretOn) {
@@ -289,6 +369,17 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Rect& where, Color color) {
   SDL_RenderCopyF(renderer_, texture, nullptr, &r);
 }
 
+void SdlDrawer::FillSolid(std::uint32_t argb, const Rect& where, Color tint) {
+  const float r = static_cast<float>((argb >> 16) & 0xFF) / 255, g = static_cast<float>((argb >> 8) & 0xFF) / 255;
+  const float b = static_cast<float>(argb & 0xFF) / 255, a = static_cast<float>(argb >> 24) / 255;
+  const Color c{r * tint.r, g * tint.g, b * tint.b, a * tint.a};
+  if (c.a <= 0 || where.width <= 0 || where.height <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  const SDL_FRect rect = ToSdl(where);
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
 void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   const auto* image = object.GetComponent<Image>();
   if (!image || !image->Enabled()) return;
@@ -298,21 +389,28 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   if (!picture) return;
   const Rect where = OnPixels(scene.Ui().ScreenRect(object));
   const float scale = scene.Ui().ScaleFactor(object);
-  if (Skip(Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Value(), where)) return;
   auto paint = [&](const Rect& into) {
     if (picture->slice > 0) {
       DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
     } else {
-      SDL_RenderCopy(renderer_, picture->texture, nullptr, nullptr);
+      const SDL_FRect r = ToSdl(into);
+      SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);
     }
   };
-  if (DrawScaledCopy(picture, picture->texture, picture->opaque, where, c, paint)) return;
-  Tint(picture->texture, c);
-  if (picture->slice > 0) {
-    DrawSliced(picture->texture, picture->width, picture->height, picture->slice, where, scale);
+  const SdlScaledCache::Key key = CopyKey(picture, where);
+  if (key.partWidth <= 0 || key.partHeight <= 0) return;
+  SDL_Texture* copy = picture->solid ? nullptr : Copy(key, picture->texture, picture->opaque, paint);
+  const bool clipSafe = picture->solid || copy;
+  const Look look =
+      Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Number(clipSafe ? 1 : 0);
+  if (Skip(look.Value(), where, clipSafe)) return;
+  if (picture->solid) {
+    FillSolid(picture->solidArgb, where, c);
+  } else if (copy) {
+    Blit(copy, key, where, c);
   } else {
-    const SDL_FRect r = ToSdl(where);
-    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &r);
+    Tint(picture->texture, c);
+    paint(where);
   }
 }
 
@@ -349,7 +447,7 @@ void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
   const Rect r = scene.Ui().ScreenRect(object);
   const float fraction = std::clamp(slider->Fraction(), 0.0f, 1.0f);
   const Rect reach{r.x - r.height, r.y, r.width + 2 * r.height, r.height};
-  if (Skip(Look().Number(1).Area(r).Real(fraction).Real(opacity).Value(), reach)) return;
+  if (Skip(Look().Number(1).Area(r).Real(fraction).Real(opacity).Value(), reach, false)) return;
   const float track = std::max(2.0f, r.height * 0.28f);
   const float y = r.y + (r.height - track) / 2;
   const float knobX = r.x + r.width * fraction;
@@ -393,7 +491,7 @@ void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Tex
   const TextPlace place = PlaceText(scene, object, text);
   const Look look = Look().Words(text.text).Real(text.fontSize * place.scale).Number(text.bold ? 1 : 0)
                         .Number(static_cast<std::uint64_t>(text.align)).Area(place.where).Tint(c);
-  if (Skip(look.Value(), place.where)) return;
+  if (Skip(look.Value(), place.where, true)) return;
   Fill(place.texture, place.where, c);
 }
 
@@ -418,8 +516,9 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   x = std::min(x, r.x + r.width - width);
   const Rect caret{x, r.y + (r.height - height) / 2, width, height};
   const Color c = Faded(text->color, scene.Ui().Opacity(shown));
-  if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret)) return;
-  Fill(textures_.Find(kWhite)->texture, caret, c);
+  if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret, true)) return;
+  const auto* white = textures_.Find(kWhite);
+  FillSolid(white->solidArgb, caret, c);
 }
 
 }  // namespace tt

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/SdlScaledCache.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 #include <SDL_rect.h>
 
@@ -22,9 +24,7 @@ class GameObject;
 class Scene;
 class Sprite;
 class Text;
-class SdlTextureStore;
 class SdlTextCache;
-class SdlScaledCache;
 
 class SdlDrawer {
  public:
@@ -40,18 +40,28 @@ class SdlDrawer {
 
   // whole: draw all of the screen (its content was lost or is new).
   void Draw(const Scene& scene, bool caretOn, bool whole = true);
+  // Draws the frame last drawn again, all of it, through the same copies and
+  // leaving them as they were: what the parts drawn again must match.
+  void DrawAgain(const Scene& scene, bool caretOn);
   // How many pixels the last Draw drew again.
   std::int64_t DrawnPixels() const { return drawnPixels_; }
+  bool KeepsFrame() const { return keepsFrame_; }
+  // The parts of the screen the last Draw drew again.
+  const std::vector<SDL_Rect>& DrawnParts() const { return parts_; }
 
  private:
   struct Placed {
     const GameObject* object;
     const Sprite* sprite;
   };
-  // What one drawn thing looks like (everything its pixels depend on) and where it is.
+  // What one drawn thing looks like (everything its pixels depend on) and where
+  // it is. A scaled or turned picture drawn through a clip lands on slightly
+  // different pixels than drawn whole (or, stretched from a few pixels, on none
+  // at all); only a plain copy or a fill can be drawn in part.
   struct Mark {
     std::uint64_t look;
     SDL_Rect box;
+    bool clipSafe;
   };
   struct TextPlace {
     SDL_Texture* texture = nullptr;
@@ -62,7 +72,8 @@ class SdlDrawer {
   void DrawAll(const Scene& scene, bool caretOn);
   // While marking, notes the thing and says to skip it; while drawing, says to
   // skip what lies wholly outside the part drawn again.
-  bool Skip(std::uint64_t look, const Rect& box);
+  bool Skip(std::uint64_t look, const Rect& box, bool clipSafe);
+  SdlScaledCache::Key CopyKey(const void* picture, const Rect& where) const;
   // The screen's parts whose content differs from what was presented; none when nothing does.
   std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
   static std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen);
@@ -70,6 +81,10 @@ class SdlDrawer {
   Rect OnPixels(const Rect& r) const;
   void DrawSprites(const Scene& scene);
   void DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite);
+  void DrawUpright(const SdlTextureStore::Entry& picture, const Rect& where, Color c);
+  void DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle, int flip,
+                  Color c);
+  static SdlScaledCache::Key TurnedKey(const void* picture, const Rect& where, float angle, int flip);
   void DrawElement(const Scene& scene, const GameObject& object, bool caretOn);
   void DrawImage(const Scene& scene, const GameObject& object);
   void DrawSlider(const Scene& scene, const GameObject& object);
@@ -77,10 +92,12 @@ class SdlDrawer {
   void DrawCaret(const Scene& scene, const GameObject& object);
   TextPlace PlaceText(const Scene& scene, const GameObject& object, const Text& text);
   void Fill(SDL_Texture* texture, const Rect& where, Color color);
+  void FillSolid(std::uint32_t argb, const Rect& where, Color tint);
   void DrawSliced(SDL_Texture* texture, int width, int height, int slice, const Rect& where, float scale);
-  // Draws through a copy at the drawn size when there is one; false when the caller must draw.
-  bool DrawScaledCopy(const void* picture, SDL_Texture* texture, bool opaque, const Rect& where, Color tint,
-                      const std::function<void(const Rect&)>& paint);
+  // The copy at the key (made now, if it is due, while marking), or null.
+  SDL_Texture* Copy(const SdlScaledCache::Key& key, SDL_Texture* source, bool opaque,
+                    const std::function<void(const Rect&)>& paint);
+  void Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Rect& where, Color tint);
 
   SDL_Renderer* renderer_;
   SdlTextureStore& textures_;
@@ -89,9 +106,12 @@ class SdlDrawer {
   bool keepsFrame_;
   std::vector<Placed> sprites_;
   bool marking_ = false;
+  bool makingCopies_ = true;
   std::vector<Mark> marks_;
   std::vector<Mark> shown_;
   SDL_Rect clip_{};
+  SDL_Rect screen_{};
+  std::vector<SDL_Rect> parts_;
   std::int64_t drawnPixels_ = 0;
 };
 

@@ -24,10 +24,9 @@ SDL_Texture* SdlScaledCache::Make(int width, int height, bool opaque, const std:
   return copy;
 }
 
-SDL_Texture* SdlScaledCache::Get(const void* picture, int width, int height, bool opaque,
-                                 const std::function<void()>& paint) {
+SDL_Texture* SdlScaledCache::Get(const Key& key, bool opaque, const std::function<void()>& paint) {
+  const int width = key.partWidth, height = key.partHeight;
   if (width <= 0 || height <= 0) return nullptr;
-  const Key key{picture, width, height};
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = draw_;
     return it->second.texture;
@@ -42,6 +41,13 @@ SDL_Texture* SdlScaledCache::Get(const void* picture, int width, int height, boo
   entries_[key] = {copy, draw_, bytes};
   bytes_ += bytes;
   return copy;
+}
+
+SDL_Texture* SdlScaledCache::Find(const Key& key) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  it->second.lastUsed = draw_;
+  return it->second.texture;
 }
 
 bool SdlScaledCache::MakeRoom(std::size_t bytes) {

@@ -8,7 +8,8 @@
 // few draws make room, least recently drawn first; when none is idle the
 // picture is drawn scaled instead (dropping copies still in use would only make
 // them again next draw). A large see-through picture (a full-screen shade) gets
-// no copy at all.
+// no copy at all. Of a picture drawn larger than the screen (the felt) only the
+// part on the screen is kept.
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -31,20 +32,32 @@ class SdlScaledCache {
   SdlScaledCache(const SdlScaledCache&) = delete;
   SdlScaledCache& operator=(const SdlScaledCache&) = delete;
 
-  // The copy of picture at width x height, or null when there is none (yet).
-  // paint draws the picture over the whole of the current render target.
-  SDL_Texture* Get(const void* picture, int width, int height, bool opaque, const std::function<void()>& paint);
+  // A picture drawn width x height pixels, of which the copy keeps the part
+  // from (partX, partY), partWidth x partHeight.
+  struct Key {
+    const void* picture;
+    int width;
+    int height;
+    int partX = 0;
+    int partY = 0;
+    int partWidth = width;
+    int partHeight = height;
+    // Turned by this many degrees clockwise about the middle of the part, and flipped (SDL's flags).
+    float degrees = 0;
+    int flip = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  // The copy, or null when there is none (yet). paint draws the picture on the
+  // current render target, its kept part over the whole of it.
+  SDL_Texture* Get(const Key& key, bool opaque, const std::function<void()>& paint);
+  // The copy if there is one, made or not; one there stays for this draw.
+  SDL_Texture* Find(const Key& key);
   void EndDraw(std::uint64_t keepDraws = 120);
   std::size_t Count() const { return entries_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
  private:
-  struct Key {
-    const void* picture;
-    int width;
-    int height;
-    auto operator<=>(const Key&) const = default;
-  };
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;

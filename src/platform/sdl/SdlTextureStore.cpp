@@ -22,7 +22,8 @@ bool SdlTextureStore::Add(const std::string& name, int width, int height, int sl
   Owned& owned = textures_[name];
   owned.texture.reset(t);
   const bool opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
-  owned.entry = {t, width, height, slice, opaque};
+  const bool solid = std::all_of(argb.begin(), argb.end(), [&](std::uint32_t p) { return p == argb.front(); });
+  owned.entry = {t, width, height, slice, opaque, solid && !argb.empty(), argb.empty() ? 0 : argb.front()};
   bytes_ += static_cast<std::size_t>(width) * height * 4;
   return true;
 }

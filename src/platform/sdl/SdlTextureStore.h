@@ -24,6 +24,10 @@ class SdlTextureStore {
     int height = 0;
     int slice = 0;
     bool opaque = false;  // every pixel fully covered: may be copied without blending
+    // Every pixel the same (a shade, a plain colour): drawn as a filled
+    // rectangle, which lands on the same pixels however it is clipped.
+    bool solid = false;
+    std::uint32_t solidArgb = 0;
   };
   // Straight-alpha 0xAARRGGBB pixels, row by row. Replaces a picture of that name.
   bool Add(const std::string& name, int width, int height, int slice, const std::vector<std::uint32_t>& argb);

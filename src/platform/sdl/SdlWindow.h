@@ -1,7 +1,12 @@
 #pragma once
 // The window and its renderer. Sizes the game sees are the renderer's output in
-// pixels, which on a high-density screen is larger than the window's size in points.
+// pixels, which on a high-density screen is larger than the window's size in
+// points. The window starts hidden and is shown once its first frame is drawn,
+// so it never appears blank.
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/Math.h"
 #include "platform/sdl/SdlWindowWatch.h"
@@ -36,6 +41,9 @@ class SdlWindow {
   Vec2 PixelsPerPoint() const;
   bool HasVsync() const { return vsync_; }
   void ToggleFullscreen();
+  void Show();
+  // Shows what the renderer drew into the window's own pixels, only where it drew.
+  void ShowParts(const std::vector<SDL_Rect>& parts);
   std::string RendererName() const;
 
  private:
