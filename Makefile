@@ -36,14 +36,15 @@ deb: build
 
 # The browser build: installs emscripten and chromium, builds SDL2 from Debian's
 # sources once into ~/.cache/tricktable-web, builds into build-web/ and serves it.
-web:
-	@bash scripts/web.sh serve
+# The desktop build paints the page's icons.
+web: build
+	@TT_ICONS=$(abspath $(BUILD))/icons bash scripts/web.sh serve
 
-web-build:
-	@bash scripts/web.sh build
+web-build: build
+	@TT_ICONS=$(abspath $(BUILD))/icons bash scripts/web.sh build
 
 test-web: build
-	@bash scripts/web.sh test $(abspath $(BUILD))/tricktable
+	@TT_ICONS=$(abspath $(BUILD))/icons bash scripts/web.sh test $(abspath $(BUILD))/tricktable
 
 bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done

@@ -149,6 +149,30 @@ build_game() {
   emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTT_WEB=ON -DTT_BENCH=OFF -DTT_WERROR=ON \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" ${CMAKE_FLAGS:-} >/dev/null
   cmake --build "$build" -j "$jobs" --target tt_page
+  make_installable
+}
+
+# The page as an app a phone keeps: the manifest, the icons (painted by the
+# desktop build's own art code), the build's name, and the service worker
+# that keeps every file of this build in a cache named after it.
+make_installable() {
+  local page="$build/page" icons="${TT_ICONS:-$root/build/icons}"
+  [ -f "$icons/512x512/apps/tricktable.png" ] || { echo "error: no icons in $icons: build the desktop game first (make build)" >&2; exit 1; }
+  mkdir -p "$page/icons"
+  cp "$icons/192x192/apps/tricktable.png" "$page/icons/192.png"
+  cp "$icons/512x512/apps/tricktable.png" "$page/icons/512.png"
+  cp "$root/src/platform/web/page/manifest.webmanifest" "$page/"
+  local files=(index.html page.js page.css tricktable.js tricktable.wasm tricktable.data manifest.webmanifest
+               icons/192.png icons/512.png)
+  local id
+  id=$(cd "$page" && cat "${files[@]}" | sha256sum | cut -c1-16)
+  printf '{"build": "%s"}\n' "$id" >"$page/build.json"
+  files+=(build.json)
+  local list
+  list=$(printf '"./%s", ' "${files[@]}")
+  list="\"./\", ${list%, }"
+  sed -e "s|@BUILD@|$id|" -e "s|@FILES@|$list|" "$root/src/platform/web/page/sw.js" >"$page/sw.js"
+  say "the page is build $id"
 }
 
 run_tests() {

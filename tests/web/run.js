@@ -240,6 +240,60 @@ const tests = {
     await waitFor("the name to be asked (defaults)", async () => (await probe(page)).controls.NameField);
   },
 
+  // Added to a phone's home screen the page plays offline; a new build takes
+  // over whole as the page starts, and the player's record stays.
+  async keepsPlayingOfflineAndTakesANewBuild({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    await waitFor("the build's files to be kept", () =>
+      page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration && registration.active && (await caches.keys()).some((k) => k.startsWith("tricktable-"));
+      }));
+    await load(page, address);
+    assert(await page.evaluate(() => !!navigator.serviceWorker.controller), "the worker serves the page");
+    const build = await waitFor("the build's name", () => page.evaluate(() => ttWeb.build));
+    const record = await page.evaluate((k) => localStorage.getItem(k), kPrefs);
+    assert(record, "the store is kept in the browser");
+
+    await page.setOfflineMode(true);
+    const started = Date.now();
+    await load(page, address + "?autoplay&seed=3&matches=1");
+    console.log(`     offline reload to the first frame: ${Date.now() - started} ms`);
+    await page.waitForFunction(() => ttWeb.autoplay, {timeout: 120000, polling: 500});
+    assert.strictEqual(await page.evaluate(() => ttWeb.autoplay), "finished", "a match plays offline");
+    await page.setOfflineMode(false);
+
+    // A changed build, served in place: its worker and its name differ.
+    const next = build + "-next";
+    const changed = ["sw.js", "build.json"].map((name) => path.join(pageDir, name));
+    const kept = changed.map((file) => fs.readFileSync(file, "utf8"));
+    try {
+      changed.forEach((file, i) => fs.writeFileSync(file, kept[i].split(build).join(next)));
+      await load(page, address);
+      assert.strictEqual(await page.evaluate(() => ttWeb.build), build, "the first start still runs the old build");
+      await waitFor("the new build to be kept whole", () =>
+        page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting));
+      // The second start (the app closed and opened again) hands over to the
+      // new build before the program loads, and starts again.
+      await page.goto("about:blank");
+      await page.goto(address, {waitUntil: "load"});
+      await waitFor("the new build to run", async () => {
+        try {
+          return await page.evaluate((name) => window.ttWeb && ttWeb.firstFrameMs && ttWeb.build === name, next);
+        } catch (e) {
+          return false;  // the page is starting again
+        }
+      });
+      assert.strictEqual(await page.evaluate((k) => localStorage.getItem(k), kPrefs), record, "the record stays");
+      const names = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith("tricktable-")));
+      assert.deepStrictEqual(names, ["tricktable-" + next], "the old build's files are gone");
+    } finally {
+      changed.forEach((file, i) => fs.writeFileSync(file, kept[i]));
+    }
+    await page.close();
+  },
+
   async autoplayedMatchMatchesTheNativeRunner({browser, address}) {
     const seed = 7;
     const native = execFileSync(nativeProgram, ["--headless", "--autoplay", "--window", "2532x1170", "--seed", String(seed), "--record", "-"], {encoding: "utf8"});

@@ -171,9 +171,40 @@
       window.ttPage.failed(String(why));
     },
   };
-  setProgress(0.1);
-  const program = document.createElement("script");
-  program.src = "tricktable.js";
-  program.onerror = () => show("Trick Table could not be loaded. Check the connection and reload the page.");
-  document.body.appendChild(program);
+  function loadProgram() {
+    setProgress(0.1);
+    const program = document.createElement("script");
+    program.src = "tricktable.js";
+    program.onerror = () => show("Trick Table could not be loaded. Check the connection and reload the page.");
+    document.body.appendChild(program);
+  }
+
+  // The build this page is, for the player's bug reports and the tests.
+  fetch("build.json")
+    .then((answer) => answer.json())
+    .then((build) => (web.build = build.build))
+    .catch(() => {});
+
+  // Offline play: the service worker keeps the files. A new build that has
+  // been fetched whole takes over here, before the program loads, and the page
+  // starts again on it; otherwise the game starts on the build it has.
+  async function startWithTheNewestBuild() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return loadProgram();
+    try {
+      const registration = await navigator.serviceWorker.register("sw.js");
+      if (registration.waiting && navigator.serviceWorker.controller) {
+        // The hand-over waits while the old build still answers requests; if
+        // it has not happened in a few seconds the game starts on the old
+        // build, and the next start tries again.
+        const tookOver = new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+        registration.waiting.postMessage("take-over");
+        const outcome = await Promise.race([tookOver.then(() => "new"), new Promise((r) => setTimeout(r, 3000))]);
+        if (outcome === "new") return location.reload();
+      }
+    } catch (e) {
+      console.warn("the offline copy is not kept: " + e);
+    }
+    loadProgram();
+  }
+  startWithTheNewestBuild();
 })();
