@@ -1,5 +1,7 @@
 #include "platform/sdl/FramePacer.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <thread>
 #include <utility>
@@ -27,18 +29,26 @@ void FramePacer::Wait() {
   if (Clock::now() < due) std::this_thread::sleep_until(due);
 }
 
-void FramePacer::Rest(std::int64_t micros) {
+void FramePacer::Rest(std::int64_t micros, int displayFd) {
   rested_ = true;
-  // In short sleeps, looking for input between them, rather than in SDL's own
-  // wait: on X11 that wakes itself by sending an event to the window, which is
-  // a fatal X error once the window has been destroyed from outside.
-  constexpr auto kSlice = std::chrono::milliseconds(20);
+  // Not in SDL's own wait: on X11 that wakes itself by sending an event to the
+  // window, a fatal X error once the window has been destroyed from outside.
+  // It waits on the display's connection instead, or where there is none in
+  // short sleeps, looking for input between them.
+  constexpr auto kSlice = std::chrono::milliseconds(50);
   const Clock::time_point until = Clock::now() + std::chrono::microseconds(micros);
   for (;;) {
     SDL_PumpEvents();
     const Clock::time_point now = Clock::now();
     if (now >= until || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    std::this_thread::sleep_for(std::min<Clock::duration>(kSlice, until - now));
+    const Clock::duration left = displayFd >= 0 ? until - now : std::min<Clock::duration>(until - now, kSlice);
+    if (displayFd >= 0) {
+      pollfd display{displayFd, POLLIN, 0};
+      // Rounded up, so that what falls due is due when the loop wakes.
+      ::poll(&display, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+    } else {
+      std::this_thread::sleep_for(left);
+    }
   }
 }
 

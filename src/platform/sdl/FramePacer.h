@@ -21,7 +21,9 @@ class FramePacer {
   void Wait();
   // Sleeps until an event arrives or the time is up. The frames it stood in
   // for would only have moved the clock on, so the next Delta counts all of it.
-  void Rest(std::int64_t micros);
+  // displayFd, when not -1, is the display server's connection: the rest then
+  // wakes the moment input arrives on it.
+  void Rest(std::int64_t micros, int displayFd);
 
  private:
   Clock::time_point last_{};

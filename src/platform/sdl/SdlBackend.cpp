@@ -326,7 +326,7 @@ bool SdlBackend::RestWhileStill(const Scene& scene) {
   std::int64_t rest = std::min(kLongestRestMicros, next - now);
   if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
   if (rest <= FramePacer::kFrameMicros) return false;
-  pacer_.Rest(rest);
+  pacer_.Rest(rest, window_->Watch().DisplayFd());
   return true;
 }
 

@@ -72,6 +72,12 @@ void SdlWindowWatch::Settle() {
   if (display_ && sync && windowGone) sync(static_cast<Display*>(display_), False);
 }
 
+int SdlWindowWatch::DisplayFd() const {
+  using ConnectionNumber = int (*)(Display*);
+  static const auto number = XlibFunction<ConnectionNumber>("XConnectionNumber");
+  return display_ && number && !windowGone ? number(static_cast<Display*>(display_)) : -1;
+}
+
 void SdlWindowWatch::Measure() {
   using GetAttributes = Status (*)(Display*, Window, XWindowAttributes*);
   static const auto get = XlibFunction<GetAttributes>("XGetWindowAttributes");
@@ -87,6 +93,7 @@ void SdlWindowWatch::Measure() {
 #else
 
 void SdlWindowWatch::Start(SDL_Window*) {}
+int SdlWindowWatch::DisplayFd() const { return -1; }
 
 bool SdlWindowWatch::Gone() const { return false; }
 

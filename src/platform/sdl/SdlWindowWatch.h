@@ -29,6 +29,8 @@ class SdlWindowWatch {
   void Settle();
   // Asks the display server the window's size again; call it when the size may have changed.
   void Measure();
+  // The display server's connection, to wait on for input; -1 when there is none to wait on.
+  int DisplayFd() const;
   // The size the display server last gave, in its pixels; nothing when it was not asked.
   std::optional<ScreenSize> Size() const { return size_; }
 
