@@ -63,6 +63,16 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {pri
 
 # still GAME SIZE [STEPS]: % of a core over 10 s, once the steps (a function
 # given the game's window; none: the menu as it opens) have been taken and 3 s more have passed.
+# cpu_percent PID SECONDS: the share of a core the process uses over the next SECONDS; then stops it.
+cpu_percent() {
+  local pid=$1 seconds=$2
+  local a; a=$(cpu_ns "$pid")
+  sleep "$seconds"
+  local b; b=$(cpu_ns "$pid")
+  kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+  awk -v a="$a" -v b="$b" -v s="$seconds" 'BEGIN {print (b - a) / 1e7 / s}'
+}
+
 still() {
   local game=$1 size=$2 steps=${3:-}
   "$game" --prefs "$work/prefs.$RANDOM" --window "$size" >/dev/null 2>&1 &
@@ -70,11 +80,7 @@ still() {
   sleep 1.5
   [ -n "$steps" ] && "$steps" "$(xdotool search --onlyvisible --pid $pid | head -1)"
   sleep 3
-  local a; a=$(cpu_ns $pid)
-  sleep 10
-  local b; b=$(cpu_ns $pid)
-  kill -TERM $pid; wait $pid 2>/dev/null || true
-  awk -v a="$a" -v b="$b" 'BEGIN {printf "%.3f%% of a core", (b - a) / 1e7 / 10}'
+  printf "%.3f%% of a core" "$(cpu_percent $pid 10)"
 }
 
 # paced GAME: a paced match at 1920x1080, CPU over 60 s after 5 s, and --stats.
@@ -83,11 +89,7 @@ paced() {
   "$game" --prefs "$work/prefs.$RANDOM" --window 1920x1080 --autoplay --paced --seed 3 --stats >"$out" 2>&1 &
   local pid=$!
   sleep 5
-  local a; a=$(cpu_ns $pid)
-  sleep 60
-  local b; b=$(cpu_ns $pid)
-  kill -TERM $pid; wait $pid 2>/dev/null || true
-  awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f%% of a core; ", (b - a) / 1e7 / 60}'
+  printf "%.1f%% of a core; " "$(cpu_percent $pid 60)"
   grep -E "^(frames|cpu per drawn)" "$out" | tr '\n' ' '
 }
 
