@@ -35,7 +35,6 @@ void Animation::Advance(std::int64_t deltaMicros) {
   const float t = static_cast<float>(timeMicros_) / 1e6f;
   if (t >= clip.length) playing_ = -1;
   Apply(clip, t >= clip.length ? clip.length : t);
-  GetScene().MarkChanged();
 }
 
 static float Sample(const std::vector<AnimKey>& keys, float t) {

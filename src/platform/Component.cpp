@@ -10,7 +10,6 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   OnEnabledChanged();
-  GetScene().MarkChanged();
   if (enabled) GetScene().NoteStartable();
 }
 

@@ -18,7 +18,6 @@ void FillsView::Fit() {
   const Vec2 size{view.x / scale.x, view.y / scale.y};
   if (sprite->size == size) return;
   sprite->size = size;
-  GetScene().MarkChanged();
 }
 
 }  // namespace tt

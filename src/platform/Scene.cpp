@@ -31,7 +31,6 @@ void Scene::Load() {
     if (o->activeInHierarchy_) active.push_back(o);
   }
   CreateComponents(active);
-  MarkChanged();
 }
 
 GameObject& Scene::NewObject(std::string name) {
@@ -152,7 +151,6 @@ void Scene::OnActiveChanged(GameObject& object) {
   std::vector<GameObject*> becameActive;
   std::vector<GameObject*> becameInactive;
   RefreshActive(object, becameActive, becameInactive);
-  MarkChanged();
   if (wasActive && !object.activeInHierarchy_) CancelInactiveSequences();
   for (GameObject* o : becameInactive) TellDeactivated(*o);
   if (!loading_) CreateComponents(becameActive);
@@ -293,7 +291,6 @@ void Scene::CarryOutDestructions() {
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(animations_, [](const Ref<Animation>& a) { return !a.Get(); });
   table_.RemoveDead(dead);
-  MarkChanged();
 }
 
 void Scene::Clear() {
@@ -308,7 +305,6 @@ void Scene::Clear() {
   animations_.clear();
   destroyQueue_.clear();
   table_.Clear();
-  MarkChanged();
 }
 
 void Scene::SetScreen(ScreenSize screen) {
@@ -318,7 +314,6 @@ void Scene::SetScreen(ScreenSize screen) {
 
 void Scene::Frame(const InputFrame& input, std::int64_t deltaMicros,
                   const std::function<void()>& draw) {
-  if (input.screen != input_.screen) MarkChanged();
   input_ = input;
   camera_.SetScreen(input.screen);
   ++frame_;

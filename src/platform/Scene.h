@@ -95,9 +95,6 @@ class Scene {
   // follow input and the scene's own changes, so a backend that saw neither
   // may rest until then.
   std::int64_t NextWorkMicros() const;
-  // True while any interface element or frame step has changed what is shown.
-  std::uint64_t ChangeCounter() const { return changeCounter_; }
-  void MarkChanged() { ++changeCounter_; }
 
   // Framework internals.
   ObjectRef HandleOf(const GameObject& object) const { return table_.Handle(object.slot_); }
@@ -144,7 +141,6 @@ class Scene {
   std::int64_t deltaMicros_ = 0;
   std::int64_t frame_ = 0;
   std::uint64_t endOfFrameEpoch_ = 0;
-  std::uint64_t changeCounter_ = 0;
   bool loading_ = false;
   bool reloadRequested_ = false;
   bool startScanNeeded_ = false;

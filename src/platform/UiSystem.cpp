@@ -108,7 +108,6 @@ void UiSystem::Focus(GameObject& field) {
   input->focused = true;
   focused_ = &field;
   if (input->focusWhenShown) home_ = &field;
-  scene_.MarkChanged();
 }
 
 void UiSystem::Press(GameObject& control, Vec2 screenPixel) {
@@ -125,7 +124,6 @@ void UiSystem::Drag(Vec2 screenPixel) {
   const Rect r = ScreenRect(*o);
   if (r.width <= 0) return;
   slider->SetFraction(std::clamp((screenPixel.x - r.x) / r.width, 0.0f, 1.0f));
-  scene_.MarkChanged();
 }
 
 void UiSystem::Release(Vec2 screenPixel) {
@@ -133,7 +131,6 @@ void UiSystem::Release(Vec2 screenPixel) {
   if (!o || !o->ActiveInHierarchy()) return;
   auto* button = o->GetComponent<Button>();
   if (button && ControlAt(screenPixel) == o) {
-    scene_.MarkChanged();
     button->Press();
   }
 }
@@ -154,7 +151,6 @@ void UiSystem::HandleInput(const InputFrame& input) {
   if (TextInput* field = Focused()) {
     for (int i = 0; i < input.backspaces; ++i) field->Backspace();
     if (!input.typedText.empty()) field->Type(input.typedText);
-    if (input.backspaces > 0 || !input.typedText.empty()) scene_.MarkChanged();
     if (input.enterPressed) Confirm(*field);
   } else if (input.enterPressed) {
     PressEnterButton();
@@ -170,7 +166,6 @@ void UiSystem::PressEnterButton() {
   });
   if (!found || !Uncovered(*found)) return;
   selected_ = found;
-  scene_.MarkChanged();
   found->GetComponent<Button>()->Press();
 }
 
@@ -193,7 +188,6 @@ void UiSystem::Confirm(const TextInput& field) {
   auto* press = button->GetComponent<Button>();
   if (!press || !press->Enabled()) return;
   selected_ = button;
-  scene_.MarkChanged();
   press->Press();
 }
 

@@ -14,11 +14,9 @@
 #include "platform/Slider.h"
 #include "platform/SoundSource.h"
 #include "platform/Sprite.h"
-#include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "prefs/PrefKeys.h"
-#include "seats/BotAI.h"
-#include "seats/PlayerScript.h"
+#include "round/TableSeat.h"
 
 namespace tt {
 
@@ -41,11 +39,6 @@ int StoredFirstLeader(const PreferenceStore& store) {
 
 void SetCardScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
 
-void SetChildText(const ObjectRef& display, int child, int value) {
-  if (!display || display->ChildCount() <= child) return;
-  if (auto* text = display->Child(child).GetComponent<Text>()) text->text = std::to_string(value);
-}
-
 }  // namespace
 
 char16_t GameController::GetSymbol(const GameObject& go) { return cards::GetSymbol(go); }
@@ -61,7 +54,7 @@ void GameController::OnFirstFrame() {
     TurnValue = Device().random->Range(1, 4);
   } while (TurnValue == LastMatchPlayer);
   Device().prefs->SetInt(prefs::LastMatchPlayer, TurnValue);
-  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<PlayerScript>();
+  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -70,7 +63,7 @@ void GameController::CloneStart() {
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
-  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<PlayerScript>();
+  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -101,7 +94,7 @@ void GameController::HandOverToPlayer() {
   held_ = false;
   if (Pturn) Pturn->SetActive(true);
   if (ActiveCards.empty()) {
-    for (const ObjectRef& card : ps->CardsInDeck) {
+    for (const ObjectRef& card : ps->HandCards()) {
       if (card) SetCardScale(*card, kPlayableScale);
     }
   } else if (RoundPlayed != kTricksPerRound - 1) {
@@ -115,7 +108,7 @@ void GameController::HandOverToBot(int value) {
   ct = static_cast<CardTurn>(value - 1);
   GameObject* seat = GetScene().Find(seats::BySeatNumber[value - 1]);
   if (!seat) return;
-  if (auto* bot = seat->GetComponent<BotAI>()) bot->BotsChance(seats::LandingPoints[value - 1]);
+  if (auto* bot = seat->GetComponent<ComputerSeat>()) bot->TakeTurn(seats::LandingPoints[value - 1]);
   // The seat's play may have changed the scene; look the seat up again.
   seat = GetScene().Find(seats::BySeatNumber[value - 1]);
   if (!seat) return;
@@ -123,9 +116,8 @@ void GameController::HandOverToBot(int value) {
 }
 
 void GameController::MarkPlayableRange() {
-  PlayerScript& player = *ps;
-  const std::vector<ObjectRef>& hand = player.CardsInDeck;
-  const cards::SuitCounts counts{player.S_Cards, player.H_Cards, player.C_Cards, player.D_Cards};
+  const std::vector<ObjectRef>& hand = ps->HandCards();
+  const cards::SuitCounts counts = ps->HandSuits();
   const cards::Card led = CardOf(ActiveCards.front());
   const cards::SuitRun run = cards::FollowRun(counts, led.suit, static_cast<int>(hand.size()));
   Device().log->Write("S= " + std::to_string(run.range.first) + " && E= " + std::to_string(run.range.last));
@@ -160,8 +152,8 @@ void GameController::BiggestCardOnTable() {
 
 std::string GameController::CardToPlay(GameObject& Bot) {
   BiggestCardOnTable();
-  const auto* bot = Bot.GetComponent<BotAI>();
-  const cards::Hand hand = bot ? cards::ReadHand(bot->CardsInDeck, CardOrder) : cards::Hand{};
+  const auto* bot = Bot.GetComponent<TableSeat>();
+  const cards::Hand hand = bot ? cards::ReadHand(bot->HandCards(), CardOrder) : cards::Hand{};
   const char16_t led = ActiveCards.empty() ? u'\0' : CardOf(ActiveCards.front()).suit;
   return cards::RangeText(cards::FollowRun(cards::CountSuits(hand), led, static_cast<int>(hand.size())).range);
 }
@@ -235,17 +227,12 @@ Sequence GameController::LetUserSeeCards() {
 
 void GameController::UpdateWinCount(const std::string& WinnerName) {
   if (WinnerName == seats::Player) {
-    if (!ps) return;
-    ps->WinCount += 1;
-    SetChildText(ps->BidText, 1, ps->WinCount);
+    if (ps) ps->CountTrickWon();
     return;
   }
   if (seats::SeatNumber(WinnerName) < 2) return;
   GameObject* seat = GetScene().Find(WinnerName);
-  auto* bot = seat ? seat->GetComponent<BotAI>() : nullptr;
-  if (!bot) return;
-  bot->WinCount += 1;
-  SetChildText(bot->BidText, 1, bot->WinCount);
+  if (auto* bot = seat ? seat->GetComponent<ComputerSeat>() : nullptr) bot->CountTrickWon();
 }
 
 // A glide stops once it is this close to its target, so a card that close has
@@ -276,7 +263,7 @@ Sequence GameController::SetCompletion() {
     return !seat || ActiveCards.empty() || !ActiveCards.front() || Arrived(ActiveCards.front(), *seat);
   });
   co_await arrived;
-  if (ps && ps->CardsInDeck.empty()) {
+  if (ps && ps->HandCards().empty()) {
     if (roundEnd.GameOver) roundEnd.GameOver();
     if (roundEnd.UpdateRecord) roundEnd.UpdateRecord();
   }
@@ -329,9 +316,7 @@ void GameController::SetBidButton() {
   GameObject* sliderObject = GetScene().Find(names::BidSlider);
   const auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
   // The bid is the slider as it stands, its fraction dropped.
-  ps->BidMade = slider ? static_cast<int>(slider->Value()) : 0;
-  if (ps->BidText) ps->BidText->SetActive(true);
-  SetChildText(ps->BidText, 0, ps->BidMade);
+  ps->ShowBid(slider ? static_cast<int>(slider->Value()) : 0);
   if (Pturn) Pturn->SetActive(false);
   StartSequence(Wait3sec());
   if (interfaceSounds.PlayButtonSound) interfaceSounds.PlayButtonSound(kSecondClick);
@@ -339,7 +324,7 @@ void GameController::SetBidButton() {
 
 Sequence GameController::Wait3sec() {
   co_await WaitSeconds(3.0);
-  if (ps) ps->IsBidDone = true;
+  if (ps) ps->FinishBid();
 }
 
 }  // namespace tt

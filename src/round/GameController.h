@@ -20,7 +20,7 @@
 
 namespace tt {
 
-class PlayerScript;
+class HumanSeat;
 
 class GameController : public ComponentOf<GameController> {
  public:
@@ -48,7 +48,7 @@ class GameController : public ComponentOf<GameController> {
   std::vector<char16_t> CardOrder;
   // The cards on the table in playing order; entry 0 led.
   std::vector<ObjectRef> ActiveCards;
-  Ref<PlayerScript> ps;
+  Ref<HumanSeat> ps;
   // The seat that won the last trick, until the next lead is handed over.
   ObjectRef Winner;
   bool SetCompleted = true;

@@ -30,7 +30,6 @@ void LoadingSign::OnFrame() {
     auto* rect = dots[i] ? dots[i]->GetComponent<UiRect>() : nullptr;
     if (rect) rect->alpha = i == lit ? 1.0f : kDimDot;
   }
-  GetScene().MarkChanged();
 }
 
 }  // namespace tt

@@ -12,7 +12,6 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/Text.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
 
@@ -100,13 +99,14 @@ void BotAI::ResetForRound() {
 void BotAI::SetTheBet() {
   BidMade = cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
   IsBetSet = true;
-  if (GameObject* display = BidText.Get()) {
-    display->SetActive(true);
-    if (display->ChildCount() > 0) {
-      if (auto* text = display->Child(0).GetComponent<Text>()) text->text = std::to_string(BidMade);
-    }
-  }
+  if (BidText) BidText->SetActive(true);
+  ShowOnSeatLine(BidText, 0, BidMade);
   if (gc) gc->ChangeTurn();
+}
+
+void BotAI::CountTrickWon() {
+  WinCount += 1;
+  ShowOnSeatLine(BidText, 1, WinCount);
 }
 
 void BotAI::BotsChance(Vec2 Pos) {

@@ -10,12 +10,13 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "round/TableSeat.h"
 
 namespace tt {
 
 class GameController;
 
-class BotAI : public ComponentOf<BotAI> {
+class BotAI : public ComponentOf<BotAI, ComputerSeat> {
  public:
   // Child 0 shows the bid, child 1 the tricks won.
   ObjectRef BidText;
@@ -46,6 +47,10 @@ class BotAI : public ComponentOf<BotAI> {
   ObjectRef GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const;
   // Puts SelectedCard on the table a second later; the caller starts it.
   Sequence PlayCard(Vec2 Pos);
+
+  const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
+  void CountTrickWon() override;
+  void TakeTurn(Vec2 landing) override { BotsChance(landing); }
 
  protected:
   void OnCreate() override;

@@ -63,6 +63,17 @@ void PlayerScript::ResetForRound() {
   WinCount = 0;
 }
 
+void PlayerScript::CountTrickWon() {
+  WinCount += 1;
+  ShowOnSeatLine(BidText, 1, WinCount);
+}
+
+void PlayerScript::ShowBid(int bid) {
+  BidMade = bid;
+  if (BidText) BidText->SetActive(true);
+  ShowOnSeatLine(BidText, 0, BidMade);
+}
+
 Sequence PlayerScript::CardAnim() {
   co_await WaitSeconds(kDealSeconds);
   Scene& scene = GetScene();

@@ -9,12 +9,13 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "round/TableSeat.h"
 
 namespace tt {
 
 class GameController;
 
-class PlayerScript : public ComponentOf<PlayerScript> {
+class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
  public:
   ObjectRef CardPlayed;
   // Child 0 shows the bid, child 1 the tricks won.
@@ -54,6 +55,12 @@ class PlayerScript : public ComponentOf<PlayerScript> {
   Sequence RunAnimNow();
   void SetRemaniningCards();
   Sequence JustWait();
+
+  const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
+  void CountTrickWon() override;
+  cards::SuitCounts HandSuits() const override { return {S_Cards, H_Cards, C_Cards, D_Cards}; }
+  void ShowBid(int bid) override;
+  void FinishBid() override { IsBidDone = true; }
 
  protected:
   void OnFirstFrame() override;

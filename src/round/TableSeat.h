@@ -1,0 +1,42 @@
+#pragma once
+// What the round engine sees of a seat: the engine hands out turns, reads the
+// hands and counts tricks through these, and the seats implement them, so the
+// engine never depends on how a seat plays.
+#include <vector>
+
+#include "cards/Rules.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace tt {
+
+class TableSeat : public Component {
+ public:
+  // The cards still in the seat's hand, in the order the hand is sorted.
+  virtual const std::vector<ObjectRef>& HandCards() const = 0;
+  // One more trick won, shown on the seat's line.
+  virtual void CountTrickWon() = 0;
+};
+
+// The human's seat: the bid is made on the engine's panel.
+class HumanSeat : public TableSeat {
+ public:
+  virtual cards::SuitCounts HandSuits() const = 0;
+  // The bid made on the panel, shown on the seat's line.
+  virtual void ShowBid(int bid) = 0;
+  // The bidding pass is over: the hand may be played.
+  virtual void FinishBid() = 0;
+};
+
+// A computer seat: bids on its first turn and picks its card on the others.
+class ComputerSeat : public TableSeat {
+ public:
+  // Landing is where a card played on this turn comes to rest.
+  virtual void TakeTurn(Vec2 landing) = 0;
+};
+
+// A seat's line shows the bid in child 0 and the tricks won in child 1.
+void ShowOnSeatLine(const ObjectRef& line, int child, int value);
+
+}  // namespace tt
