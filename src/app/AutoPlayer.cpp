@@ -113,9 +113,14 @@ bool AutoPlayer::PlanFromMenu(const ScoreBoard& board) {
     TapControl(names::NameOK);
     return true;
   }
-  if (board.TransitionRunning() || !ShownControl(names::SinglePlayer, found)) return false;
-  TapControl(names::SinglePlayer);
-  return true;
+  if (board.TransitionRunning()) return false;
+  // A saved match is taken up again, as a player coming back to it would.
+  for (const std::string_view button : {names::ResumeMatch, names::SinglePlayer}) {
+    if (!ShownControl(button, found)) continue;
+    TapControl(button);
+    return true;
+  }
+  return false;
 }
 
 bool AutoPlayer::PlanBid(const GameController& engine) {

@@ -34,6 +34,10 @@ class AutoPlayer {
   // be played (for the pictures of a match; it changes nothing of the play).
   bool reachForARuledOutCard = false;
 
+  // The player's generator, for a run stopped and resumed by a new process.
+  std::string RandomState() const { return random_.State(); }
+  bool RestoreRandom(std::string_view state) { return random_.Restore(state); }
+
   // Goes on with the gesture under way, or starts the next one the screen asks for.
   void BeforeFrame();
 

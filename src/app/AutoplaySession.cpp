@@ -1,5 +1,7 @@
 #include "app/AutoplaySession.h"
 
+#include "app/MatchKeeper.h"
+
 namespace tt {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr std::int64_t StallMicros = 60'000'000;
 // Keeps the player's generator apart from the game's, though both come from one seed.
 constexpr std::uint64_t PlayerSeedSalt = 0x9e3779b97f4a7c15ull;
+constexpr std::string_view PlayerKey = "player-random";
+constexpr std::string_view RecorderKey = "recorder";
 }  // namespace
 
 AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64_t runSeed, int matches,
@@ -17,6 +21,22 @@ AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64
       matches_(matches),
       summaries_(summaries),
       record_(record) {}
+
+void AutoplaySession::KeepWith(MatchKeeper& keeper) {
+  keeper.AddExtra(std::string(PlayerKey), [this] { return player_.RandomState(); });
+  // A save is taken in the middle of a frame: the recorder first looks at
+  // what the frame has done so far, so the saved record ends where the match does.
+  keeper.AddExtra(std::string(RecorderKey), [this] {
+    recorder_.AfterFrame();
+    return recorder_.State();
+  });
+  const saves::MatchSave* save = keeper.Pending();
+  const std::string* player = save ? save->Extra(PlayerKey) : nullptr;
+  const std::string* recorder = save ? save->Extra(RecorderKey) : nullptr;
+  if (!player || !recorder || !player_.RestoreRandom(*player) || !recorder_.Restore(*recorder)) return;
+  done_ = recorder_.MatchNumber() - 1;
+  if (done_ >= matches_) state_ = State::Finished;
+}
 
 AutoplaySession::State AutoplaySession::AfterFrame() {
   if (state_ != State::Playing) return state_;

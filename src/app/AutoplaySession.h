@@ -13,6 +13,8 @@
 
 namespace tt {
 
+class MatchKeeper;
+
 class AutoplaySession {
  public:
   enum class State { Playing, Finished, Stalled };
@@ -23,8 +25,12 @@ class AutoplaySession {
                   std::ostream& summaries, std::ostream* record);
 
   AutoPlayer& Player() { return player_; }
+  // Puts the player's and the recorder's state into every save of the keeper,
+  // and takes up the state of the match it offers to resume, if any.
+  void KeepWith(MatchKeeper& keeper);
   void BeforeFrame() { player_.BeforeFrame(); }
   State AfterFrame();
+  State Current() const { return state_; }
   int MatchesDone() const { return done_; }
 
  private:

@@ -88,6 +88,12 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.recordPath = v;
          return std::nullopt;
        }},
+      {"--stop-after-save", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto n = Number<int>(v);
+         if (!n || *n < 1) return "wants a whole number, 1 or more";
+         c.stopAfterSave = *n;
+         return std::nullopt;
+       }},
       {"--adverts", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          static const std::map<std::string, HouseAdService::Outcome, std::less<>> outcomes = {
              {"load", HouseAdService::Outcome::Load},
@@ -122,6 +128,9 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, bool screensh
   if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
   if (c.paced && (c.headless || !c.autoplay)) return "--paced needs --autoplay in a window";
+  if (c.stopAfterSave && (!c.headless || c.prefsPath.empty())) {
+    return "--stop-after-save needs --headless and --prefs FILE: the match is saved beside that store";
+  }
   return std::nullopt;
 }
 
@@ -179,6 +188,7 @@ std::string CommandLineUsage() {
          "  --headless --autoplay     play matches without a window on the virtual clock\n"
          "  --matches N               how many matches --autoplay plays (default 1)\n"
          "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
+         "  --stop-after-save N       headless: stop at the match's Nth safe point; run again to resume it\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, sheet and final pictures\n"

@@ -27,6 +27,9 @@ struct CommandLine {
   bool autoplay = false;
   int matches = 1;
   std::string recordPath;  // "" for none, "-" for standard output
+  // Headless: stop once the match in progress has been saved this many times,
+  // so that a later run resumes it from the same store.
+  std::optional<int> stopAfterSave;
   // How the house advert's loads turn out.
   HouseAdService::Outcome adverts = HouseAdService::Outcome::Load;
   // With --autoplay in a window: keep the display's pace instead of the fixed-step clock.

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/ArtNames.h"
+#include "app/MatchKeeper.h"
 #include "app/MenuPageScene.h"
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
@@ -58,6 +59,13 @@ void BuildGameScene(Scene& scene) {
   BuildScoreSheet(scene, board);
   BuildFade(scene, board);
   BuildMenuPanels(scene);
+}
+
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper) {
+  return [&keeper](Scene& scene) {
+    BuildGameScene(scene);
+    keeper.Wire(scene);
+  };
 }
 
 }  // namespace tt

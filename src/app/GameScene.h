@@ -6,6 +6,10 @@
 
 namespace tt {
 
+class MatchKeeper;
+
 void BuildGameScene(Scene& scene);
+// The scene with the keeper of the match in progress wired in.
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper);
 
 }  // namespace tt

@@ -2,8 +2,10 @@
 
 #include <sstream>
 
+#include "app/MatchRecordText.h"
 #include "cards/SeatNames.h"
 #include "platform/GameObject.h"
+#include "platform/LineText.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "prefs/PrefKeys.h"
@@ -262,6 +264,29 @@ MatchRecord MatchRecorder::TakeMatch() {
   done_ = false;
   firstFrame_ = scene_.FrameCount();
   return finished;
+}
+
+// The match under way, with the round counted so far and whether its hands are taken.
+std::string MatchRecorder::State() const {
+  MatchRecord so = match_;
+  so.match = matchNumber_;
+  return std::to_string(roundsScored_) + (handsTaken_ ? " 1 " : " 0 ") + MatchRecordText(so);
+}
+
+bool MatchRecorder::Restore(std::string_view state) {
+  const std::size_t first = state.find(' ');
+  if (first == std::string_view::npos || state.size() < first + 3) return false;
+  const std::optional<int> scored = linetext::ParseNumber<int>(state.substr(0, first));
+  const std::string_view taken = state.substr(first + 1, 1);
+  std::optional<MatchRecord> match = ReadMatchRecord(state.substr(first + 3));
+  if (!scored || !match || (taken != "0" && taken != "1") || match->match < 1) return false;
+  matchNumber_ = match->match;
+  roundsScored_ = *scored;
+  handsTaken_ = taken == "1";
+  match_ = std::move(*match);
+  match_.match = 0;
+  cardsSeen_ = 0;
+  return true;
 }
 
 }  // namespace tt

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ObjectRef.h"
@@ -57,6 +58,12 @@ class MatchRecorder {
   bool MatchDone() const { return done_; }
   // The finished match; the recorder then watches the next one.
   MatchRecord TakeMatch();
+  // What the recorder has seen of the match under way, as text, and that
+  // taken up again by a new process; false for text it did not write.
+  std::string State() const;
+  bool Restore(std::string_view state);
+  // The number of the match under way in this run, from 1.
+  int MatchNumber() const { return matchNumber_; }
   // Game time of the last thing that moved the match on.
   std::int64_t LastProgressMicros() const { return lastProgress_; }
 

@@ -8,6 +8,7 @@
 
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
+#include "app/MatchKeeper.h"
 #include "platform/Application.h"
 #include "platform/FakeNetwork.h"
 #include "platform/FilePreferenceStore.h"
@@ -81,15 +82,22 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   }
 
   RunDevices devices(options, seed);
+  MatchKeeper keeper(devices.file ? std::make_unique<SaveSlot>(MatchKeeper::SavePathFor(devices.file->Path()), devices.log)
+                                  : nullptr);
   HeadlessBackend backend(options.framesPerSecond, options.screen);
   devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });
-  Application app(backend, devices.Get(), BuildGameScene);
+  Application app(backend, devices.Get(), GameSceneKeptBy(keeper));
   AutoplaySession session(app.GetScene(), backend, seed, options.matches, err, record);
-  AutoplaySession::State state = AutoplaySession::State::Playing;
+  session.KeepWith(keeper);
+  AutoplaySession::State state = session.Current();
   while (state == AutoplaySession::State::Playing) {
     session.BeforeFrame();
     app.RunFrame();
     state = session.AfterFrame();
+    if (options.stopAfterSave && keeper.SavesWritten() >= *options.stopAfterSave) {
+      err << "tricktable: stopped at a safe point; run again with the same --prefs to resume\n";
+      return 0;
+    }
   }
   if (state == AutoplaySession::State::Stalled) {
     err << "tricktable: the run stopped (seed " << seed << ")\n";

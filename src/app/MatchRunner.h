@@ -22,6 +22,9 @@ struct MatchRunOptions {
   std::optional<std::string> prefsPath;
   // Where one JSON line per match goes: a file, "-" for standard output, or nowhere.
   std::optional<std::string> recordPath;
+  // Stop once the match in progress has been saved this many times (needs
+  // prefsPath, beside which the save lies); a later run resumes it.
+  std::optional<int> stopAfterSave;
   int framesPerSecond = 60;
   // The screen the matches are played on, in pixels: the seats' places and
   // every touch depend on it, so a player's window size can be replayed.
@@ -34,7 +37,9 @@ inline constexpr int RunStalled = 3;
 inline constexpr int RunBadArguments = 2;
 inline constexpr int RunUnsaved = 4;
 
-// Returns 0 after the last match, RunStalled when a match made no progress for
+// A saved match beside the --prefs file is resumed first, and the run goes on
+// to the same number of matches as the run that saved it.
+// Returns 0 after the last match (or the stop asked for), RunStalled when a match made no progress for
 // 60 game seconds, RunBadArguments when the record cannot be written, and
 // RunUnsaved when every match was played but the --prefs file could not be
 // brought up to date. One summary line per match, and every failure, go to err.

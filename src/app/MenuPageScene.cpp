@@ -35,6 +35,10 @@ void BuildPlayButtons(Scene& scene, GameObject& page, ScoreBoard& board) {
   GameObject& online = MakeButton(scene, std::string(names::MultiPlayer), page,
                                   UiRect::At({0.5f, 0.5f}, {0, -120}, {520, 130}), "Online match", art::Button);
   online.GetComponent<Button>()->Bind(board, &ScoreBoard::PlaySP);
+  GameObject& resume = MakeButton(scene, std::string(names::ResumeMatch), page,
+                                  UiRect::At({0.5f, 0.5f}, {280, 40}, {520, 130}), "Resume match", art::ButtonAccent);
+  resume.GetComponent<Button>()->Bind(board, &ScoreBoard::ResumeSP);
+  resume.SetActive(false);
 }
 
 void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {

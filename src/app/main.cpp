@@ -17,6 +17,7 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/MatchKeeper.h"
 #include "app/MatchRunner.h"
 #include "app/Showcase.h"
 #include "app/art/GameArt.h"
@@ -116,6 +117,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   options.seed = c.seed;
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
+  options.stopAfterSave = c.stopAfterSave;
   if (c.windowGiven) options.screen = {c.windowWidth, c.windowHeight};
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();
@@ -154,7 +156,7 @@ void PrintStats(const tt::SdlBackend& backend) {
 // The auto-player plays the human seat in the window through posted mouse and
 // text events, on a fixed-step clock so a match takes as long as drawing it.
 int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBackend& backend,
-                        DesktopServices& services) {
+                        DesktopServices& services, tt::MatchKeeper& keeper) {
   std::ofstream recordFile;
   std::ostream* record = nullptr;
   if (c.recordPath == "-") {
@@ -171,6 +173,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
   }
   const std::uint64_t seed = c.seed ? *c.seed : services.random.Seed();
   tt::AutoplaySession session(app.GetScene(), backend, seed, c.matches, std::cerr, record);
+  session.KeepWith(keeper);
   std::unique_ptr<tt::Showcase> showcase;
   if (!c.showcaseDir.empty()) {
     // Found out now rather than after a whole match.
@@ -235,8 +238,10 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
     SayNoDisplay(e.what());
     return 3;
   }
-  tt::Application app(*backend, services.All(), tt::BuildGameScene);
-  const int autoplayResult = c.autoplay ? RunAutoplayInWindow(c, app, *backend, services) : 0;
+  tt::MatchKeeper keeper(std::make_unique<tt::SaveSlot>(tt::MatchKeeper::SavePathFor(services.prefs.Path()),
+                                                        *services.log));
+  tt::Application app(*backend, services.All(), tt::GameSceneKeptBy(keeper));
+  const int autoplayResult = c.autoplay ? RunAutoplayInWindow(c, app, *backend, services, keeper) : 0;
   if (!c.autoplay) backend->Run(app);
   if (c.stats) PrintStats(*backend);
   if (autoplayResult != 0) return autoplayResult;

@@ -1,5 +1,7 @@
 #include "cards/CardNames.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 
 namespace tt::cards {
@@ -44,6 +46,11 @@ std::vector<std::string> StandardCardsOrder() {
     for (const std::string& rank : RankTexts()) names.push_back(rank + suit);
   }
   return names;
+}
+
+bool IsCardName(std::string_view name) {
+  static const std::vector<std::string> names = StandardCardsOrder();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace tt::cards

@@ -34,5 +34,7 @@ std::vector<std::string> RankTexts();
 // All 52 card names in the order of a sorted hand: spades, hearts, clubs,
 // diamonds, each suit from its highest card down.
 std::vector<std::string> StandardCardsOrder();
+// One of the 52 card names.
+bool IsCardName(std::string_view name);
 
 }  // namespace tt::cards

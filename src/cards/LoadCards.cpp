@@ -1,5 +1,6 @@
 #include "cards/LoadCards.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "cards/SeatNames.h"
@@ -24,6 +25,11 @@ void LoadCards::OnCreate() {
 void LoadCards::OnFirstFrame() { LoadCardsInScene(); }
 
 void LoadCards::LoadCardsInScene() {
+  if (!PresetHands.empty()) {
+    DealPreset();
+    MakeBacks();
+    return;
+  }
   TempCards.insert(TempCards.end(), cards.begin(), cards.end());
   TempPlayers.insert(TempPlayers.end(), players.begin(), players.end());
   for (int i = 0; i < kDeckSize; ++i) DistributeCards();
@@ -38,13 +44,29 @@ void LoadCards::DistributeCards() {
   const int c = random.Range(0, static_cast<int>(TempCards.size()));
   const int p = random.Range(0, static_cast<int>(TempPlayers.size()) - 1);
   GameObject& seat = *TempPlayers[p];
-  GameObject& card = GetScene().Instantiate(*TempCards[c], Vec3{}, Quat{}, &seat);
+  PlaceCard(*TempCards[c], seat);
+  TempCards.erase(TempCards.begin() + c);
+  if (seat.ChildCount() == kHandSize) TempPlayers.erase(TempPlayers.begin() + p);
+}
+
+void LoadCards::PlaceCard(const GameObject& original, GameObject& seat) {
+  GameObject& card = GetScene().Instantiate(original, Vec3{}, Quat{}, &seat);
   // A computer seat's cards are dealt face down: nothing shows them until one is played.
   if (seat.Name() != seats::Player) {
     if (auto* sprite = card.GetComponent<Sprite>()) sprite->SetEnabled(false);
   }
-  TempCards.erase(TempCards.begin() + c);
-  if (seat.ChildCount() == kHandSize) TempPlayers.erase(TempPlayers.begin() + p);
+}
+
+void LoadCards::DealPreset() {
+  for (std::size_t seat = 0; seat < players.size() && seat < PresetHands.size(); ++seat) {
+    GameObject& holder = *players[seat];
+    for (const std::string& name : PresetHands[seat]) {
+      const auto found =
+          std::find_if(cards.begin(), cards.end(), [&](const ObjectRef& c) { return c && c->Name() == name; });
+      if (found != cards.end()) PlaceCard(**found, holder);
+    }
+  }
+  PresetHands.clear();
 }
 
 void LoadCards::MakeBacks() {

@@ -3,6 +3,7 @@
 // then three back objects to each computer seat showing the chosen back design.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -28,6 +29,9 @@ class LoadCards : public ComponentOf<LoadCards> {
   // scene, so that dealing needs nothing of the menus. Nothing when no design
   // has been chosen.
   std::function<std::optional<Picture>()> ChosenBack;
+  // The hands of a resumed round, by card name in the order of players: the
+  // next deal hands these out instead of drawing, then forgets them.
+  std::vector<std::vector<std::string>> PresetHands;
 
   // One whole deal; every following round of a match calls it again.
   void LoadCardsInScene();
@@ -40,6 +44,8 @@ class LoadCards : public ComponentOf<LoadCards> {
 
  private:
   void MakeBacks();
+  void DealPreset();
+  void PlaceCard(const GameObject& original, GameObject& seat);
 };
 
 }  // namespace tt

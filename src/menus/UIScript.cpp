@@ -158,6 +158,7 @@ void UIScript::GoingBackWarning() {
 }
 
 void UIScript::BackToMainScreen() {
+  if (MatchLeft) MatchLeft();
   Loadads::GameOver();
   PlayButtonSound(0);
   StartSequence(WaitToLoadScene());
@@ -248,9 +249,8 @@ void UIScript::SetNames() {
   const std::array<std::string_view, 3> labels{names::Bot1Name, names::Bot2Name, names::Bot3Name};
   for (int k = 1; k <= 3; ++k) {
     const std::size_t seat = static_cast<std::size_t>(k);
-    if (IsMultiplayer && !PlayerNames.empty()) {
-      const int drawn = Device().random->Range(0, static_cast<int>(PlayerNames.size()));
-      const std::string& name = PlayerNames[static_cast<std::size_t>(drawn)];
+    if (IsMultiplayer && (ResumedNames.size() == 3 || !PlayerNames.empty())) {
+      const std::string name = OnlineName(seat);
       SetText(GetScene().Find(labels[seat - 1]), name);
       SetText(ChildOf(MultiplayerNames, k), name);
       SetText(ScreenNames, seat, name);
@@ -260,6 +260,12 @@ void UIScript::SetNames() {
       SetText(ScreenNames, seat, name);
     }
   }
+}
+
+// A resumed match keeps the names its seats were given.
+std::string UIScript::OnlineName(std::size_t seat) {
+  if (ResumedNames.size() == 3) return ResumedNames[seat - 1];
+  return PlayerNames[static_cast<std::size_t>(Device().random->Range(0, static_cast<int>(PlayerNames.size())))];
 }
 
 std::string UIScript::RecordText(int matchesWon, int matchesLose, int roundsWon, int roundsLose) {

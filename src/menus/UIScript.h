@@ -1,6 +1,7 @@
 #pragma once
 // The menu's buttons and dialogs, the back key, the audio switches, names, the
 // records view and the bid slider's display.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class UIScript : public ComponentOf<UIScript> {
   float SliderVal = 0;
   bool ShowingSettingOptions = false;
   bool ShowingRecord = false;
+  // The computer seats' names of a resumed match, in place of a new draw.
+  std::vector<std::string> ResumedNames;
+  // Called when the player leaves a match through the leave dialog.
+  std::function<void()> MatchLeft;
 
   static constexpr double CreditsSeconds = 2;
   static constexpr double LeaveSeconds = 0.5;
@@ -86,6 +91,7 @@ class UIScript : public ComponentOf<UIScript> {
   void OnFrame() override;
 
  private:
+  std::string OnlineName(std::size_t seat);
   Sequence WaitToLoadScene();
   Sequence HideCredits();
   void BackKey();

@@ -1,10 +1,12 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -59,6 +61,17 @@ void SyncDirectory(const std::string& directory) {
 }  // namespace
 
 std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+std::string FreeDamagedName(const std::string& path) {
+  const auto exists = [](const std::string& candidate) {
+    struct stat info;
+    return ::lstat(candidate.c_str(), &info) == 0;
+  };
+  std::string base = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string candidate = base;
+  for (int attempt = 2; exists(candidate); ++attempt) candidate = base + '-' + std::to_string(attempt);
+  return candidate;
+}
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileRead result;

@@ -23,6 +23,10 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // leaves either the old file or the new one. Returns "" on success, else the reason.
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
 
+// A name beside path for a damaged copy of it, never one that exists already,
+// even when two turn up in one second.
+std::string FreeDamagedName(const std::string& path);
+
 // The temporary file ReplaceFile writes before the rename.
 std::string TemporaryPathFor(const std::string& path);
 

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileIdentity.h"
@@ -17,11 +16,6 @@ namespace {
 // Far above anything the game stores; a bigger file is not ours.
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 // Only a regular file, or none yet, can hold the preferences: replacing or
 // moving aside anything else (a device such as /dev/null, a directory) would
 // damage what is there.
@@ -29,14 +23,6 @@ bool CanHoldPreferences(const std::string& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
   return S_ISREG(info.st_mode);
-}
-
-// Never overwrite an earlier damaged copy, even when two turn up in one second.
-std::string FreeDamagedName(const std::string& path) {
-  std::string base = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  std::string candidate = base;
-  for (int attempt = 2; Exists(candidate); ++attempt) candidate = base + '-' + std::to_string(attempt);
-  return candidate;
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class RecordingRandom : public RandomSource {
   // Each call takes the next scripted result, if any, before falling back to the generator.
   void Script(std::initializer_list<int> results);
   int Range(int minInclusive, int maxExclusive) override;
+  std::string State() const override { return generator_.State(); }
+  bool Restore(std::string_view state) override { return generator_.Restore(state); }
 
   const std::vector<Call>& Calls() const { return calls_; }
   std::size_t ScriptLeft() const { return script_.size(); }

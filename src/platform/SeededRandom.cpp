@@ -1,5 +1,7 @@
 #include "platform/SeededRandom.h"
 
+#include <sstream>
+
 namespace tt {
 namespace {
 
@@ -24,6 +26,25 @@ int SeededRandom::Range(int minInclusive, int maxExclusive) {
   std::uint64_t draw = engine_();
   while (draw < rejectBelow) draw = engine_();
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
+}
+
+// The standard fixes the engine's text form, so a state saved on one machine
+// reads back on any other.
+std::string SeededRandom::State() const {
+  std::ostringstream out;
+  out << engine_;
+  return out.str();
+}
+
+bool SeededRandom::Restore(std::string_view state) {
+  std::istringstream in{std::string(state)};
+  std::mt19937_64 read;
+  in >> read;
+  if (in.fail()) return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  engine_ = read;
+  return true;
 }
 
 }  // namespace tt

@@ -18,6 +18,8 @@ class SeededRandom : public RandomSource {
 
   int Range(int minInclusive, int maxExclusive) override;
   std::uint64_t Seed() const { return seed_; }
+  std::string State() const override;
+  bool Restore(std::string_view state) override;
 
  private:
   std::uint64_t seed_;

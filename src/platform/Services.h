@@ -27,6 +27,14 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
   virtual int Range(int minInclusive, int maxExclusive) = 0;
+  // The generator's whole state as text, so that a saved match draws on after a
+  // restart exactly as it would have; "" for a source that cannot tell.
+  virtual std::string State() const { return {}; }
+  // False, and nothing changed, for text that is not a state of this source.
+  virtual bool Restore(std::string_view state) {
+    (void)state;
+    return false;
+  }
 };
 
 // The developer's diagnostic log: one line per call.

@@ -48,14 +48,37 @@ cards::Card GameController::CardOf(const ObjectRef& card) const { return cards::
 void GameController::OnCreate() { LastMatchPlayer = StoredFirstLeader(*Device().prefs); }
 
 void GameController::OnFirstFrame() {
+  if (resumeAt) return ResumeRound(*resumeAt);
   ct = CardTurn::None;
   // "Bot3" never opens a match, and no match opens with the seat that opened the last.
   do {
     TurnValue = Device().random->Range(1, 4);
   } while (TurnValue == LastMatchPlayer);
   Device().prefs->SetInt(prefs::LastMatchPlayer, TurnValue);
-  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
+  FindHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
+}
+
+// Nothing is drawn and the match's first leader stays as stored; the first
+// hand-over comes as at the start of a round.
+void GameController::ResumeRound(const RoundResume& at) {
+  ct = CardTurn::None;
+  TurnValue = at.leader;
+  RoundPlayed = at.tricksPlayed;
+  H_turn = at.tally[0];
+  C_turn = at.tally[1];
+  D_turn = at.tally[2];
+  if (at.bidsMade) {
+    SetYourBids = SetBid = false;
+    BidSet = true;
+  }
+  resumeAt.reset();
+  FindHumanSeat();
+  StartSequence(ChangePlayer(TurnValue));
+}
+
+void GameController::FindHumanSeat() {
+  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
 }
 
 void GameController::CloneStart() {
@@ -63,7 +86,7 @@ void GameController::CloneStart() {
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
-  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
+  FindHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -299,6 +322,7 @@ void GameController::TurnReset() {
     if (const int seat = seats::SeatNumber(Winner->Name()); seat != 0) TurnValue = seat;
   }
   Winner = ObjectRef();
+  if (safePoints.TrickGathered) safePoints.TrickGathered();
   if (TurnValue != 0) StartSequence(ChangePlayer(TurnValue));
 }
 

@@ -6,6 +6,7 @@
 // Disabling the component (the leave dialog does) stops its frame step, so no
 // bid panel opens and no full table is resolved; sequences already started run on.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/Sequence.h"
 #include "round/CardTurn.h"
 #include "round/RoundEndCalls.h"
+#include "round/RoundResume.h"
 
 namespace tt {
 
@@ -61,6 +63,9 @@ class GameController : public ComponentOf<GameController> {
   // Called in this order after the round's last trick.
   RoundEndCalls roundEnd;
   InterfaceSoundCalls interfaceSounds;
+  SafePointCalls safePoints;
+  // Set before the first frame to go on with a saved round instead of starting a match.
+  std::optional<RoundResume> resumeAt;
 
   // The card's suit letter.
   static char16_t GetSymbol(const GameObject& go);
@@ -96,6 +101,8 @@ class GameController : public ComponentOf<GameController> {
   void OnFrame() override;
 
  private:
+  void ResumeRound(const RoundResume& at);
+  void FindHumanSeat();
   Sequence ChangePlayer(int value);
   void HandOverToPlayer();
   void HandOverToBot(int value);

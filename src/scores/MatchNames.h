@@ -8,6 +8,8 @@ namespace tt::names {
 // The play button of the single-player mode; any other play button starts the second mode.
 inline constexpr std::string_view SinglePlayer = "SinglePlayer";
 inline constexpr std::string_view MultiPlayer = "MultiPlayer";
+// Shown beside the play buttons while a saved match waits to be resumed.
+inline constexpr std::string_view ResumeMatch = "ResumeMatch";
 // A score cell of a round's row is named CellPrefix followed by its seat number.
 inline constexpr std::string_view CellPrefix = "Pscore";
 

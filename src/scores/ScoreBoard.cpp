@@ -82,21 +82,49 @@ void ScoreBoard::UpdateRecord() {
   for (int seat = 0; seat < 4; ++seat) ScoreSeat(seat, row);
 
   // In tenths, so that what the sheet shows decides the lead and the match.
-  int p = 0, b1 = 0, b2 = 0, b3 = 0;
-  for (std::size_t i = 0; i < PlayerScore.size(); ++i) {
-    p += cards::Tenths(PlayerScore[i]);
-    b1 += cards::Tenths(Bot1Score.at(i));
-    b2 += cards::Tenths(Bot2Score.at(i));
-    b3 += cards::Tenths(Bot3Score.at(i));
-  }
+  const auto [p, b1, b2, b3] = TotalsInTenths();
   ShowTotals(p, b1, b2, b3);
 
   // A round counts as won when the player's running total is at least every
   // computer seat's after it; the fifth round is no exception.
   const bool humanLeads = p >= b1 && p >= b2 && p >= b3;
-  PreferenceStore& store = *Device().prefs;
-  prefs::AddOne(store, humanLeads ? prefs::RoundsWon : prefs::RoundsLose);
-  if (n == RoundsPerMatch) DecideMatch(p, b1, b2, b3);
+  Count(humanLeads ? prefs::RoundsWon : prefs::RoundsLose);
+  if (n != RoundsPerMatch) return;
+  DecideMatch(p, b1, b2, b3);
+  if (keep.MatchEnded) keep.MatchEnded();
+}
+
+std::array<int, 4> ScoreBoard::TotalsInTenths() const {
+  std::array<int, 4> sums{};
+  for (std::size_t i = 0; i < PlayerScore.size(); ++i) {
+    sums[0] += cards::Tenths(PlayerScore[i]);
+    sums[1] += cards::Tenths(Bot1Score.at(i));
+    sums[2] += cards::Tenths(Bot2Score.at(i));
+    sums[3] += cards::Tenths(Bot3Score.at(i));
+  }
+  return sums;
+}
+
+void ScoreBoard::Count(std::string_view key) {
+  if (!keep.Counts || keep.Counts(key)) prefs::AddOne(*Device().prefs, key);
+}
+
+void ScoreBoard::RestoreRounds(const std::vector<std::array<float, 4>>& rounds) {
+  const std::array<std::vector<float>*, 4> lists{&PlayerScore, &Bot1Score, &Bot2Score, &Bot3Score};
+  for (std::vector<float>* list : lists) list->clear();
+  MatchesPlayed = 0;
+  for (const std::array<float, 4>& round : rounds) {
+    GameObject& row = *Scores.at(static_cast<std::size_t>(++MatchesPlayed));
+    row.SetActive(true);
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+      lists[seat]->push_back(round[seat]);
+      SetText(row.Child(static_cast<int>(seat)), scoring::CellText(round[seat]));
+    }
+  }
+  if (rounds.empty()) return;
+  const auto [p, b1, b2, b3] = TotalsInTenths();
+  ShowTotals(p, b1, b2, b3);
+  CopyTotalsToTable();
 }
 
 void ScoreBoard::ScoreSeat(int seat, GameObject& row) {
@@ -118,15 +146,14 @@ void ScoreBoard::ShowTotals(int p, int b1, int b2, int b3) {
 }
 
 void ScoreBoard::DecideMatch(int p, int b1, int b2, int b3) {
-  PreferenceStore& store = *Device().prefs;
   const std::array<int, 4> totals{p, b1, b2, b3};
   if (p >= b1 && p >= b2 && p >= b3) {
-    prefs::AddOne(store, prefs::MatchesWon);
+    Count(prefs::MatchesWon);
     ShowWinner(0);
     ShowResult(0, totals);
     return;
   }
-  prefs::AddOne(store, prefs::MatchesLose);
+  Count(prefs::MatchesLose);
   // Ties among the computer seats go to the lowest-numbered one.
   int winner = 3;
   if (b1 >= b3 && b1 >= b2) {
@@ -195,11 +222,7 @@ void ScoreBoard::OpenMidRoundView() {
 
 void ScoreBoard::OKbutton() {
   PlayButtonSound(0);
-  const GameObject& totals = *Scores.at(0);
-  for (std::size_t i = 0; i < ScreenScore.size(); ++i) {
-    const auto* cell = totals.Child(static_cast<int>(i)).GetComponent<Text>();
-    if (ScreenScore[i] && cell) ScreenScore[i]->text = cell->text;
-  }
+  CopyTotalsToTable();
   if (JustShowingScores) {
     if (st != StoredTurn::None && GameC) GameC->ChangeTurn(static_cast<int>(st) + 1);
     ScoreCardPanel->SetActive(false);
@@ -210,6 +233,14 @@ void ScoreBoard::OKbutton() {
     StartNextRound();
   }
   PlayButtonSound(1);
+}
+
+void ScoreBoard::CopyTotalsToTable() {
+  const GameObject& totals = *Scores.at(0);
+  for (std::size_t i = 0; i < ScreenScore.size(); ++i) {
+    const auto* cell = totals.Child(static_cast<int>(i)).GetComponent<Text>();
+    if (ScreenScore[i] && cell) ScreenScore[i]->text = cell->text;
+  }
 }
 
 void ScoreBoard::StartNextRound() {
@@ -236,6 +267,7 @@ void ScoreBoard::StartNextRound() {
   for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) {
     if (auto* bot = seat->GetComponent<BotAI>()) bot->ResetForRound();
   }
+  if (keep.RoundDealt) keep.RoundDealt();
 }
 
 void ScoreBoard::PlayButtonSound(std::size_t index) {
@@ -266,7 +298,17 @@ void ScoreBoard::PlaySP() {
     UsernamePanel->SetActive(true);
     return;
   }
-  StartMatch();
+  StartMatch(true);
+}
+
+void ScoreBoard::ResumeSP() {
+  if (transitionRunning_ || !keep.Resume) return;
+  if (menu.DisableAllPanelsFirst) menu.DisableAllPanelsFirst();
+  const std::optional<std::string> mode = keep.Resume();
+  if (!mode) return;
+  PlayModeName = *mode;
+  if (menu.SetMultiplayer) menu.SetMultiplayer(PlayModeName != names::SinglePlayer);
+  StartMatch(false);
 }
 
 void ScoreBoard::SetUserNameButton() {
@@ -281,14 +323,16 @@ void ScoreBoard::SetUserNameButton() {
   SetNameMessage("");
   Device().log->Write(name);
   Device().prefs->SetString(prefs::UserName, name);
-  StartMatch();
+  StartMatch(true);
 }
 
 void ScoreBoard::SetNameMessage(std::string_view message) {
   if (GameObject* line = NameMessage.Get()) SetText(*line, message);
 }
 
-void ScoreBoard::StartMatch() {
+// A match started afresh replaces any match that was saved.
+void ScoreBoard::StartMatch(bool fresh) {
+  if (fresh && keep.FreshMatch) keep.FreshMatch();
   PlayOnInterfaceSource(ExplosiveClip);
   StartSequence(SceneTransition());
 }

@@ -14,6 +14,7 @@
 #include "platform/Sequence.h"
 #include "platform/Text.h"
 #include "round/StoredTurn.h"
+#include "scores/MatchKeepCalls.h"
 #include "scores/MenuCalls.h"
 
 namespace tt {
@@ -61,6 +62,7 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   std::vector<ObjectRef> ActivationList;
   std::string PlayModeName;
   MenuCalls menu;
+  MatchKeepCalls keep;
 
   // Round completion: scores the round, shows the sheet, keeps the record.
   void UpdateRecord();
@@ -70,6 +72,10 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void OKbutton();
   // The menu's play buttons.
   void PlaySP();
+  // The menu's "Resume match" button.
+  void ResumeSP();
+  // The sheet of a resumed match: each earlier round's score per seat, in seat order.
+  void RestoreRounds(const std::vector<std::array<float, 4>>& rounds);
   // The name panel's confirm button.
   void SetUserNameButton();
   Sequence SceneTransition();
@@ -86,6 +92,10 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void ScoreSeat(int seat, GameObject& row);
   // The running totals, in tenths.
   void ShowTotals(int p, int b1, int b2, int b3);
+  // The running totals in tenths, in seat order.
+  std::array<int, 4> TotalsInTenths() const;
+  void CopyTotalsToTable();
+  void Count(std::string_view key);
   void DecideMatch(int p, int b1, int b2, int b3);
   void ShowWinner(int seat);
   void ShowResult(int winner, const std::array<int, 4>& totals);
@@ -95,7 +105,7 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void StartNextRound();
   void PlayButtonSound(std::size_t index);
   void PlayOnInterfaceSource(const SoundClip& clip);
-  void StartMatch();
+  void StartMatch(bool fresh);
   void SetNameMessage(std::string_view message);
   void PlayTransitionClip(std::string_view clip);
 

@@ -20,7 +20,6 @@ namespace tt {
 namespace {
 
 constexpr int kHandSize = 13;
-constexpr int kFirstBack = 13;
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
@@ -74,7 +73,10 @@ void BotAI::RunAtStart() {
   GameObject* engine = scene.FindWithTag(tags::GameController);
   gc = engine ? engine->GetComponent<GameController>() : nullptr;
   GameObject& seat = Object();
-  const int count = std::min(kHandSize, seat.ChildCount());
+  // The deal puts the cards first and the backs after them; a resumed round
+  // deals fewer than thirteen.
+  int count = 0;
+  while (count < std::min(kHandSize, seat.ChildCount()) && cards::IsCardName(seat.Child(count).Name())) ++count;
   for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat.Child(i).Ref());
   if (GameObject* human = scene.Find(seats::Player)) {
     if (auto* ps = human->GetComponent<PlayerScript>()) ps->SortCards(CardsInDeck);
@@ -82,9 +84,9 @@ void BotAI::RunAtStart() {
   CountSuits();
   if (auto* backs = seat.GetComponent<CardsAnim>()) {
     auto back = [&seat](int i) { return i < seat.ChildCount() ? seat.Child(i).Ref() : ObjectRef(); };
-    backs->Back1 = back(kFirstBack);
-    backs->Back2 = back(kFirstBack + 1);
-    backs->Back3 = back(kFirstBack + 2);
+    backs->Back1 = back(count);
+    backs->Back2 = back(count + 1);
+    backs->Back3 = back(count + 2);
   }
 }
 

@@ -93,6 +93,7 @@ Sequence PlayerScript::CardAnim() {
   SortCards(CardsInDeck);
   StartSequence(RunAnimNow());
   CountSuits();
+  if (HandSorted) HandSorted();
 }
 
 void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
@@ -100,7 +101,8 @@ void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
 }
 
 Sequence PlayerScript::RunAnimNow() {
-  float TempX = StartX;
+  // A hand of fewer cards (a resumed round's) lies centred as a whole one does.
+  float TempX = StartX + static_cast<float>(kHandSize - static_cast<int>(CardsInDeck.size())) * CardDist / 2;
   co_await WaitSeconds(kFanDelaySeconds);
   int order = 0;
   for (const ObjectRef& ref : CardsInDeck) {

@@ -2,6 +2,7 @@
 // The human's place at the table: collects and fans out the hand at the start
 // of a round, lets the player drag a card up out of the hand to play it, closes
 // the gap it leaves and plays the last card by itself.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   // A line on the table, shown for a moment when the player reaches for a card
   // that may not be played; its text says why.
   ObjectRef Hint;
+
+  // Called once the round's hands are taken and sorted, every seat's.
+  std::function<void()> HandSorted;
 
   static constexpr double HintSeconds = 2.5;
 

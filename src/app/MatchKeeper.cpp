@@ -1,0 +1,248 @@
+#include "app/MatchKeeper.h"
+
+#include "cards/CardNames.h"
+#include "cards/LoadCards.h"
+#include "cards/SeatNames.h"
+#include "menus/UIScript.h"
+#include "motion/CardsAnim.h"
+#include "platform/GameObject.h"
+#include "platform/SeededRandom.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
+#include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
+#include "round/GameController.h"
+#include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
+
+namespace tt {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> RecordKeys{prefs::RoundsWon, prefs::RoundsLose, prefs::MatchesWon,
+                                                     prefs::MatchesLose};
+// Play moves aside for "Resume match" while a saved match waits.
+constexpr Vec2 PlayAlone{0, 40};
+constexpr Vec2 PlayBeside{-280, 40};
+
+// The table's components, looked up once per use: nothing leaves the scene meanwhile.
+struct Table {
+  ScoreBoard* board = nullptr;
+  GameController* engine = nullptr;
+  LoadCards* dealer = nullptr;
+  PlayerScript* human = nullptr;
+  std::array<BotAI*, 3> bots{};
+  UIScript* ui = nullptr;
+
+  bool Whole() const {
+    return board && engine && dealer && human && bots[0] && bots[1] && bots[2] && ui;
+  }
+};
+
+template <class T>
+T* ComponentOn(const Scene& scene, std::string_view name) {
+  GameObject* object = scene.FindAny(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+Table FindTable(const Scene& scene) {
+  Table t;
+  t.board = ComponentOn<ScoreBoard>(scene, names::GameManager);
+  t.ui = ComponentOn<UIScript>(scene, names::GameManager);
+  t.engine = ComponentOn<GameController>(scene, names::SceneManager);
+  t.dealer = ComponentOn<LoadCards>(scene, names::SceneManager);
+  t.human = ComponentOn<PlayerScript>(scene, seats::Player);
+  for (std::size_t i = 0; i < t.bots.size(); ++i) t.bots[i] = ComponentOn<BotAI>(scene, seats::BySeatNumber[i + 1]);
+  return t;
+}
+
+std::vector<std::string> CardNames(const std::vector<ObjectRef>& hand) {
+  std::vector<std::string> names;
+  for (const ObjectRef& card : hand) {
+    if (card) names.push_back(card->Name());
+  }
+  return names;
+}
+
+void ShowBid(const ObjectRef& display, const saves::SeatRound& seat) {
+  GameObject* shown = display.Get();
+  if (!shown) return;
+  shown->SetActive(true);
+  const std::array<int, 2> values{seat.bid, seat.won};
+  for (int child = 0; child < 2 && child < shown->ChildCount(); ++child) {
+    if (auto* text = shown->Child(child).GetComponent<Text>()) text->text = std::to_string(values[child]);
+  }
+}
+
+// The backs a seat has lost by the time it holds this many cards.
+void DropBacks(BotAI& bot, int held) {
+  auto* backs = bot.Object().GetComponent<CardsAnim>();
+  if (!backs) return;
+  for (auto [gone, below] : {std::pair{&backs->Back1, 3}, std::pair{&backs->Back3, 2}}) {
+    if (held < below && *gone) (*gone)->Destroy();
+  }
+}
+
+}  // namespace
+
+MatchKeeper::MatchKeeper(std::unique_ptr<SaveSlot> slot) : slot_(std::move(slot)) { Load(); }
+
+std::string MatchKeeper::SavePathFor(const std::string& prefsPath) { return prefsPath + ".match"; }
+
+void MatchKeeper::AddExtra(std::string key, std::function<std::string()> state) {
+  extras_.emplace_back(std::move(key), std::move(state));
+}
+
+void MatchKeeper::Load() {
+  if (!slot_) return;
+  const std::optional<std::string> text = slot_->Read();
+  if (!text) return;
+  saves::SaveParse parsed = saves::ParseSave(*text);
+  if (parsed.save && !SeededRandom().Restore(parsed.save->random)) {
+    parsed.error = "the random generator's state is damaged";
+    parsed.save.reset();
+  }
+  if (!parsed.save) {
+    slot_->MoveAside(parsed.error);
+    return;
+  }
+  pending_ = std::move(parsed.save);
+}
+
+void MatchKeeper::Wire(Scene& scene) {
+  scene_ = &scene;
+  resuming_.reset();
+  const Table t = FindTable(scene);
+  if (!t.Whole()) return;
+  t.board->keep.FreshMatch = [this] { Forget(); };
+  t.board->keep.Resume = [this] { return Resume(); };
+  t.board->keep.RoundDealt = [this] { Save(); };
+  t.board->keep.Counts = [this](std::string_view key) { return Counts(key); };
+  t.board->keep.MatchEnded = [this] { Forget(); };
+  t.ui->MatchLeft = [this] { Forget(); };
+  t.engine->safePoints.TrickGathered = [this] { Save(); };
+  t.human->HandSorted = [this] { HandsSorted(); };
+  ShowResumeButton(pending_.has_value());
+}
+
+void MatchKeeper::ShowResumeButton(bool shown) {
+  GameObject* resume = scene_->FindAny(names::ResumeMatch);
+  GameObject* play = scene_->FindAny(names::SinglePlayer);
+  if (!resume || !play) return;
+  resume->SetActive(shown);
+  if (auto* rect = play->GetComponent<UiRect>()) rect->anchoredPosition = shown ? PlayBeside : PlayAlone;
+}
+
+std::optional<std::string> MatchKeeper::Resume() {
+  const Table t = FindTable(*scene_);
+  if (!pending_ || !t.Whole()) return std::nullopt;
+  const saves::MatchSave& save = *pending_;
+  Services& device = scene_->Device();
+  device.random->Restore(save.random);
+  if (device.prefs->GetInt(prefs::LastMatchPlayer) != save.firstLeader) {
+    device.prefs->SetInt(prefs::LastMatchPlayer, save.firstLeader);
+  }
+  if (save.online) t.ui->ResumedNames.assign(save.names.begin() + 1, save.names.end());
+  t.dealer->PresetHands.assign(save.hands.begin(), save.hands.end());
+  t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0};
+  t.board->RestoreRounds(save.scored);
+  baseline_ = save.counters;
+  resuming_ = std::move(pending_);
+  pending_.reset();
+  return std::string(resuming_->online ? names::MultiPlayer : names::SinglePlayer);
+}
+
+// The seats take up their hands at the start of every round, resumed or not;
+// a resumed round's bids and tricks are theirs again only then.
+void MatchKeeper::HandsSorted() {
+  if (!resuming_) return Save();
+  const saves::MatchSave save = std::move(*resuming_);
+  resuming_.reset();
+  if (save.tricks > 0) ApplySeats(save);
+}
+
+void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
+  const Table t = FindTable(*scene_);
+  if (!t.Whole()) return;
+  t.human->IsBidDone = true;
+  t.human->BidMade = save.current[0].bid;
+  t.human->WinCount = save.current[0].won;
+  ShowBid(t.human->BidText, save.current[0]);
+  for (std::size_t i = 0; i < t.bots.size(); ++i) {
+    BotAI& bot = *t.bots[i];
+    bot.IsBetSet = true;
+    bot.BidMade = save.current[i + 1].bid;
+    bot.WinCount = save.current[i + 1].won;
+    ShowBid(bot.BidText, save.current[i + 1]);
+    DropBacks(bot, saves::kTricks - save.tricks);
+  }
+}
+
+void MatchKeeper::Save() {
+  if (!slot_ || !scene_ || !FindTable(*scene_).Whole()) return;
+  saves::MatchSave save = Capture();
+  baseline_ = save.counters;
+  for (const auto& [key, state] : extras_) save.extras.emplace_back(key, state());
+  slot_->Write(saves::FormatSave(save));
+  ++savesWritten_;
+}
+
+saves::MatchSave MatchKeeper::Capture() const {
+  const Table t = FindTable(*scene_);
+  const PreferenceStore& store = *scene_->Device().prefs;
+  saves::MatchSave save;
+  save.online = t.board->PlayModeName != names::SinglePlayer;
+  for (std::size_t seat = 0; seat < 4; ++seat) {
+    const Text* name = seat < t.board->SheetNames.size() ? t.board->SheetNames[seat].Get() : nullptr;
+    save.names[seat] = name && !name->text.empty() ? name->text : std::string(seats::BySeatNumber[seat]);
+  }
+  save.firstLeader = store.GetInt(prefs::LastMatchPlayer);
+  save.round = t.board->MatchesPlayed + 1;
+  save.tricks = t.engine->RoundPlayed;
+  save.leader = t.engine->TurnValue;
+  save.tally = {t.engine->H_turn, t.engine->C_turn, t.engine->D_turn};
+  for (std::size_t i = 0; i < RecordKeys.size(); ++i) save.counters[i] = prefs::Counter(store, RecordKeys[i]);
+  for (std::size_t round = 0; round < t.board->PlayerScore.size(); ++round) {
+    save.scored.push_back({t.board->PlayerScore[round], t.board->Bot1Score.at(round), t.board->Bot2Score.at(round),
+                           t.board->Bot3Score.at(round)});
+  }
+  save.current[0] = {t.human->BidMade, t.human->WinCount};
+  save.hands[0] = CardNames(t.human->CardsInDeck);
+  for (std::size_t i = 0; i < t.bots.size(); ++i) {
+    save.current[i + 1] = {t.bots[i]->BidMade, t.bots[i]->WinCount};
+    save.hands[i + 1] = CardNames(t.bots[i]->CardsInDeck);
+  }
+  // Between the sheet and the sort the new hands are the seats' children, not yet taken up.
+  if (save.hands[0].empty()) {
+    save.hands = {};
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+      const GameObject* holder = scene_->FindAny(seats::BySeatNumber[seat]);
+      for (int i = 0; holder && i < holder->ChildCount(); ++i) {
+        if (cards::IsCardName(holder->Child(i).Name())) save.hands[seat].push_back(holder->Child(i).Name());
+      }
+    }
+  }
+  save.random = scene_->Device().random->State();
+  return save;
+}
+
+// A round counted under a key before the program stopped has raised that
+// key's pair (won or lost) since the save the round was resumed from.
+bool MatchKeeper::Counts(std::string_view key) const {
+  if (!baseline_) return true;
+  const std::size_t first = key == prefs::RoundsWon || key == prefs::RoundsLose ? 0 : 2;
+  const PreferenceStore& store = *scene_->Device().prefs;
+  const int now = prefs::Counter(store, RecordKeys[first]) + prefs::Counter(store, RecordKeys[first + 1]);
+  return now <= (*baseline_)[first] + (*baseline_)[first + 1];
+}
+
+void MatchKeeper::Forget() {
+  pending_.reset();
+  resuming_.reset();
+  baseline_.reset();
+  if (slot_) slot_->Remove();
+}
+
+}  // namespace tt
