@@ -7,6 +7,7 @@
 #include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
 #include "platform/SeededRandom.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/UiRect.h"
 #include "prefs/PrefKeys.h"
@@ -148,6 +149,7 @@ std::optional<std::string> MatchKeeper::Resume() {
   t.dealer->PresetHands.assign(save.hands.begin(), save.hands.end());
   t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0};
   t.board->RestoreRounds(save.scored);
+  if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
   baseline_ = save.counters;
   resuming_ = std::move(pending_);
   pending_.reset();
@@ -204,6 +206,7 @@ saves::MatchSave MatchKeeper::Capture() const {
   save.leader = t.engine->TurnValue;
   save.tally = {t.engine->H_turn, t.engine->C_turn, t.engine->D_turn};
   for (std::size_t i = 0; i < RecordKeys.size(); ++i) save.counters[i] = prefs::Counter(store, RecordKeys[i]);
+  if (const Slider* slider = t.ui->BidSlider.Get()) save.slider = slider->Value();
   for (std::size_t round = 0; round < t.board->PlayerScore.size(); ++round) {
     save.scored.push_back({t.board->PlayerScore[round], t.board->Bot1Score.at(round), t.board->Bot2Score.at(round),
                            t.board->Bot3Score.at(round)});

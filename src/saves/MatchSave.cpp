@@ -82,19 +82,17 @@ void ReadNumbers(Reader& in, std::string_view tag, std::span<int> into) {
   for (std::size_t i = 0; i < fields.size(); ++i) into[i] = in.Number(fields[i]);
 }
 
-// The shortest text that reads back as the same float, so a score survives exactly.
-std::string ScoreText(float score) {
+// The shortest text that reads back as the same float, so a value survives exactly.
+std::string FloatText(float score) {
   char buffer[32];
   const auto result = ToChars(buffer, buffer + sizeof buffer, score);
   return std::string(buffer, result.ptr);
 }
 
-float ReadScore(Reader& in, std::string_view field) {
+float ReadFloat(Reader& in, std::string_view field) {
   float score = 0;
   const auto [end, error] = FromChars(field.data(), field.data() + field.size(), score);
-  if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
-    in.Fail("a score that is not a number");
-  }
+  if (field.empty() || error != std::errc() || end != field.data() + field.size()) in.Fail("not a number");
   return score;
 }
 
@@ -114,12 +112,14 @@ void ReadBody(Reader& in, MatchSave& save) {
   ReadNumbers(in, "leader", {&save.leader, 1});
   ReadNumbers(in, "tally", save.tally);
   ReadNumbers(in, "counters", save.counters);
+  const std::vector<std::string_view> slider = in.Take("slider", 1);
+  if (!slider.empty()) save.slider = ReadFloat(in, slider[0]);
   while (!in.Failed() && in.PeekTag() == "scored") {
     const std::vector<std::string_view> fields = in.Take("scored", 5);
     if (fields.empty()) return;
     if (in.Number(fields[0]) != static_cast<int>(save.scored.size()) + 1) in.Fail("scored rounds out of order");
     std::array<float, 4> scores{};
-    for (std::size_t seat = 0; seat < 4; ++seat) scores[seat] = ReadScore(in, fields[seat + 1]);
+    for (std::size_t seat = 0; seat < 4; ++seat) scores[seat] = ReadFloat(in, fields[seat + 1]);
     save.scored.push_back(scores);
   }
   if (save.tricks > 0) {
@@ -196,9 +196,10 @@ std::string FormatSave(const MatchSave& save) {
   text += Line("tally", Numbers({save.tally[0], save.tally[1], save.tally[2]}));
   const auto& c = save.counters;
   text += Line("counters", Numbers({c[0], c[1], c[2], c[3]}));
+  text += Line("slider", ' ' + FloatText(save.slider));
   for (std::size_t i = 0; i < save.scored.size(); ++i) {
     std::string scores = ' ' + std::to_string(i + 1);
-    for (const float score : save.scored[i]) scores += ' ' + ScoreText(score);
+    for (const float score : save.scored[i]) scores += ' ' + FloatText(score);
     text += Line("scored", scores);
   }
   if (save.tricks > 0) {
@@ -267,6 +268,7 @@ std::string RulesError(const MatchSave& save) {
   const int led = std::accumulate(save.tally.begin(), save.tally.end(), 0);
   const bool tallyNegative = std::any_of(save.tally.begin(), save.tally.end(), [](int n) { return n < 0; });
   if (tallyNegative || led > kTricks * (save.round - 1) + save.tricks) return "the led-suit tally is out of range";
+  if (!(save.slider >= 0 && save.slider <= kMaxBid)) return "the bid slider is out of range";
   if (std::any_of(save.counters.begin(), save.counters.end(), [](int n) { return n < 0; })) {
     return "a record counter below nought";
   }

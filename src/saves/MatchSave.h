@@ -14,6 +14,7 @@
 //   leader <seat number that leads next>
 //   tally <hearts> <clubs> <diamonds>
 //   counters <rounds won> <rounds lost> <matches won> <matches lost>
+//   slider <value>                  where the bid slider stands
 //   scored <round> <score> x4       one line per earlier round
 //   bids <bid> x4                   this round's, once a trick is gathered
 //   won <tricks> x4
@@ -58,6 +59,8 @@ struct MatchSave {
   // The lifetime record as the store held it when the save was written:
   // rounds won, rounds lost, matches won, matches lost.
   std::array<int, 4> counters{};
+  // The bid slider keeps its place from one round to the next.
+  float slider = 0;
   // Each seat's score in rounds 1 to round - 1, as the sheet holds it.
   std::vector<std::array<float, 4>> scored;
   // This round's bids and tricks won; all nought while tricks is 0.
