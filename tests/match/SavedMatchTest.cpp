@@ -1,0 +1,122 @@
+// A saved match that does not fit the rules, is cut off, damaged or from
+// another version is moved aside with one message, and the menu starts a
+// fresh match as usual: nothing crashes, nothing hangs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/MatchKeeper.h"
+#include "app/MatchRunner.h"
+#include "platform/RecordingLog.h"
+#include "platform/TempDirectory.h"
+#include "saves/MatchSave.h"
+
+namespace tt {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+// The first match of seed 9, stopped after its 20th save (round 2, trick 6).
+std::string ValidSave(const TempDirectory& dir) {
+  MatchRunOptions options;
+  options.seed = 9;
+  options.prefsPath = dir / "prefs";
+  options.stopAfterSave = 20;
+  std::ostringstream err;
+  EXPECT_EQ(RunMatches(options, err), 0) << err.str();
+  return ReadBytes(MatchKeeper::SavePathFor(dir / "prefs"));
+}
+
+std::string Replace(std::string text, const std::string& pattern, const std::string& with) {
+  return std::regex_replace(text, std::regex(pattern), with, std::regex_constants::format_first_only);
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(SavedMatch, ReadsBackAsWritten) {
+  const TempDirectory dir;
+  const std::string text = ValidSave(dir);
+  const saves::SaveParse parsed = saves::ParseSave(text);
+  ASSERT_TRUE(parsed.save) << parsed.error;
+  EXPECT_EQ(parsed.save->round, 2);
+  EXPECT_EQ(saves::FormatSave(*parsed.save), text);
+}
+
+struct Damage {
+  const char* name;
+  std::function<std::string(const std::string&)> make;
+  const char* reason;
+};
+
+TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlayed) {
+  const TempDirectory source;
+  const std::string valid = ValidSave(source);
+  const std::vector<Damage> cases{
+      {"an older version", [](const std::string& s) { return Replace(s, "^tricktable-match 1", "tricktable-match 0"); },
+       "another version"},
+      {"not a save at all", [](const std::string&) { return std::string("\x01\xff garbage\n", 11); }, "not a saved match"},
+      {"an empty file", [](const std::string&) { return std::string(); }, "cut off"},
+      {"cut off", [](const std::string& s) { return s.substr(0, s.size() / 2); }, ""},
+      {"a card twice", [](const std::string& s) { return Replace(s, "(hand 0 )(\\S+)(.*\nhand 1 )\\S+", "$1$2$3$2"); },
+       "held twice"},
+      {"thirteen cards that are not a hand", [](const std::string& s) { return Replace(s, "(hand 2 )\\S+", "$1ZZ"); },
+       "is not a card"},
+      {"a hand one card short", [](const std::string& s) { return Replace(s, "(hand 3 )\\S+ ", "$1"); }, "a hand of"},
+      {"a round out of range", [](const std::string& s) { return Replace(s, "\nround 2\n", "\nround 9\n"); },
+       "out of range"},
+      {"tricks that do not add up", [](const std::string& s) { return Replace(s, "\nwon (\\d+)", "\nwon 9$1"); },
+       ""},
+      {"a damaged generator", [](const std::string& s) { return Replace(s, "\nrandom \\S+", "\nrandom 12"); },
+       "random generator"},
+      {"a wrong closing count", [](const std::string& s) { return Replace(s, "\nend \\d+", "\nend 3"); },
+       "closing line"},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDirectory dir;
+    std::filesystem::copy_file(source / "prefs", dir / "prefs");
+    const std::string damaged = c.make(valid);
+    ASSERT_NE(damaged, valid);
+    const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+    WriteBytes(savePath, damaged);
+
+    MatchRunOptions options;
+    options.seed = 4;
+    options.prefsPath = dir / "prefs";
+    options.recordPath = dir / "record";
+    RecordingLog log;
+    options.log = &log;
+    std::ostringstream err;
+    ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+    std::string said;
+    for (const std::string& line : log.Lines()) {
+      if (line.find("cannot be resumed") != std::string::npos) said += line + "\n";
+    }
+    EXPECT_EQ(Count(said, "\n"), 1) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    // The fresh match has all five rounds in its record.
+    EXPECT_EQ(Count(ReadBytes(dir / "record"), "\"round\":"), 5);
+    EXPECT_FALSE(std::filesystem::exists(savePath));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      if (entry.path().filename().string().starts_with("prefs.match.damaged-")) {
+        ++kept;
+        EXPECT_EQ(ReadBytes(entry.path().string()), damaged);
+      }
+    }
+    EXPECT_EQ(kept, 1) << "the damaged save is kept once, beside the store";
+  }
+}
+
+}  // namespace
+}  // namespace tt
