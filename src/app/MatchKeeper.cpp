@@ -126,6 +126,10 @@ void MatchKeeper::Wire(Scene& scene) {
   t.engine->safePoints.TrickGathered = [this] { Save(); };
   t.human->HandSorted = [this] { HandsSorted(); };
   ShowResumeButton(pending_.has_value());
+  if (pending_) {
+    scene.Device().log->Write("A saved match waits on the menu: round " + std::to_string(pending_->round) + ", " +
+                              std::to_string(pending_->tricks) + " tricks gathered");
+  }
 }
 
 void MatchKeeper::ShowResumeButton(bool shown) {
@@ -163,6 +167,12 @@ void MatchKeeper::HandsSorted() {
   const saves::MatchSave save = std::move(*resuming_);
   resuming_.reset();
   if (save.tricks > 0) ApplySeats(save);
+  const Table t = FindTable(*scene_);
+  std::string hand;
+  if (t.human) {
+    for (const std::string& card : CardNames(t.human->CardsInDeck)) hand += ' ' + card;
+  }
+  scene_->Device().log->Write("Resumed the saved match at round " + std::to_string(save.round) + "; your hand:" + hand);
 }
 
 void MatchKeeper::ApplySeats(const saves::MatchSave& save) {

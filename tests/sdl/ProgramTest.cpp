@@ -119,6 +119,42 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
   EXPECT_NE(match.find("\"round\":5"), std::string::npos) << "five rounds were played";
 }
 
+// The window closed in the middle of a round leaves the match saved; the next
+// start offers it on the menu, and resuming it deals the player the very hand
+// the window was closed on.
+TEST(Program, AMatchQuitMidRoundIsResumedWithTheSameHandUnderXvfb) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the window match is skipped";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a paced match in the sanitizer build is too slow to reach its first trick in time";
+#endif
+  testing::TempDirectory dir;
+  const auto window = [&dir](int seconds, const std::string& log) {
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_AUDIODRIVER=dummy "
+                                "ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM " +
+                                std::to_string(seconds) + " " TT_TRICKTABLE_BIN
+                                " --autoplay --paced --seed 3 --window 1280x720 --prefs " +
+                                (dir / "prefs") + " --log " + (dir / log) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    if (pipe) pclose(pipe);
+    return output;
+  };
+  const std::string first = window(24, "first.log");
+  EXPECT_NE(first.find("the window was closed"), std::string::npos) << first;
+  const std::string save = testing::ReadBytes((dir / "prefs") + ".match");
+  ASSERT_NE(save.find("\nround 1\n"), std::string::npos) << "no match saved mid-round: " << first;
+  const std::size_t handAt = save.find("\nhand 0 ") + 8;
+  const std::string hand = save.substr(handAt, save.find('\n', handAt) - handAt);
+
+  window(8, "second.log");
+  const std::string log = testing::ReadBytes(dir / "second.log");
+  EXPECT_NE(log.find("A saved match waits on the menu: round 1"), std::string::npos) << log;
+  EXPECT_NE(log.find("Resumed the saved match at round 1; your hand: " + hand + "\n"), std::string::npos)
+      << "expected the hand " << hand << "\n" << log;
+}
+
 TEST(Program, BadFlagIsNamedAndFails) {
   const Finished run = RunProgram("", "--window huge");
   EXPECT_EQ(run.exitCode, 2);
