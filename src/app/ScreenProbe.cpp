@@ -27,7 +27,7 @@ constexpr float kLiftTo = -2.4f;
 const std::string_view kControls[] = {
     names::SinglePlayer, names::NameField,  names::NameOK, names::BidSlider, table::BidConfirm, names::ScoreOK,
     names::AdvertClose,  "SettingsButton", "MusicButton", "SoundButton",    "BackButton",      "ExitCancel",
-    "LeaveCancel",
+    "LeaveCancel",       names::ResumeMatch,
 };
 
 template <class T>
@@ -74,6 +74,14 @@ void State(Scene& scene, std::ostream& out) {
   const GameObject* sheet = board ? board->ScoreCardPanel.Get() : nullptr;
   out << "\"sheet\":" << (sheet && sheet->ActiveInHierarchy() && !board->JustShowingScores ? "true" : "false");
   out << ",\"rounds\":" << (board ? board->MatchesPlayed : 0);
+  out << ",\"hand\":[";
+  if (const auto* human = Component<PlayerScript>(scene, seats::Player)) {
+    for (std::size_t i = 0; i < human->CardsInDeck.size(); ++i) {
+      const ObjectRef& card = human->CardsInDeck[i];
+      out << (i ? "," : "") << '"' << (card ? card->Name() : std::string()) << '"';
+    }
+  }
+  out << ']';
   if (const auto* slider = Component<Slider>(scene, names::BidSlider)) {
     out << ",\"slider\":[" << slider->minValue << ',' << slider->maxValue << ',' << slider->Value() << ']';
   }

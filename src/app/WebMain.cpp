@@ -17,12 +17,14 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/MatchKeeper.h"
 #include "app/ScreenProbe.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "platform/Application.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/QuitFlag.h"
+#include "platform/SaveSlot.h"
 #include "platform/SeededRandom.h"
 #include "platform/StreamLog.h"
 #include "platform/sdl/SdlBackend.h"
@@ -51,6 +53,7 @@ struct WebServices {
                               : std::make_unique<tt::StreamLog>(stderr)),
         prefs(c.autoplay ? std::unique_ptr<tt::PreferenceStore>(std::make_unique<tt::MemoryPreferenceStore>())
                          : std::make_unique<tt::WebPreferenceStore>("/preferences", *log)),
+        keeper(KeptMatch(dynamic_cast<tt::WebPreferenceStore*>(prefs.get()), *log)),
         random(c.seed),
         share(clipboard),
         ads(std::move(clock)) {
@@ -61,8 +64,18 @@ struct WebServices {
     return {prefs.get(), &random, log.get(), &network, &quit, &web, &share, &ads, nullptr};
   }
 
+  // The match in progress lives in local storage beside the store, copied there
+  // after every change as the store's own file is.
+  static std::unique_ptr<tt::SaveSlot> KeptMatch(tt::WebPreferenceStore* store, tt::DiagnosticLog& log) {
+    if (!store) return nullptr;
+    auto slot = std::make_unique<tt::SaveSlot>(tt::MatchKeeper::SavePathFor(store->Path()), log);
+    slot->changed = [store] { store->Mirror(); };
+    return slot;
+  }
+
   std::unique_ptr<tt::DiagnosticLog> log;
   std::unique_ptr<tt::PreferenceStore> prefs;
+  tt::MatchKeeper keeper;
   tt::SeededRandom random;
   tt::WebNetwork network;
   tt::QuitFlag quit;
@@ -200,11 +213,13 @@ int Start(const std::vector<std::string>& arguments) {
     tt::WebPage::Tell("failed", e.what());
     return 1;
   }
-  game->app = std::make_unique<tt::Application>(*game->backend, game->services->All(), tt::BuildGameScene);
+  game->app = std::make_unique<tt::Application>(*game->backend, game->services->All(),
+                                                tt::GameSceneKeptBy(game->services->keeper));
   if (c.autoplay) {
     const std::uint64_t seed = c.seed ? *c.seed : game->services->random.Seed();
     game->session = std::make_unique<tt::AutoplaySession>(game->app->GetScene(), *game->backend, seed, c.matches,
                                                           std::cerr, &game->record);
+    game->session->KeepWith(game->services->keeper);
   }
   // The browser's own frame rate; the loop outlives main.
   emscripten_set_main_loop(Frame, 0, false);

@@ -69,6 +69,29 @@ async function tapControl(page, name, seconds = 20) {
   await tap(page, centre(screen.controls[name]));
 }
 
+// One touch of a player who takes whatever the table offers: closes an
+// advert, bids two, plays the first card it may. Which one it was, if any.
+async function playOnce(page, s) {
+  if (s.controls.AdvertClose) {
+    await tap(page, centre(s.controls.AdvertClose));
+    return "advert";
+  }
+  if (s.controls.BidSlider && s.controls.BidConfirm && s.slider) {
+    const [x, y, w, h] = s.controls.BidSlider;
+    const [low, high] = s.slider;
+    const at = (v) => ({x: x + (w * (v - low)) / (high - low), y: y + h / 2});
+    await drag(page, at(s.slider[2]), at(Math.min(high, low + 2.25)));
+    await tap(page, centre(s.controls.BidConfirm));
+    return "bid";
+  }
+  if (s.cards.length > 0) {
+    const [fx, fy, tx, ty] = s.cards[0];
+    await drag(page, {x: fx, y: fy}, {x: tx, y: ty});
+    return "card";
+  }
+  return null;
+}
+
 const stored = (page) => page.evaluate((key) => localStorage.getItem(key), kPrefs);
 
 // A picture of the page as the phone shows it, summarised in the page itself.
@@ -172,24 +195,12 @@ const tests = {
     let bids = 0, cards = 0;
     await waitFor("the score sheet", async () => {
       const s = await probe(page);
-      if (s.controls.AdvertClose) {
-        await tap(page, centre(s.controls.AdvertClose));
-      } else if (s.sheet) {
-        return true;
-      } else if (s.controls.BidSlider && s.controls.BidConfirm && s.slider) {
-        const [x, y, w, h] = s.controls.BidSlider;
-        const [low, high] = s.slider;
-        const at = (v) => ({x: x + (w * (v - low)) / (high - low), y: y + h / 2});
-        await drag(page, at(s.slider[2]), at(Math.min(high, low + 2.25)));
-        await tap(page, centre(s.controls.BidConfirm));
-        bids++;
-      } else if (s.cards.length > 0) {
-        // The README's picture of the table in a phone's browser, mid-round.
-        if (cards === 3) await page.screenshot({path: path.join(showcase, "web-table.png")});
-        const [fx, fy, tx, ty] = s.cards[0];
-        await drag(page, {x: fx, y: fy}, {x: tx, y: ty});
-        cards++;
-      }
+      if (s.sheet && !s.controls.AdvertClose) return true;
+      // The README's picture of the table in a phone's browser, mid-round.
+      if (cards === 3 && s.cards.length > 0) await page.screenshot({path: path.join(showcase, "web-table.png")});
+      const done = await playOnce(page, s);
+      if (done === "bid") bids++;
+      if (done === "card") cards++;
       return false;
     }, 180);
     assert(bids >= 1 && cards >= 10, `a bid and the hand by touch (bids ${bids}, cards ${cards})`);
@@ -223,6 +234,34 @@ const tests = {
     await tapControl(page, "SinglePlayer");
     await waitFor("the table", async () => (await probe(page)).controls.BackButton);
     assert(!(await probe(page)).controls.NameField, "the name is asked again after a reload");
+    await page.close();
+  },
+
+  // A phone closes a tab in the background whenever it likes: the match
+  // comes back on the menu, with the same hand.
+  async aReloadMidMatchOffersItToResumeWithTheSameHand({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    await page.evaluate((key) => localStorage.setItem(key, "tricktable-preferences 1\nstr UserName Ben\nend 1\n"), kPrefs);
+    await load(page, address);
+    await tapControl(page, "SinglePlayer");
+    const saved = () => page.evaluate((key) => localStorage.getItem(key), kPrefs + ".match");
+    await waitFor("a trick gathered and saved", async () => {
+      const save = await saved();
+      if (save && /\ntricks [1-9]/.test(save)) return true;
+      await playOnce(page, await probe(page));
+      return false;
+    }, 120);
+    const save = await saved();
+    const hand = save.match(/\nhand 0 (.*)\n/)[1].split(" ");
+    await load(page, address);
+    await tapControl(page, "ResumeMatch");
+    const shown = await waitFor("the hand dealt again", async () => {
+      const s = await probe(page);
+      return s.hand.length > 0 ? s.hand : null;
+    });
+    assert.deepStrictEqual(shown, hand, "the resumed hand differs from the saved one");
+    assert(!(await probe(page)).controls.NameField, "the name is asked again on resuming");
     await page.close();
   },
 

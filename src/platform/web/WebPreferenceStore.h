@@ -25,10 +25,14 @@ class WebPreferenceStore : public PreferenceStore {
   std::string GetString(std::string_view key) const override { return file_.GetString(key); }
   void SetString(std::string_view key, std::string_view value) override;
 
+  const std::string& Path() const { return file_.Path(); }
+  // Copies every file of the folder into local storage: the store's, and any
+  // other file the game keeps beside it.
+  void Mirror();
+
  private:
   // Writes the stored files into folder and returns the store's path there.
   static std::string Restore(const std::string& folder);
-  void Mirror();
 
   std::string folder_;
   DiagnosticLog& log_;
