@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/MatchKeeper.h"
 #include "platform/FileIdentity.h"
 #include "platform/compat/CharConv.h"
 
@@ -161,8 +162,11 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
 
 std::optional<std::string> SharedFileError(const CommandLine& c, const std::string& prefsPath) {
   const std::string prefsFlag = c.prefsPath.empty() ? "the preference store" : "--prefs";
+  // A match in progress is saved beside the store, and no other file may be written there either.
+  const std::string savePath = prefsPath.empty() ? std::string() : MatchKeeper::SavePathFor(prefsPath);
   const std::vector<std::pair<std::string, std::string>> files{
-      {prefsFlag, prefsPath}, {"--record", c.recordPath}, {"--log", c.logPath}, {"--screenshot", c.screenshotPath}};
+      {prefsFlag, prefsPath},         {"the saved match", savePath},       {"--record", c.recordPath},
+      {"--log", c.logPath},           {"--screenshot", c.screenshotPath}};
   std::vector<std::string> identities;
   for (const auto& [flag, path] : files) identities.push_back(path.empty() || path == "-" ? "" : FileIdentity(path));
   for (std::size_t a = 0; a < files.size(); ++a) {

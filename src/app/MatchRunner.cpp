@@ -74,6 +74,10 @@ std::string Reason() { return errno ? std::strerror(errno) : "an unknown error";
 int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   const std::uint64_t seed = options.seed ? *options.seed : SeededRandom().Seed();
   if (!options.seed) err << "seed " << seed << "\n";
+  if (options.stopAfterSave && !options.prefsPath) {
+    err << "tricktable: stopping after a save needs a preference file, beside which the match is saved\n";
+    return RunBadArguments;
+  }
   std::ofstream file;
   std::ostream* record = OpenRecord(options, file);
   if (options.recordPath && !record) {
@@ -82,8 +86,9 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   }
 
   RunDevices devices(options, seed);
-  MatchKeeper keeper(devices.file ? std::make_unique<SaveSlot>(MatchKeeper::SavePathFor(devices.file->Path()), devices.log)
-                                  : nullptr);
+  MatchKeeper keeper(devices.file && devices.file->KeepsAFile()
+                         ? std::make_unique<SaveSlot>(MatchKeeper::SavePathFor(devices.file->Path()), devices.log)
+                         : nullptr);
   HeadlessBackend backend(options.framesPerSecond, options.screen);
   devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });
   Application app(backend, devices.Get(), GameSceneKeptBy(keeper));

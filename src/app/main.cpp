@@ -238,8 +238,9 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
     SayNoDisplay(e.what());
     return 3;
   }
-  tt::MatchKeeper keeper(std::make_unique<tt::SaveSlot>(tt::MatchKeeper::SavePathFor(services.prefs.Path()),
-                                                        *services.log));
+  tt::MatchKeeper keeper(services.prefs.KeepsAFile() ? std::make_unique<tt::SaveSlot>(
+                                                           tt::MatchKeeper::SavePathFor(services.prefs.Path()), *services.log)
+                                                     : nullptr);
   tt::Application app(*backend, services.All(), tt::GameSceneKeptBy(keeper));
   const int autoplayResult = c.autoplay ? RunAutoplayInWindow(c, app, *backend, services, keeper) : 0;
   if (!c.autoplay) backend->Run(app);

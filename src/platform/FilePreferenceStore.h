@@ -26,6 +26,9 @@ class FilePreferenceStore : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
 
   const std::string& Path() const { return path_; }
+  // False when the path is left alone (not a regular file, or unreadable) and
+  // the settings live in memory only; nothing else belongs beside it then.
+  bool KeepsAFile() const { return usable_; }
   // True while the values in memory are newer than the file: a save failed,
   // or the path is left alone and something changed.
   bool LastWriteFailed() const { return lastWriteFailed_; }

@@ -98,6 +98,8 @@ TEST(CommandLine, TwoFlagsNamingOneFileAreRefused) {
       {{"--screenshot", dir / "a.png", "--log", (dir / "sub") + "/../a.png"}, "", "--screenshot"},
       {{"--record", dir / "r.jsonl", "--log", dir / "l.txt"}, prefs, ""},
       {{"--record", "-", "--log", "-"}, prefs, ""},
+      // The match in progress is saved beside the store.
+      {{"--log", prefs + ".match"}, prefs, "--log"},
   };
   for (const Case& c : cases) {
     const CommandLine parsed = Parsed(c.arguments);
