@@ -77,13 +77,16 @@ void ShowBid(const ObjectRef& display, const saves::SeatRound& seat) {
   }
 }
 
-// The backs a seat has lost by the time it holds this many cards.
-void DropBacks(BotAI& bot, int held) {
+// The seat's backs as its bid left them: those it has lost by the time it
+// holds this many cards gone, the rest gathered at the seat rather than left
+// where the deal made them, over the table.
+void SetBacks(BotAI& bot, int held) {
   auto* backs = bot.Object().GetComponent<CardsAnim>();
   if (!backs) return;
   for (auto [gone, below] : {std::pair{&backs->Back1, 3}, std::pair{&backs->Back3, 2}}) {
     if (held < below && *gone) (*gone)->Destroy();
   }
+  backs->AnimateNow = true;
 }
 
 }  // namespace
@@ -188,7 +191,7 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
     bot.BidMade = save.current[i + 1].bid;
     bot.WinCount = save.current[i + 1].won;
     ShowBid(bot.BidText, save.current[i + 1]);
-    DropBacks(bot, saves::kTricks - save.tricks);
+    SetBacks(bot, saves::kTricks - save.tricks);
   }
 }
 
