@@ -53,14 +53,15 @@ add_dependencies(tt_page tt_web)
 # node (scripts/web.sh node-tests): the window's tests need SDL's desktop video
 # and Xvfb, the program's tests start the program, the store's tests fork a
 # writer, the desktop services' tests start a web browser, the records
-# fixture's digests are taken by sha256sum, and the number texts' tests
+# fixture's digests are taken by sha256sum, the resumed runs' tests start and
+# kill the program, and the number texts' tests
 # compare with float std::to_chars, which libc++ 13 lacks (they check the same
 # code in the desktop build).
 option(TT_WEB_TESTS "Build the unit tests for node as well" OFF)
 if(TT_WEB_TESTS)
   find_package(GTest CONFIG REQUIRED)
   file(GLOB_RECURSE TT_NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/RecordFixtureTest\\.cpp)$")
+  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|Resume)Test\\.cpp)$")
   add_executable(tt_node_tests ${TT_NODE_TEST_SOURCES})
   target_include_directories(tt_node_tests PRIVATE tests)
   target_link_libraries(tt_node_tests PRIVATE tt_app GTest::gtest GTest::gtest_main GTest::gmock)

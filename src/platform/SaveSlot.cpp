@@ -49,11 +49,10 @@ void SaveSlot::MoveAside(std::string_view why) {
   if (::rename(path_.c_str(), damaged.c_str()) == 0) {
     Report("Saved match " + path_ + " cannot be resumed (" + std::string(why) + "); moved it to " + damaged);
   } else {
-    const std::string reason = std::strerror(errno);
-    // A file that cannot be moved must not be offered again at every start.
-    ::unlink(path_.c_str());
+    // Left where it is, it is refused again at the next start, and the
+    // match's next safe point writes over it.
     Report("Saved match " + path_ + " cannot be resumed (" + std::string(why) + ") and could not be moved to " +
-           damaged + " (" + reason + ")");
+           damaged + " (" + std::strerror(errno) + ")");
   }
   Changed();
 }
