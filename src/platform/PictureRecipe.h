@@ -24,6 +24,11 @@ struct PictureRecipe {
   // Not on the first screen (the cards, while the menu shows): painted a few
   // at a time in the frames after the first one, so the window opens sooner.
   bool deferred = false;
+  // Designed for a screen kDesignHeight pixels tall, where it is drawn at
+  // about its painted size: a smaller screen draws it smaller, so it is
+  // painted smaller there too (and again when the window grows).
+  bool fitsScreen = false;
+  static constexpr int kDesignHeight = 1080;
 
   int PixelWidth() const { return PixelSize(width); }
   int PixelHeight() const { return PixelSize(height); }

@@ -49,16 +49,17 @@ std::vector<std::uint32_t> Raster::ToStraightArgb() const {
 }
 
 void Raster::BleedInto(std::vector<std::uint32_t>& argb) const {
-  const std::vector<std::uint32_t> painted = argb;
+  // Only unpainted pixels change, and they stay unpainted (alpha 0), so the
+  // neighbours read here are the painted ones whatever was filled in before.
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      if (painted[static_cast<std::size_t>(y) * width_ + x] >> 24) continue;
+      if (argb[static_cast<std::size_t>(y) * width_ + x] >> 24) continue;
       std::uint32_t r = 0, g = 0, b = 0, n = 0;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-          const std::uint32_t q = painted[static_cast<std::size_t>(ny) * width_ + nx];
+          const std::uint32_t q = argb[static_cast<std::size_t>(ny) * width_ + nx];
           if (!(q >> 24)) continue;
           r += q >> 16 & 255, g += q >> 8 & 255, b += q & 255, ++n;
         }

@@ -15,6 +15,7 @@ std::vector<PictureRecipe> GamePictures() {
   for (auto* cards : {&CardFacePictures, &CardBackPictures}) {
     for (PictureRecipe& r : cards()) {
       r.deferred = true;
+      r.fitsScreen = true;
       all.push_back(std::move(r));
     }
   }

@@ -173,7 +173,8 @@ std::vector<PictureRecipe> InterfacePictures() {
       {SliderTrack.name, 64, 24, 11, PaintSliderTrack},
       {SliderKnob.name, 64, 64, 0, PaintSliderKnob},
       {TextField.name, 128, 64, 20, PaintTextField},
-      {Title.name, 1024, 256, 0, PaintTitle},
+      // The largest picture on the first screen: painted at the size the screen shows it.
+      {Title.name, 1024, 256, 0, PaintTitle, 1, false, true},
   };
 }
 

@@ -43,7 +43,9 @@ void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
     if (r.onDemand) onDemand_.insert(r.name);
   }
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!subsystem_ || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Every clip is mono and nothing is panned, so the mixer works in mono: a
+  // clip in memory takes half the bytes, and SDL spreads it over the speakers.
+  if (!subsystem_ || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
     Say(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
     return;
   }
@@ -112,23 +114,29 @@ void SdlAudio::Demand(const std::string& clip) {
   demandWaiting_.notify_all();
 }
 
-std::vector<std::uint8_t> SdlAudio::ToDevice(const std::vector<float>& mono, DeviceFormat device) {
-  std::vector<Sint16> pcm(mono.size());
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    pcm[i] = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
-  }
+// A music track is seconds of samples: the samples are turned into the
+// device's format in the one buffer, and the float ones are let go before a
+// conversion that needs more room, so a track costs little more than itself.
+std::vector<std::uint8_t> SdlAudio::ToDevice(std::vector<float> mono, DeviceFormat device) {
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, device.rate, device.format, static_cast<Uint8>(device.channels),
                         device.rate) < 0) {
     return {};
   }
-  const std::size_t inBytes = pcm.size() * sizeof(Sint16);
-  std::vector<std::uint8_t> bytes(inBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-  std::memcpy(bytes.data(), pcm.data(), inBytes);
+  const std::size_t inBytes = mono.size() * sizeof(Sint16);
+  const std::size_t room = cvt.needed ? inBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)) : inBytes;
+  std::vector<std::uint8_t> bytes(inBytes);
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    const auto sample = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
+    std::memcpy(bytes.data() + i * sizeof(Sint16), &sample, sizeof(Sint16));
+  }
+  std::vector<float>().swap(mono);
+  if (!cvt.needed) return bytes;
+  bytes.resize(room);
   cvt.buf = bytes.data();
   cvt.len = static_cast<int>(inBytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
-  bytes.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : inBytes);
+  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
   bytes.shrink_to_fit();
   return bytes;
 }

@@ -64,7 +64,7 @@ class SdlAudio : public AudioOutput {
     std::uint16_t format;
     int channels;
   };
-  static std::vector<std::uint8_t> ToDevice(const std::vector<float>& mono, DeviceFormat device);
+  static std::vector<std::uint8_t> ToDevice(std::vector<float> mono, DeviceFormat device);
   void AddClip(const std::string& name, std::vector<std::uint8_t> bytes);
   void MakeAll();
   void Make(const SoundRecipe& recipe);

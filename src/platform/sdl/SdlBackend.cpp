@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -39,6 +40,10 @@ SdlBackend::SdlSession::SdlSession() {
   // arena per painting thread, each would keep what it freed, several MB more
   // at the peak than two shared arenas.
   mallopt(M_ARENA_MAX, 2);
+  // A picture's or a sound's buffer, once let go, goes back to the system:
+  // glibc would otherwise raise this threshold to the largest block freed and
+  // keep later ones of that size in the arena after they are freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError::FromSdl("cannot start SDL");
@@ -55,8 +60,12 @@ SdlBackend::SdlBackend(SdlOptions options)
       scaled_(window_->RendererName() == "software" ? std::make_unique<SdlScaledCache>(window_->Renderer()) : nullptr),
       drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get(), scaled_ != nullptr)),
       audio_(options_.log) {
+  screenFit_ = ScreenFit(OutputSize());
   std::vector<PictureRecipe> pictures = BackendPictures();
-  for (PictureRecipe& r : options_.pictures) (r.deferred ? deferred_ : pictures).push_back(std::move(r));
+  for (PictureRecipe& r : options_.pictures) {
+    if (r.fitsScreen) screenSized_.push_back(r);
+    (r.deferred ? deferred_ : pictures).push_back(Fitted(std::move(r)));
+  }
   options_.pictures.clear();
   LoadPictures(std::move(pictures));
   audio_.Open(std::move(options_.sounds));
@@ -81,6 +90,34 @@ void SdlBackend::LoadPictures(std::vector<PictureRecipe> recipes) {
   });
 }
 
+// In sixteenths, so that a window dragged a few pixels larger paints nothing again.
+float SdlBackend::ScreenFit(ScreenSize screen) {
+  constexpr float kSteps = 16;
+  if (screen.height <= 0) return 1;
+  const float fit = std::ceil(static_cast<float>(screen.height) * kSteps / PictureRecipe::kDesignHeight) / kSteps;
+  return std::min(1.0f, fit);
+}
+
+PictureRecipe SdlBackend::Fitted(PictureRecipe recipe) const {
+  if (recipe.fitsScreen) recipe.scale *= screenFit_;
+  return recipe;
+}
+
+// A window that grew (or shrank) has its screen-sized pictures painted again
+// for its new size, a few a frame; the old ones are drawn until then.
+void SdlBackend::FitPicturesToScreen() {
+  const float fit = ScreenFit(OutputSize());
+  if (fit == screenFit_) return;
+  screenFit_ = fit;
+  deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(),
+                                 [](const PictureRecipe& r) { return r.fitsScreen; }),
+                  deferred_.end());
+  for (PictureRecipe r : screenSized_) {
+    r.deferred = true;
+    deferred_.push_back(Fitted(std::move(r)));
+  }
+}
+
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
@@ -95,6 +132,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
       window_->Watch().Measure();
+      FitPicturesToScreen();
       mustRedraw_ = true;
       break;
     default:
@@ -111,7 +149,11 @@ void SdlBackend::PaintSomeDeferred() {
   std::vector<PictureRecipe> batch(std::make_move_iterator(deferred_.begin()),
                                    std::make_move_iterator(deferred_.begin() + static_cast<std::ptrdiff_t>(count)));
   deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(count));
+  // Copies made from a picture painted again would show the old one.
+  const bool replaces = std::any_of(batch.begin(), batch.end(),
+                                    [this](const PictureRecipe& r) { return textures_->Has(r.name); });
   LoadPictures(std::move(batch));
+  if (replaces && scaled_) scaled_->Clear();
   lookAgain_ = true;
 }
 

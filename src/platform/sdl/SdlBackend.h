@@ -112,6 +112,10 @@ class SdlBackend : public Backend, public ScriptedInput {
   // The exact place of a posted touch when the event is one of ours.
   std::optional<Vec2> ScriptedPosition(const SDL_Event& event);
   void LoadPictures(std::vector<PictureRecipe> recipes);
+  // How much smaller than designed the screen-sized pictures are painted for a screen.
+  static float ScreenFit(ScreenSize screen);
+  PictureRecipe Fitted(PictureRecipe recipe) const;
+  void FitPicturesToScreen();
   void PaintSomeDeferred();
   ScreenSize OutputSize() const;
   // After frames that changed nothing, sleeps until the next input or the next
@@ -150,6 +154,9 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::string screenshotError_;
   std::string pendingSavePath_;
   std::vector<PictureRecipe> deferred_;
+  // The screen-sized recipes as designed, and the fit they were last painted at.
+  std::vector<PictureRecipe> screenSized_;
+  float screenFit_ = 1;
   Vec2 scriptedAt_;
   // Where each posted touch lies, to the fraction of a pixel: an SDL mouse
   // event holds whole points, and on a screen of several pixels a point the

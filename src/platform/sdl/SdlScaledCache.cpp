@@ -4,8 +4,13 @@
 
 namespace tt {
 
-SdlScaledCache::~SdlScaledCache() {
+SdlScaledCache::~SdlScaledCache() { Clear(); }
+
+void SdlScaledCache::Clear() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  entries_.clear();
+  wantedLastDraw_.clear();
+  bytes_ = 0;
 }
 
 SDL_Texture* SdlScaledCache::Make(int width, int height, bool opaque, const std::function<void()>& paint) {

@@ -54,6 +54,8 @@ class SdlScaledCache {
   // The copy if there is one, made or not; one there stays for this draw.
   SDL_Texture* Find(const Key& key);
   void EndDraw(std::uint64_t keepDraws = 120);
+  // Drops every copy (their pictures were painted again).
+  void Clear();
   std::size_t Count() const { return entries_.size(); }
   std::size_t Bytes() const { return bytes_; }
 

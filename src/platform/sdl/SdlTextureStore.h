@@ -33,6 +33,7 @@ class SdlTextureStore {
   bool Add(const std::string& name, int width, int height, int slice, const std::vector<std::uint32_t>& argb);
   // Null for a name never added (reported once on the log).
   const Entry* Find(std::string_view name);
+  bool Has(std::string_view name) const { return textures_.find(name) != textures_.end(); }
   std::size_t Count() const { return textures_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
