@@ -32,8 +32,9 @@ class SdlAudio : public AudioOutput {
   // before a clip is made start once it is.
   void Open(std::vector<SoundRecipe> recipes);
   // Makes the clips on one background thread, in the order they were given.
-  // Called once the first frame is up, so sound never delays it nor competes
-  // with the pictures for the processors; one clip at a time keeps memory low.
+  // Called once the first frame is up and the pictures are painted, so sound
+  // never delays it nor competes with the pictures for the processors or for
+  // memory; one clip at a time keeps memory low.
   void StartMaking();
   // Takes the clips finished in the background (without threads, makes the
   // next one here). Call once a frame.

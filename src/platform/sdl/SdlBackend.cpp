@@ -57,7 +57,10 @@ SdlBackend::SdlBackend(SdlOptions options)
       fonts_(std::make_unique<SdlFonts>()),
       textures_(std::make_unique<SdlTextureStore>(window_->Renderer(), options_.log)),
       texts_(std::make_unique<SdlTextCache>(window_->Renderer(), *fonts_)),
-      scaled_(window_->RendererName() == "software" ? std::make_unique<SdlScaledCache>(window_->Renderer()) : nullptr),
+      scaled_(window_->RendererName() == "software"
+                  ? std::make_unique<SdlScaledCache>(window_->Renderer(),
+                                                     SdlScaledCache::BudgetFor(window_->OutputSize()))
+                  : nullptr),
       drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get(), scaled_ != nullptr)),
       audio_(options_.log) {
   screenFit_ = ScreenFit(OutputSize());
@@ -82,9 +85,9 @@ std::vector<PictureRecipe> SdlBackend::BackendPictures() {
   };
 }
 
-void SdlBackend::LoadPictures(std::vector<PictureRecipe> recipes) {
+void SdlBackend::LoadPictures(std::vector<PictureRecipe> recipes, int workers) {
   SdlGlyphSource glyphs(*fonts_);
-  PictureWorkshop workshop(&glyphs);
+  PictureWorkshop workshop(&glyphs, workers);
   workshop.PaintAll(recipes, [this](const PictureRecipe& recipe, const std::vector<std::uint32_t>& argb) {
     textures_->Add(recipe.name, recipe.PixelWidth(), recipe.PixelHeight(), recipe.slice, argb);
   });
@@ -133,6 +136,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESIZED:
       window_->Watch().Measure();
       FitPicturesToScreen();
+      if (scaled_) scaled_->SetBudget(SdlScaledCache::BudgetFor(OutputSize()));
       mustRedraw_ = true;
       break;
     default:
@@ -141,10 +145,16 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
 }
 
 // A few deferred pictures a frame once the window is up, each batch painted on
-// every core while this thread waits (so the fonts are never used by two at once).
+// a few threads while this thread waits (so the fonts are never used by two at
+// once). A few at a time keep both a frame's pause and the painting's memory
+// small. The sounds are made after them, so the two never add up.
 void SdlBackend::PaintSomeDeferred() {
-  constexpr std::size_t kPerFrame = 12;
-  if (deferred_.empty() || presents_ == 0) return;
+  constexpr std::size_t kPerFrame = 4;
+  if (presents_ == 0) return;
+  if (deferred_.empty()) {
+    audio_.StartMaking();
+    return;
+  }
   const std::size_t count = std::min(kPerFrame, deferred_.size());
   std::vector<PictureRecipe> batch(std::make_move_iterator(deferred_.begin()),
                                    std::make_move_iterator(deferred_.begin() + static_cast<std::ptrdiff_t>(count)));
@@ -152,7 +162,7 @@ void SdlBackend::PaintSomeDeferred() {
   // Copies made from a picture painted again would show the old one.
   const bool replaces = std::any_of(batch.begin(), batch.end(),
                                     [this](const PictureRecipe& r) { return textures_->Has(r.name); });
-  LoadPictures(std::move(batch));
+  LoadPictures(std::move(batch), static_cast<int>(kPerFrame));
   if (replaces && scaled_) scaled_->Clear();
   lookAgain_ = true;
 }
@@ -333,10 +343,7 @@ void SdlBackend::Draw(Scene& scene) {
   } else {
     SDL_RenderPresent(window_->Renderer());
   }
-  if (presents_++ == 0) {
-    firstPresent_ = FramePacer::Clock::now();
-    audio_.StartMaking();
-  }
+  if (presents_++ == 0) firstPresent_ = FramePacer::Clock::now();
   drewThisFrame_ = true;
 }
 

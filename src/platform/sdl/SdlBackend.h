@@ -111,7 +111,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   void PostMouse(std::uint32_t type, Vec2 pixel);
   // The exact place of a posted touch when the event is one of ours.
   std::optional<Vec2> ScriptedPosition(const SDL_Event& event);
-  void LoadPictures(std::vector<PictureRecipe> recipes);
+  // workers 0: one a core.
+  void LoadPictures(std::vector<PictureRecipe> recipes, int workers = 0);
   // How much smaller than designed the screen-sized pictures are painted for a screen.
   static float ScreenFit(ScreenSize screen);
   PictureRecipe Fitted(PictureRecipe recipe) const;

@@ -2,9 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace tt {
 
 SdlScaledCache::~SdlScaledCache() { Clear(); }
+
+std::size_t SdlScaledCache::BudgetFor(ScreenSize screen) {
+  const std::size_t bytes = static_cast<std::size_t>(std::max(screen.width, 0)) *
+                            static_cast<std::size_t>(std::max(screen.height, 0)) * 4;
+  return std::max(kLeastBudgetBytes, 2 * bytes);
+}
 
 void SdlScaledCache::Clear() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);

@@ -7,13 +7,15 @@
 // The copies together stay within a memory budget: past it, copies idle for a
 // few draws make room, least recently drawn first; when none is idle the
 // picture is drawn scaled instead (dropping copies still in use would only make
-// them again next draw). A large see-through picture (a full-screen shade) gets
-// no copy at all. Of a picture drawn larger than the screen (the felt) only the
-// part on the screen is kept.
+// them again next draw). The budget follows the screen's size. A large
+// see-through picture (a full-screen shade) gets no copy at all. Of a picture
+// drawn larger than the screen (the felt) only the part on the screen is kept.
 #include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
+
+#include "platform/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,6 +25,7 @@ namespace tt {
 class SdlScaledCache {
  public:
   static constexpr std::size_t kBudgetBytes = 32u << 20;
+  static constexpr std::size_t kLeastBudgetBytes = 4u << 20;
   static constexpr std::uint64_t kIdleDraws = 8;
   static constexpr std::size_t kLargestSeeThroughBytes = 2u << 20;
 
@@ -54,6 +57,10 @@ class SdlScaledCache {
   // The copy if there is one, made or not; one there stays for this draw.
   SDL_Texture* Find(const Key& key);
   void EndDraw(std::uint64_t keepDraws = 120);
+  // Two screens of pixels: the felt's part on the screen, and the cards,
+  // panels and turned copies of a busy table besides.
+  static std::size_t BudgetFor(ScreenSize screen);
+  void SetBudget(std::size_t bytes) { budget_ = bytes; }
   // Drops every copy (their pictures were painted again).
   void Clear();
   std::size_t Count() const { return entries_.size(); }
