@@ -10,7 +10,7 @@ endif()
 set_target_properties(tricktable PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # The static add-ons name their targets X::X-static only.
-foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
+foreach(lib SDL2_ttf SDL2_image)
   if(NOT TARGET ${lib}::${lib})
     add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
   endif()

@@ -1,4 +1,4 @@
-// Sound through SDL2_mixer on the dummy audio driver: a channel per source.
+// Sound through SDL's audio device on the dummy driver: a channel per source.
 #include <gtest/gtest.h>
 
 #include "platform/SoundSource.h"

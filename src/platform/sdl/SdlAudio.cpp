@@ -1,11 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iostream>
 
 #include "platform/compat/Threads.h"
@@ -24,11 +22,7 @@ SdlAudio::~SdlAudio() {
   }
   demandWaiting_.notify_all();
   if (maker_.joinable()) maker_.join();
-  if (open_) {
-    Mix_HaltChannel(-1);
-    for (auto& [name, clip] : clips_) Mix_FreeChunk(clip->chunk);
-    Mix_CloseAudio();
-  }
+  mixer_.Close();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -43,17 +37,12 @@ void SdlAudio::Open(std::vector<SoundRecipe> recipes) {
     if (r.onDemand) onDemand_.insert(r.name);
   }
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  // Every clip is mono and nothing is panned, so the mixer works in mono: a
-  // clip in memory takes half the bytes, and SDL spreads it over the speakers.
-  if (!subsystem_ || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
+  if (!subsystem_ || !mixer_.Open(kRate)) {
     Say(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
     return;
   }
   open_ = true;
-  Uint16 format = 0;
-  Mix_QuerySpec(&device_.rate, &format, &device_.channels);
-  device_.format = format;
-  channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannelsAtOnce)), 0);
+  channelOwners_.assign(static_cast<std::size_t>(mixer_.Grow(kChannelsAtOnce)), 0);
   recipes_ = std::move(recipes);
 }
 
@@ -100,9 +89,9 @@ void SdlAudio::MakeAll() {
 
 void SdlAudio::Make(const SoundRecipe& recipe) {
   if (!recipe.synthesise) return;
-  std::vector<std::uint8_t> bytes = ToDevice(recipe.synthesise(device_.rate), device_);
+  Clip samples = ToSamples(recipe.synthesise(kRate));
   std::lock_guard lock(madeMutex_);
-  made_.emplace_back(recipe.name, std::move(bytes));
+  made_.emplace_back(recipe.name, std::move(samples));
 }
 
 void SdlAudio::Demand(const std::string& clip) {
@@ -114,40 +103,19 @@ void SdlAudio::Demand(const std::string& clip) {
   demandWaiting_.notify_all();
 }
 
-// A music track is seconds of samples: the samples are turned into the
-// device's format in the one buffer, and the float ones are let go before a
-// conversion that needs more room, so a track costs little more than itself.
-std::vector<std::uint8_t> SdlAudio::ToDevice(std::vector<float> mono, DeviceFormat device) {
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, device.rate, device.format, static_cast<Uint8>(device.channels),
-                        device.rate) < 0) {
-    return {};
-  }
-  const std::size_t inBytes = mono.size() * sizeof(Sint16);
-  const std::size_t room = cvt.needed ? inBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)) : inBytes;
-  std::vector<std::uint8_t> bytes(inBytes);
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    const auto sample = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
-    std::memcpy(bytes.data() + i * sizeof(Sint16), &sample, sizeof(Sint16));
-  }
-  std::vector<float>().swap(mono);
-  if (!cvt.needed) return bytes;
-  bytes.resize(room);
-  cvt.buf = bytes.data();
-  cvt.len = static_cast<int>(inBytes);
-  if (SDL_ConvertAudio(&cvt) != 0) return {};
-  bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
-  bytes.shrink_to_fit();
-  return bytes;
+// A music track is seconds of samples: the float ones are let go as soon as
+// they are turned into the mixer's, so a track costs little more than itself.
+SdlAudio::Clip SdlAudio::ToSamples(std::vector<float> mono) {
+  Clip samples(mono.size());
+  std::transform(mono.begin(), mono.end(), samples.begin(), [](float s) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+  });
+  return samples;
 }
 
-void SdlAudio::AddClip(const std::string& name, std::vector<std::uint8_t> bytes) {
-  if (bytes.empty()) return;
-  auto clip = std::make_unique<Clip>();
-  clip->bytes = std::move(bytes);
-  clip->chunk = Mix_QuickLoad_RAW(clip->bytes.data(), static_cast<Uint32>(clip->bytes.size()));
-  if (!clip->chunk) return;
-  clips_[name] = std::move(clip);
+void SdlAudio::AddClip(const std::string& name, Clip samples) {
+  // A clip is made once; one playing is never replaced under the mixer.
+  if (samples.empty() || !clips_.emplace(name, std::move(samples)).second) return;
   for (const auto& [source, request] : std::map(waiting_)) {
     if (request.clip == name) Start(source, request);
   }
@@ -155,12 +123,12 @@ void SdlAudio::AddClip(const std::string& name, std::vector<std::uint8_t> bytes)
 
 void SdlAudio::Update() {
   if (making_ && !kHaveThreads) MakeNextHere();
-  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made;
+  std::vector<std::pair<std::string, Clip>> made;
   {
     std::lock_guard lock(madeMutex_);
     made.swap(made_);
   }
-  for (auto& [name, bytes] : made) AddClip(name, std::move(bytes));
+  for (auto& [name, samples] : made) AddClip(name, std::move(samples));
 }
 
 void SdlAudio::FinishBackgroundWork() {
@@ -181,11 +149,11 @@ int SdlAudio::ChannelFor(std::uint64_t source) {
   // A channel whose source fell silent is taken over before the mixer grows.
   int channel = -1;
   for (std::size_t c = 0; c < channelOwners_.size() && channel < 0; ++c) {
-    if (channelOwners_[c] == 0 || !Mix_Playing(static_cast<int>(c))) channel = static_cast<int>(c);
+    if (channelOwners_[c] == 0 || !mixer_.Playing(static_cast<int>(c))) channel = static_cast<int>(c);
   }
   if (channel < 0) {
     channel = static_cast<int>(channelOwners_.size());
-    channelOwners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(channel + kChannelsAtOnce)), 0);
+    channelOwners_.resize(static_cast<std::size_t>(mixer_.Grow(channel + kChannelsAtOnce)), 0);
   }
   if (const std::uint64_t old = channelOwners_[static_cast<std::size_t>(channel)]) channels_.erase(old);
   channelOwners_[static_cast<std::size_t>(channel)] = source;
@@ -197,9 +165,8 @@ void SdlAudio::Start(std::uint64_t source, const Request& request) {
   waiting_.erase(source);
   const auto clip = clips_.find(request.clip);
   if (clip == clips_.end()) return;
-  const int channel = ChannelFor(source);
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, clip->second->chunk, request.loop ? -1 : 0);
+  const Clip& samples = clip->second;
+  mixer_.Play(ChannelFor(source), samples.data(), samples.size(), request.loop, request.volume);
 }
 
 void SdlAudio::Play(std::uint64_t source, std::string_view, std::string_view clip, bool loop, float volume) {
@@ -209,7 +176,7 @@ void SdlAudio::Play(std::uint64_t source, std::string_view, std::string_view cli
     return;
   }
   if (!clips_.count(request.clip)) {
-    if (auto it = channels_.find(source); it != channels_.end()) Mix_HaltChannel(it->second);
+    if (auto it = channels_.find(source); it != channels_.end()) mixer_.Halt(it->second);
     waiting_[source] = request;
     Demand(request.clip);
     return;
@@ -219,12 +186,12 @@ void SdlAudio::Play(std::uint64_t source, std::string_view, std::string_view cli
 
 void SdlAudio::Stop(std::uint64_t source) {
   waiting_.erase(source);
-  if (auto it = channels_.find(source); it != channels_.end() && open_) Mix_HaltChannel(it->second);
+  if (auto it = channels_.find(source); it != channels_.end()) mixer_.Halt(it->second);
 }
 
 bool SdlAudio::IsPlaying(std::uint64_t source) const {
   const auto it = channels_.find(source);
-  return open_ && it != channels_.end() && Mix_Playing(it->second) != 0;
+  return it != channels_.end() && mixer_.Playing(it->second);
 }
 
 int SdlAudio::ChannelOf(std::uint64_t source) const {

@@ -1,12 +1,11 @@
 #pragma once
-// Sound through SDL2_mixer. Every sound source has a channel of its own, so a
-// new clip on a source cuts off its old one and sources never cut each other
-// off. Without an audio device the game runs silent.
+// Sound through SDL's audio device. Every sound source has a channel of its
+// own, so a new clip on a source cuts off its old one and sources never cut
+// each other off. Without an audio device the game runs silent.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -16,8 +15,7 @@
 
 #include "platform/Services.h"
 #include "platform/SoundRecipe.h"
-
-struct Mix_Chunk;
+#include "platform/sdl/SdlMixer.h"
 
 namespace tt {
 
@@ -51,22 +49,14 @@ class SdlAudio : public AudioOutput {
   int ChannelOf(std::uint64_t source) const;
 
  private:
-  struct Clip {
-    std::vector<std::uint8_t> bytes;  // in the device's format
-    Mix_Chunk* chunk = nullptr;
-  };
+  using Clip = std::vector<std::int16_t>;
   struct Request {
     std::string clip;
     bool loop;
     float volume;
   };
-  struct DeviceFormat {
-    int rate;
-    std::uint16_t format;
-    int channels;
-  };
-  static std::vector<std::uint8_t> ToDevice(std::vector<float> mono, DeviceFormat device);
-  void AddClip(const std::string& name, std::vector<std::uint8_t> bytes);
+  static Clip ToSamples(std::vector<float> mono);
+  void AddClip(const std::string& name, Clip samples);
   void MakeAll();
   void Make(const SoundRecipe& recipe);
   void MakeNextHere();
@@ -79,9 +69,10 @@ class SdlAudio : public AudioOutput {
   DiagnosticLog* log_;
   bool open_ = false;
   bool subsystem_ = false;
-  DeviceFormat device_{};
   std::set<std::string> known_;
-  std::map<std::string, std::unique_ptr<Clip>> clips_;
+  // Before the mixer, which goes first and stops playing them.
+  std::map<std::string, Clip> clips_;
+  SdlMixer mixer_;
   std::vector<SoundRecipe> recipes_;
   std::thread maker_;
   bool making_ = false;
@@ -94,7 +85,7 @@ class SdlAudio : public AudioOutput {
   std::vector<std::string> demanded_;
   bool finishing_ = false;
   std::mutex madeMutex_;
-  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made_;
+  std::vector<std::pair<std::string, Clip>> made_;
   std::map<std::uint64_t, Request> waiting_;
   std::map<std::uint64_t, int> channels_;
   std::vector<std::uint64_t> channelOwners_;
