@@ -54,18 +54,22 @@ SdlFonts::SdlFonts() : directory_(FindDirectory()) {
 }
 
 SdlFonts::~SdlFonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& [key, open] : open_) TTF_CloseFont(open.font);
   TTF_Quit();
 }
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool serif) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  const auto key = std::make_tuple(pixelSize, bold, serif);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  const auto key = std::make_tuple(bold, serif);
+  if (auto it = open_.find(key); it != open_.end()) {
+    Open& open = it->second;
+    if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.pixelSize = pixelSize;
+    return open.pixelSize == pixelSize ? open.font : nullptr;
+  }
   TTF_Font* font = TTF_OpenFont((directory_ + FileName(bold, serif)).c_str(), pixelSize);
   if (font) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    open_[key] = font;
+    open_[key] = {font, pixelSize};
   }
   return font;
 }
