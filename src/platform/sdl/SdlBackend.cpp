@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iterator>
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/compat/Threads.h"
 #include "platform/PictureWorkshop.h"
 #include "platform/Scene.h"
 #include "platform/SceneSignature.h"
@@ -51,26 +53,69 @@ SdlBackend::SdlSession::SdlSession() {
 
 SdlBackend::SdlSession::~SdlSession() { SDL_Quit(); }
 
+// The first screen's pictures, painted on other threads while this one makes
+// the window: neither waits for the other. Without threads they are painted
+// here, before the window.
+class SdlBackend::PaintingAhead {
+ public:
+  PaintingAhead(std::vector<PictureRecipe> recipes, SdlFonts& fonts)
+      : recipes_(std::move(recipes)), fonts_(fonts) {
+    if (kHaveThreads) {
+      thread_.emplace([this] { Paint(); });
+    } else {
+      Paint();
+    }
+  }
+  // Waits for the painting; throws what it threw.
+  void UploadTo(SdlTextureStore& textures) {
+    thread_.reset();
+    if (error_) std::rethrow_exception(error_);
+    for (const auto& [recipe, argb] : painted_) {
+      textures.Add(recipe->name, recipe->PixelWidth(), recipe->PixelHeight(), recipe->slice, argb);
+    }
+  }
+
+ private:
+  void Paint() {
+    try {
+      SdlGlyphSource glyphs(fonts_);
+      PictureWorkshop(&glyphs).PaintAll(recipes_, [this](const PictureRecipe& r, const std::vector<std::uint32_t>& argb) {
+        painted_.emplace_back(&r, argb);
+      });
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+  }
+
+  std::vector<PictureRecipe> recipes_;
+  SdlFonts& fonts_;
+  std::vector<std::pair<const PictureRecipe*, std::vector<std::uint32_t>>> painted_;
+  std::exception_ptr error_;
+  std::optional<JoiningThread> thread_;
+};
+
 SdlBackend::SdlBackend(SdlOptions options)
-    : options_(std::move(options)),
-      window_(std::make_unique<SdlWindow>(options_.window)),
-      fonts_(std::make_unique<SdlFonts>()),
-      textures_(std::make_unique<SdlTextureStore>(window_->Renderer(), options_.log)),
-      texts_(std::make_unique<SdlTextCache>(window_->Renderer(), *fonts_)),
-      scaled_(window_->RendererName() == "software"
-                  ? std::make_unique<SdlScaledCache>(window_->Renderer(),
-                                                     SdlScaledCache::BudgetFor(window_->OutputSize()))
-                  : nullptr),
-      drawer_(std::make_unique<SdlDrawer>(window_->Renderer(), *textures_, *texts_, scaled_.get(), scaled_ != nullptr)),
-      audio_(options_.log) {
-  screenFit_ = ScreenFit(OutputSize());
+    : options_(std::move(options)), fonts_(std::make_unique<SdlFonts>()), audio_(options_.log) {
+  // The window's own size until it is made; should the screen be another
+  // size, the pictures are painted again for it after the first frame.
+  screenFit_ = options_.window.fullscreen ? 1 : ScreenFit({options_.window.width, options_.window.height});
   std::vector<PictureRecipe> pictures = BackendPictures();
   for (PictureRecipe& r : options_.pictures) {
     if (r.fitsScreen) screenSized_.push_back(r);
     (r.deferred ? deferred_ : pictures).push_back(Fitted(std::move(r)));
   }
   options_.pictures.clear();
-  LoadPictures(std::move(pictures));
+  PaintingAhead ahead(std::move(pictures), *fonts_);
+  window_ = std::make_unique<SdlWindow>(options_.window);
+  SDL_Renderer* renderer = window_->Renderer();
+  textures_ = std::make_unique<SdlTextureStore>(renderer, options_.log);
+  texts_ = std::make_unique<SdlTextCache>(renderer, *fonts_);
+  if (window_->RendererName() == "software") {
+    scaled_ = std::make_unique<SdlScaledCache>(renderer, SdlScaledCache::BudgetFor(window_->OutputSize()));
+  }
+  drawer_ = std::make_unique<SdlDrawer>(renderer, *textures_, *texts_, scaled_.get(), scaled_ != nullptr);
+  ahead.UploadTo(*textures_);
+  FitPicturesToScreen();
   audio_.Open(std::move(options_.sounds));
 }
 

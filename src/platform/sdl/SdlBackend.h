@@ -111,8 +111,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   void PostMouse(std::uint32_t type, Vec2 pixel);
   // The exact place of a posted touch when the event is one of ours.
   std::optional<Vec2> ScriptedPosition(const SDL_Event& event);
-  // workers 0: one a core.
-  void LoadPictures(std::vector<PictureRecipe> recipes, int workers = 0);
+  void LoadPictures(std::vector<PictureRecipe> recipes, int workers);
   // How much smaller than designed the screen-sized pictures are painted for a screen.
   static float ScreenFit(ScreenSize screen);
   PictureRecipe Fitted(PictureRecipe recipe) const;
@@ -122,6 +121,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   // After frames that changed nothing, sleeps until the next input or the next
   // thing due; false when the scene wants its next frame at the display's pace.
   bool RestWhileStill(const Scene& scene);
+
+  class PaintingAhead;
 
   SdlOptions options_;
   SdlSession session_;
