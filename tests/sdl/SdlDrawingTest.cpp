@@ -10,6 +10,7 @@
 #include "platform/TempDirectory.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureStore.h"
 #include "sdl/SdlFixture.h"
 
 namespace tt::test {
@@ -178,6 +179,38 @@ TEST(SdlDrawing, TheCaretFollowsTheTypedText) {
   ASSERT_TRUE(picture.Loaded());
   EXPECT_EQ(BrightPixels(picture, 260, 60, 320, 120), 0) << "nothing at the field's right edge";
   EXPECT_GT(BrightPixels(picture, 162, 60, 190, 120), 40) << "the caret after the letter";
+}
+
+// A picture designed for a screen 1080 pixels tall is painted no larger than a
+// smaller screen draws it, and painted again when the window grows.
+SdlOptions FittedOptions(int width, int height) {
+  SdlOptions options;
+  options.window = {width, height, false, "fitted"};
+  PictureRecipe fitted{"fitted", 100, 100, 0, [](Painter& p) { p.FillRect({0, 0, 100, 100}, Color{1, 0, 0, 1}); }};
+  fitted.fitsScreen = true;
+  options.pictures = {fitted};
+  return options;
+}
+
+int PaintedHeight(const SdlRun& run) {
+  const SdlTextureStore::Entry* entry = run.backend->Textures().Painted("fitted");
+  return entry ? entry->height : 0;
+}
+
+TEST(SdlDrawing, ScreenSizedPicturesArePaintedForTheScreen) {
+  struct Case {
+    int height;
+    int painted;  // in sixteenths of the design, rounded up
+  };
+  for (const Case c : {Case{360, 38}, Case{720, 69}, Case{1080, 100}, Case{1440, 100}}) {
+    SdlRun run(FittedOptions(c.height * 16 / 9, c.height), [](Scene&) {});
+    EXPECT_EQ(PaintedHeight(run), c.painted) << c.height;
+  }
+  SdlRun run(FittedOptions(640, 360), [](Scene&) {});
+  run.app->RunFrame();
+  SDL_SetWindowSize(SDL_GetWindowFromID(run.backend->Window().Id()), 1280, 720);
+  for (int i = 0; i < 3; ++i) run.app->RunFrame();
+  EXPECT_EQ(PaintedHeight(run), 69) << "painted again for the larger window";
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void SdlBackend::PaintSomeDeferred() {
   deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(count));
   // Copies made from a picture painted again would show the old one.
   const bool replaces = std::any_of(batch.begin(), batch.end(),
-                                    [this](const PictureRecipe& r) { return textures_->Has(r.name); });
+                                    [this](const PictureRecipe& r) { return textures_->Painted(r.name) != nullptr; });
   LoadPictures(std::move(batch), static_cast<int>(kPerFrame));
   if (replaces && scaled_) scaled_->Clear();
   lookAgain_ = true;

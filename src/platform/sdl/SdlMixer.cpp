@@ -39,7 +39,7 @@ bool SdlMixer::Open(int rate) {
   // clip stays in the format it was made in.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
   if (!device_) return false;
-  sum_.assign(got.samples ? got.samples : kSamplesPerCall, 0);
+  sum_.assign(std::max(got.samples, kSamplesPerCall), 0);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -78,18 +78,13 @@ bool SdlMixer::Playing(int channel) const {
 }
 
 void SdlMixer::Fill(void* mixer, Uint8* stream, int bytes) {
-  auto* self = static_cast<SdlMixer*>(mixer);
-  auto* out = reinterpret_cast<std::int16_t*>(stream);
-  std::size_t left = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-  while (left > 0) {
-    const std::size_t count = std::min(left, self->sum_.size());
-    self->Mix(out, count);
-    out += count;
-    left -= count;
-  }
+  static_cast<SdlMixer*>(mixer)->Mix(reinterpret_cast<std::int16_t*>(stream),
+                                     static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
 
 void SdlMixer::Mix(std::int16_t* out, std::size_t count) {
+  // Sized when the device opens, for the samples it asks for at a time.
+  if (sum_.size() < count) sum_.resize(count);
   std::fill_n(sum_.begin(), count, 0);
   for (Voice& v : voices_) MixVoice(v, sum_.data(), count);
   for (std::size_t i = 0; i < count; ++i) {

@@ -30,6 +30,9 @@ class SdlMixer {
   void Play(int channel, const std::int16_t* samples, std::size_t count, bool loop, float volume);
   void Halt(int channel);
   bool Playing(int channel) const;
+  // The next samples of every channel, summed (SDL's audio thread calls this
+  // with the device held; a mixer with no device may be run by hand).
+  void Mix(std::int16_t* out, std::size_t count);
 
  private:
   struct Voice {
@@ -41,7 +44,6 @@ class SdlMixer {
   };
   static constexpr int kFullVolume = 128;
   static void Fill(void* mixer, Uint8* stream, int bytes);
-  void Mix(std::int16_t* out, std::size_t count);
   static void MixVoice(Voice& voice, std::int32_t* into, std::size_t count);
 
   SDL_AudioDeviceID device_ = 0;

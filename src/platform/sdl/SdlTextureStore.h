@@ -33,7 +33,11 @@ class SdlTextureStore {
   bool Add(const std::string& name, int width, int height, int slice, const std::vector<std::uint32_t>& argb);
   // Null for a name never added (reported once on the log).
   const Entry* Find(std::string_view name);
-  bool Has(std::string_view name) const { return textures_.find(name) != textures_.end(); }
+  // The picture if one of that name was added, without a word on the log.
+  const Entry* Painted(std::string_view name) const {
+    const auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : &it->second.entry;
+  }
   std::size_t Count() const { return textures_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
