@@ -31,23 +31,13 @@ done
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-build_tree() {  # build_tree SOURCE_DIR BUILD_DIR
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_BENCH=OFF >/dev/null
-  cmake --build "$2" -j "$(nproc)" --target tricktable >/dev/null
-}
-
+# shellcheck source=bench/before.sh
+. "$here/bench/before.sh"
 games=("$here/build/tricktable")
 names=("this")
 build_tree "$here" "$here/build"
 if [ -n "$before" ]; then
-  src="$here/build-before/src"
-  if [ ! -f "$here/build-before/commit" ] || [ "$(cat "$here/build-before/commit")" != "$before" ]; then
-    rm -rf "$src" && mkdir -p "$src"
-    git -C "$here" archive "$before" | tar -x -C "$src"
-    echo "$before" >"$here/build-before/commit"
-  fi
-  build_tree "$src" "$here/build-before/build"
-  games+=("$here/build-before/build/tricktable")
+  games+=("$(build_before "$here" "$before")")
   names+=("before ($before)")
 fi
 
