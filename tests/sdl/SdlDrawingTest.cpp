@@ -139,6 +139,8 @@ TEST(SdlDrawing, RedrawingOnlyWhatChangedShowsWhatAWholeDrawShows) {
     // Nothing moves, but the red one now covers the blue one where they overlap.
     scene.Require("Red").GetComponent<Sprite>()->drawingOrder = 3;
     run.app->RunFrame();
+    EXPECT_GT(run.backend->LastDrawnPixels(), 0);
+    EXPECT_LT(run.backend->LastDrawnPixels(), 320 * 180 / 8) << "only where the two overlap";
     scene.Require("Label").GetComponent<Text>()->text = "BYE";
     run.app->RunFrame();
     ASSERT_EQ(SaveScreenshot(run.backend->Window().Renderer(), partial), "");

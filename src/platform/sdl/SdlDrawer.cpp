@@ -146,22 +146,46 @@ bool SdlDrawer::Skip(std::uint64_t look, const Rect& box, bool clipSafe) {
   return !SDL_HasIntersection(&r, &clip_);
 }
 
+// Marks of the same look are told apart by how many came before them; a mark
+// whose look and count are in both frames stayed, each stayed one known by its
+// place in either frame.
+std::vector<SdlDrawer::Stayed> SdlDrawer::Matched(const std::vector<Mark>& before, const std::vector<Mark>& after,
+                                                  std::vector<SDL_Rect>& changed) {
+  std::unordered_map<std::uint64_t, std::vector<int>> places;
+  for (int i = 0; i < static_cast<int>(before.size()); ++i) places[before[i].look].push_back(i);
+  std::unordered_map<std::uint64_t, std::size_t> seen;
+  std::vector<Stayed> stayed;
+  std::vector<bool> kept(before.size(), false);
+  for (const Mark& m : after) {
+    const auto found = places.find(m.look);
+    const std::size_t count = seen[m.look]++;
+    if (found == places.end() || count >= found->second.size()) {
+      changed.push_back(m.box);
+      continue;
+    }
+    const int place = found->second[count];
+    kept[static_cast<std::size_t>(place)] = true;
+    stayed.push_back({place, m.box});
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!kept[i]) changed.push_back(before[i].box);
+  }
+  return stayed;
+}
+
 std::vector<SDL_Rect> SdlDrawer::Changed(const SDL_Rect& screen) const {
-  std::unordered_map<std::uint64_t, int> before, after;
-  for (const Mark& m : shown_) ++before[m.look];
-  for (const Mark& m : marks_) ++after[m.look];
   std::vector<SDL_Rect> changed;
-  std::vector<std::uint64_t> keptBefore, keptAfter;
-  for (const Mark& m : shown_) {
-    if (after.count(m.look)) keptBefore.push_back(m.look);
-    else changed.push_back(m.box);
+  const std::vector<Stayed> stayed = Matched(shown_, marks_, changed);
+  // Two things that stayed but now lie in the other order cover each other
+  // differently where they overlap, and only there.
+  for (std::size_t i = 0; i < stayed.size(); ++i) {
+    for (std::size_t j = i + 1; j < stayed.size(); ++j) {
+      SDL_Rect overlap;
+      if (stayed[i].before > stayed[j].before && SDL_IntersectRect(&stayed[i].box, &stayed[j].box, &overlap)) {
+        changed.push_back(overlap);
+      }
+    }
   }
-  for (const Mark& m : marks_) {
-    if (before.count(m.look)) keptAfter.push_back(m.look);
-    else changed.push_back(m.box);
-  }
-  // Things that stayed but now lie in another order may cover each other differently.
-  if (keptBefore != keptAfter) return {screen};
   std::vector<SDL_Rect> parts;
   for (const SDL_Rect& box : changed) {
     SDL_Rect onScreen;

@@ -63,6 +63,11 @@ class SdlDrawer {
     SDL_Rect box;
     bool clipSafe;
   };
+  // A thing drawn in both frames: where it stood in the order before, and its box.
+  struct Stayed {
+    int before;
+    SDL_Rect box;
+  };
   struct TextPlace {
     SDL_Texture* texture = nullptr;
     Rect where;
@@ -76,6 +81,9 @@ class SdlDrawer {
   SdlScaledCache::Key CopyKey(const void* picture, const Rect& where) const;
   // The screen's parts whose content differs from what was presented; none when nothing does.
   std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
+  // The marks drawn in both frames, in the order after; the boxes of the rest go to changed.
+  static std::vector<Stayed> Matched(const std::vector<Mark>& before, const std::vector<Mark>& after,
+                                     std::vector<SDL_Rect>& changed);
   static std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen);
   SDL_Rect WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const;
   Rect OnPixels(const Rect& r) const;
