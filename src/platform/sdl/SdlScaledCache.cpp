@@ -44,8 +44,11 @@ SDL_Texture* SdlScaledCache::Get(const Key& key, bool opaque, const std::functio
     it->second.lastUsed = draw_;
     return it->second.texture;
   }
-  wantedThisDraw_[key] = draw_;
-  if (!wantedLastDraw_.count(key)) return nullptr;
+  const auto last = wantedLastDraw_.find(key);
+  const int draws = (last == wantedLastDraw_.end() ? 0 : last->second) + 1;
+  wantedThisDraw_[key] = draws;
+  const bool turned = key.degrees != 0 || key.flip != 0;
+  if (draws < (turned ? kDrawsBeforeTurnedCopy : kDrawsBeforeCopy)) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (!opaque && bytes > kLargestSeeThroughBytes) return nullptr;
   if (!MakeRoom(bytes)) return nullptr;

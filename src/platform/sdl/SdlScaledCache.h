@@ -4,6 +4,9 @@
 // cost; a copy at the drawn size turns that into a plain blit. A copy is made on
 // the second draw in a row that wants the size, so a size that changes every
 // frame (a growing card) makes none, and copies not drawn for a while are dropped.
+// A smooth turned copy costs several plain turns to make, and a turn that eases
+// to its end holds each tenth of a degree for a few draws only: a turned copy
+// waits until its turn has held for a few more draws.
 // The copies together stay within a memory budget: past it, copies idle for a
 // few draws make room, least recently drawn first; when none is idle the
 // picture is drawn scaled instead (dropping copies still in use would only make
@@ -28,6 +31,8 @@ class SdlScaledCache {
   static constexpr std::size_t kLeastBudgetBytes = 4u << 20;
   static constexpr std::uint64_t kIdleDraws = 8;
   static constexpr std::size_t kLargestSeeThroughBytes = 2u << 20;
+  static constexpr int kDrawsBeforeCopy = 2;
+  static constexpr int kDrawsBeforeTurnedCopy = 4;
 
   explicit SdlScaledCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes)
       : renderer_(renderer), budget_(budgetBytes) {}
@@ -79,8 +84,9 @@ class SdlScaledCache {
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
-  std::map<Key, std::uint64_t> wantedLastDraw_;
-  std::map<Key, std::uint64_t> wantedThisDraw_;
+  // How many draws in a row, up to this one, have wanted each key that has no copy.
+  std::map<Key, int> wantedLastDraw_;
+  std::map<Key, int> wantedThisDraw_;
   std::uint64_t draw_ = 1;
   std::size_t budget_;
   std::size_t bytes_ = 0;
