@@ -156,24 +156,26 @@ TEST(SdlDrawing, RedrawingOnlyWhatChangedShowsWhatAWholeDrawShows) {
   EXPECT_EQ(DifferentPixels(a, b), 0);
 }
 
+void BuildField(Scene& scene) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& field = scene.CreateObject("Field", &canvas);
+  field.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, 0}, {1800, 300}));
+  GameObject& shown = scene.CreateObject("Shown", &field);
+  shown.AddComponent<UiRect>(UiRect::Fill());
+  auto& input = field.AddComponent<TextInput>();
+  input.display = &shown.AddComponent<Text>("", 240.0f, Color{1, 1, 1, 1});
+  input.focusWhenShown = true;
+  input.SetValue("I");
+}
+
 // A focused field's caret stands just after the centred text, not at the
 // field's right edge.
 TEST(SdlDrawing, TheCaretFollowsTheTypedText) {
   testing::TempDirectory dir;
   const std::string path = dir / "field.png";
   {
-    SdlRun run(ProbeOptions(path), [](Scene& scene) {
-      GameObject& canvas = scene.CreateObject("Canvas");
-      canvas.AddComponent<Canvas>();
-      GameObject& field = scene.CreateObject("Field", &canvas);
-      field.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, 0}, {1800, 300}));
-      GameObject& shown = scene.CreateObject("Shown", &field);
-      shown.AddComponent<UiRect>(UiRect::Fill());
-      auto& input = field.AddComponent<TextInput>();
-      input.display = &shown.AddComponent<Text>("", 240.0f, Color{1, 1, 1, 1});
-      input.focusWhenShown = true;
-      input.SetValue("I");
-    });
+    SdlRun run(ProbeOptions(path), BuildField);
     run.backend->Run(*run.app);
     ASSERT_TRUE(run.backend->ScreenshotTaken());
   }
@@ -213,6 +215,24 @@ TEST(SdlDrawing, ScreenSizedPicturesArePaintedForTheScreen) {
   SDL_SetWindowSize(SDL_GetWindowFromID(run.backend->Window().Id()), 1280, 720);
   for (int i = 0; i < 3; ++i) run.app->RunFrame();
   EXPECT_EQ(PaintedHeight(run), 69) << "painted again for the larger window";
+}
+
+// Each blink of the caret draws and shows the caret's few pixels, nothing more.
+TEST(SdlDrawing, ABlinkOfTheCaretDrawsOnlyTheCaret) {
+  SdlOptions options = ProbeOptions("");
+  options.fixedStep = true;
+  options.everyFrame = true;
+  SdlRun run(std::move(options), BuildField);
+  std::vector<std::int64_t> drawn;
+  for (int frame = 0; frame < 125; ++frame) {
+    run.app->RunFrame();
+    if (frame > 0 && run.backend->DrewLastFrame()) drawn.push_back(run.backend->LastDrawnPixels());
+  }
+  ASSERT_EQ(drawn.size(), 4u) << "the caret goes off and on twice in two seconds";
+  for (const std::int64_t pixels : drawn) {
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(pixels, 600) << "a caret 2 pixels wide and 44 high, with a margin";
+  }
 }
 
 }  // namespace

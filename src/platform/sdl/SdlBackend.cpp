@@ -355,7 +355,9 @@ void SdlBackend::Draw(Scene& scene) {
     if (std::exchange(presentAgain_, false) && presents_ > 0) SDL_RenderPresent(window_->Renderer());
     return;
   }
-  sceneChanged_ = true;
+  // A blink of the caret is all that changed: the screen is as still as before,
+  // and the loop may go back to rest at once.
+  if (mustRedraw_ || lookAgain_ || screenshot || signature / 2 != shownSignature_ / 2) sceneChanged_ = true;
   // On the fixed-step clock the game runs faster than a display: show at most
   // a display's worth of its frames, and every frame that is to be saved.
   const auto now = FramePacer::Clock::now();
