@@ -7,7 +7,6 @@
 #include <cstring>
 #include <numbers>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -79,9 +78,26 @@ Rect TurnedBox(Vec2 centre, float width, float height, double degrees) {
 
 }  // namespace
 
+// The marking pass gathers what is shown, in drawing order; the parts drawn
+// after it in the same frame go through the same list.
 void SdlDrawer::DrawAll(const Scene& scene, bool caretOn) {
-  DrawSprites(scene);
-  scene.Ui().ForEachShown([&](GameObject& o) { DrawElement(scene, o, caretOn); });
+  if (marking_) Gather(scene);
+  for (const Placed& p : sprites_) DrawSprite(scene, *p.object, *p.sprite);
+  for (const GameObject* o : elements_) DrawElement(scene, *o, caretOn);
+}
+
+void SdlDrawer::Gather(const Scene& scene) {
+  sprites_.clear();
+  for (const GameObject* o : scene.Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) sprites_.push_back({o, s});
+  }
+  std::stable_sort(sprites_.begin(), sprites_.end(),
+                   [](const Placed& a, const Placed& b) { return a.sprite->drawingOrder < b.sprite->drawingOrder; });
+  elements_.clear();
+  scene.Ui().ForEachShown([&](GameObject& o) {
+    if (!o.GetComponent<Canvas>()) elements_.push_back(&o);
+  });
 }
 
 void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
@@ -151,24 +167,27 @@ bool SdlDrawer::Skip(std::uint64_t look, const Rect& box, bool clipSafe) {
 // place in either frame.
 std::vector<SdlDrawer::Stayed> SdlDrawer::Matched(const std::vector<Mark>& before, const std::vector<Mark>& after,
                                                   std::vector<SDL_Rect>& changed) {
-  std::unordered_map<std::uint64_t, std::vector<int>> places;
-  for (int i = 0; i < static_cast<int>(before.size()); ++i) places[before[i].look].push_back(i);
-  std::unordered_map<std::uint64_t, std::size_t> seen;
-  std::vector<Stayed> stayed;
-  std::vector<bool> kept(before.size(), false);
-  for (const Mark& m : after) {
-    const auto found = places.find(m.look);
-    const std::size_t count = seen[m.look]++;
-    if (found == places.end() || count >= found->second.size()) {
-      changed.push_back(m.box);
-      continue;
+  const auto byLook = [](const std::vector<Mark>& marks) {
+    std::vector<std::pair<std::uint64_t, int>> order(marks.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) order[i] = {marks[i].look, static_cast<int>(i)};
+    std::sort(order.begin(), order.end());
+    return order;
+  };
+  const std::vector<std::pair<std::uint64_t, int>> b = byLook(before), a = byLook(after);
+  std::vector<int> placeBefore(after.size(), -1);
+  std::size_t i = 0, j = 0;
+  while (i < b.size() || j < a.size()) {
+    if (j == a.size() || (i < b.size() && b[i].first < a[j].first)) {
+      changed.push_back(before[static_cast<std::size_t>(b[i++].second)].box);
+    } else if (i == b.size() || a[j].first < b[i].first) {
+      changed.push_back(after[static_cast<std::size_t>(a[j++].second)].box);
+    } else {
+      placeBefore[static_cast<std::size_t>(a[j++].second)] = b[i++].second;
     }
-    const int place = found->second[count];
-    kept[static_cast<std::size_t>(place)] = true;
-    stayed.push_back({place, m.box});
   }
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if (!kept[i]) changed.push_back(before[i].box);
+  std::vector<Stayed> stayed;
+  for (std::size_t k = 0; k < after.size(); ++k) {
+    if (placeBefore[k] >= 0) stayed.push_back({placeBefore[k], after[k].box});
   }
   return stayed;
 }
@@ -271,17 +290,6 @@ void SdlDrawer::Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Re
   SDL_RenderCopy(renderer_, copy, nullptr, &at);
 }
 
-void SdlDrawer::DrawSprites(const Scene& scene) {
-  sprites_.clear();
-  for (const GameObject* o : scene.Objects()) {
-    if (!o->ActiveInHierarchy()) continue;
-    if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) sprites_.push_back({o, s});
-  }
-  std::stable_sort(sprites_.begin(), sprites_.end(),
-                   [](const Placed& a, const Placed& b) { return a.sprite->drawingOrder < b.sprite->drawingOrder; });
-  for (const Placed& p : sprites_) DrawSprite(scene, *p.object, *p.sprite);
-}
-
 void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite) {
   const SdlTextureStore::Entry* picture = textures_.Find(sprite.picture.name);
   if (!picture) return;
@@ -379,7 +387,6 @@ SdlScaledCache::Key SdlDrawer::TurnedKey(const void* picture, const Rect& where,
 }
 
 void SdlDrawer::DrawElement(const Scene& scene, const GameObject& object, bool caretOn) {
-  if (object.GetComponent<Canvas>()) return;
   DrawImage(scene, object);
   DrawSlider(scene, object);
   if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(scene, object, *text);

@@ -87,7 +87,8 @@ class SdlDrawer {
   static std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen);
   SDL_Rect WholeElements(SDL_Rect dirty, const SDL_Rect& screen) const;
   Rect OnPixels(const Rect& r) const;
-  void DrawSprites(const Scene& scene);
+  // Notes the sprites in drawing order and the interface elements shown, for this frame's passes.
+  void Gather(const Scene& scene);
   void DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite);
   void DrawUpright(const SdlTextureStore::Entry& picture, const Rect& where, Color c);
   void DrawTurned(const SdlTextureStore::Entry& picture, const Rect& where, Vec2 centre, float angle, int flip,
@@ -113,6 +114,7 @@ class SdlDrawer {
   SdlScaledCache* scaled_;
   bool keepsFrame_;
   std::vector<Placed> sprites_;
+  std::vector<const GameObject*> elements_;
   bool marking_ = false;
   bool makingCopies_ = true;
   std::vector<Mark> marks_;
