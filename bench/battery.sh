@@ -73,10 +73,10 @@ still() {
   printf "%.3f%% of a core" "$(cpu_percent $pid 10)"
 }
 
-# paced GAME: a paced match at 1920x1080, CPU over 60 s after 5 s, and --stats.
+# paced GAME SIZE: a paced match, CPU over 60 s after 5 s, and --stats.
 paced() {
-  local game=$1 out="$work/paced.$RANDOM"
-  "$game" --prefs "$work/prefs.$RANDOM" --window 1920x1080 --autoplay --paced --seed 3 --stats >"$out" 2>&1 &
+  local game=$1 size=$2 out="$work/paced.$RANDOM"
+  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" --autoplay --paced --seed 3 --stats >"$out" 2>&1 &
   local pid=$!
   sleep 5
   printf "%.1f%% of a core; " "$(cpu_percent $pid 60)"
@@ -164,13 +164,16 @@ run_still() { still "$1" 1280x720; }
 run_still_1080() { still "$1" 1920x1080; }
 run_dialog() { still "$1" 1280x720 name_dialog; }
 run_table() { still "$1" 1280x720 bid_waiting; }
+run_paced_1080() { paced "$1" 1920x1080; }
+run_paced_720() { paced "$1" 1280x720; }
 
 measure still "still menu 1280x720" run_still
 measure still "still menu 1920x1080" run_still_1080
 measure still "name dialog 1280x720" run_dialog
 measure still "table waiting for the bid 1280x720" run_table
 measure start "first frame" start
-measure paced "paced match 1920x1080" paced
+measure paced "paced match 1920x1080" run_paced_1080
+measure paced "paced match 1280x720" run_paced_720
 measure headless "headless" headless
 measure memory "peak memory" memory
 peers
