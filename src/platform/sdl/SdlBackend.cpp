@@ -419,8 +419,9 @@ bool SdlBackend::RestWhileStill(const Scene& scene) {
   const std::int64_t now = scene.NowMicros();
   const std::int64_t next = scene.NextWorkMicros();
   if (next <= now) return false;
-  std::int64_t rest = std::min(kLongestRestMicros, next - now);
-  if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
+  // A blinking caret wakes the loop twice a second anyway: it rests from one blink to the next.
+  const std::int64_t longest = textInputOn_ ? kCaretBlinkMicros - now % kCaretBlinkMicros : kLongestRestMicros;
+  std::int64_t rest = std::min(longest, next - now);
   if (rest <= FramePacer::kFrameMicros) return false;
   pacer_.Rest(rest, window_->Watch().DisplayFd());
   return true;
