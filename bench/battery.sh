@@ -80,6 +80,8 @@ paced() {
   local pid=$!
   sleep 5
   printf "%.1f%% of a core; " "$(cpu_percent $pid 60)"
+  # Stopped in a subshell, which cannot wait for it: its figures are written as it exits.
+  wait "$pid" 2>/dev/null || true
   grep -E "^(frames|cpu per drawn)" "$out" | tr '\n' ' '
 }
 
