@@ -235,5 +235,58 @@ TEST(SdlDrawing, ABlinkOfTheCaretDrawsOnlyTheCaret) {
   }
 }
 
+// A felt of two colours under everything, wider than the screen, and a red
+// sheet over all of it; a small blue one moves now and then.
+void BuildCoveredProbe(Scene& scene) {
+  scene.CreateObject("Felt").AddComponent<Sprite>(Picture{"felt"}, Vec2{20, 10}, 0);
+  GameObject& blue = scene.CreateObject("Blue");
+  blue.SetPosition({-3, 0, 0});
+  blue.AddComponent<Sprite>(Picture{"blue"}, Vec2{2, 2}, 1);
+  scene.CreateObject("Sheet").AddComponent<Sprite>(Picture{"red"}, Vec2{20, 10}, 9);
+}
+
+SdlOptions CoveredProbeOptions() {
+  SdlOptions options = ProbeOptions("");
+  options.pictures.push_back({"felt", 8, 8, 0, [](Painter& p) {
+                                p.FillRect({0, 0, 8, 4}, Color{0, 0.5f, 0, 1});
+                                p.FillRect({0, 4, 8, 4}, Color{0, 0.25f, 0, 1});
+                              }});
+  return options;
+}
+
+// Once the felt is kept at its drawn size it covers the screen, and the
+// screen is not cleared under it: the red sheet taken away must still leave
+// nothing of it, and the same pixels as the scene drawn afresh.
+TEST(SdlDrawing, WhatAnOpaqueCopyCoversIsDrawnOverNotCleared) {
+  testing::TempDirectory dir;
+  const std::string partial = dir / "partial.png", whole = dir / "whole.png";
+  {
+    SdlRun run(CoveredProbeOptions(), BuildCoveredProbe);
+    Scene& scene = run.app->GetScene();
+    for (int frame = 0; frame < 4; ++frame) {
+      scene.Require("Blue").SetPosition({-3.0f + static_cast<float>(frame), 0, 0});
+      run.app->RunFrame();
+    }
+    scene.Require("Sheet").GetComponent<Sprite>()->SetEnabled(false);
+    run.app->RunFrame();
+    EXPECT_EQ(run.backend->LastDrawnPixels(), 320 * 180);
+    ASSERT_EQ(SaveScreenshot(run.backend->Window().Renderer(), partial), "");
+  }
+  {
+    SdlRun run(CoveredProbeOptions(), [](Scene& scene) {
+      BuildCoveredProbe(scene);
+      scene.Require("Blue").SetPosition({0, 0, 0});
+      scene.Require("Sheet").GetComponent<Sprite>()->SetEnabled(false);
+    });
+    run.app->RunFrame();
+    ASSERT_EQ(SaveScreenshot(run.backend->Window().Renderer(), whole), "");
+  }
+  const SavedPicture a(partial), b(whole);
+  ASSERT_TRUE(a.Loaded() && b.Loaded());
+  EXPECT_EQ(a.At(10, 10), 0x008000u);
+  EXPECT_EQ(a.At(10, 170), 0x004000u);
+  EXPECT_EQ(DifferentPixels(a, b), 0);
+}
+
 }  // namespace
 }  // namespace tt::test

@@ -121,16 +121,22 @@ void SdlDrawer::Draw(const Scene& scene, bool caretOn, bool whole) {
   for (const SDL_Rect& part : parts) {
     clip_ = part;
     drawnPixels_ += static_cast<std::int64_t>(part.w) * part.h;
+    next_ = 0;
+    from_ = FirstShown(part);
+    // Under an opaque copy that covers the part there is nothing to clear.
+    const bool covered = from_ < shown_.size() && !SDL_RectEmpty(&shown_[from_].cover);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (SDL_RectEquals(&part, &screen)) {
-      SDL_RenderClear(renderer_);
+      if (!covered) SDL_RenderClear(renderer_);
       DrawAll(scene, caretOn);
       continue;
     }
     SDL_RenderSetClipRect(renderer_, &part);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &part);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &part);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     DrawAll(scene, caretOn);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
@@ -153,13 +159,23 @@ Rect SdlDrawer::OnPixels(const Rect& r) const {
   return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
 }
 
-bool SdlDrawer::Skip(std::uint64_t look, const Rect& box, bool clipSafe) {
+bool SdlDrawer::Skip(std::uint64_t look, const Rect& box, bool clipSafe, const SDL_Rect& cover) {
   const SDL_Rect r = Outer(box);
   if (marking_) {
-    marks_.push_back({look, r, clipSafe});
+    marks_.push_back({look, r, clipSafe, cover});
     return true;
   }
+  // Each thing is marked and drawn in the same order, so its mark is the next one.
+  if (next_++ < from_) return true;
   return !SDL_HasIntersection(&r, &clip_);
+}
+
+std::size_t SdlDrawer::FirstShown(const SDL_Rect& part) const {
+  for (std::size_t i = shown_.size(); i-- > 0;) {
+    SDL_Rect covered;
+    if (SDL_IntersectRect(&shown_[i].cover, &part, &covered) && SDL_RectEquals(&covered, &part)) return i;
+  }
+  return 0;
 }
 
 // Marks of the same look are told apart by how many came before them; a mark
@@ -285,9 +301,21 @@ SDL_Texture* SdlDrawer::Copy(const SdlScaledCache::Key& key, SDL_Texture* source
 
 void SdlDrawer::Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Rect& where, Color tint) {
   Tint(copy, tint);
-  const SDL_Rect at{static_cast<int>(std::lround(where.x)) + key.partX,
-                    static_cast<int>(std::lround(where.y)) + key.partY, key.partWidth, key.partHeight};
+  const SDL_Rect at = BlitRect(key, where);
   SDL_RenderCopy(renderer_, copy, nullptr, &at);
+}
+
+SDL_Rect SdlDrawer::BlitRect(const SdlScaledCache::Key& key, const Rect& where) {
+  return {static_cast<int>(std::lround(where.x)) + key.partX, static_cast<int>(std::lround(where.y)) + key.partY,
+          key.partWidth, key.partHeight};
+}
+
+// An opaque copy is drawn without blending, at its own size: every pixel it
+// lands on is its own, whatever lay there.
+SDL_Rect SdlDrawer::Cover(const SDL_Texture* copy, bool opaque, const SdlScaledCache::Key& key, const Rect& where,
+                          Color tint) {
+  if (!copy || !opaque || tint.a < 1) return {0, 0, 0, 0};
+  return BlitRect(key, where);
 }
 
 void SdlDrawer::DrawSprite(const Scene& scene, const GameObject& object, const Sprite& sprite) {
@@ -327,7 +355,7 @@ void SdlDrawer::DrawUpright(const SdlTextureStore::Entry& picture, const Rect& w
   SDL_Texture* copy = picture.solid ? nullptr : Copy(key, picture.texture, picture.opaque, paint);
   const bool clipSafe = picture.solid || copy;
   const Look look = Look().Pointer(&picture).Pointer(picture.texture).Area(where).Tint(c).Number(clipSafe ? 1 : 0);
-  if (Skip(look.Value(), where, clipSafe)) return;
+  if (Skip(look.Value(), where, clipSafe, Cover(copy, picture.opaque, key, where, c))) return;
   if (picture.solid) {
     FillSolid(picture.solidArgb, where, c);
   } else if (copy) {
@@ -434,7 +462,7 @@ void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   const bool clipSafe = picture->solid || copy;
   const Look look =
       Look().Pointer(picture).Pointer(picture->texture).Area(where).Real(scale).Tint(c).Number(clipSafe ? 1 : 0);
-  if (Skip(look.Value(), where, clipSafe)) return;
+  if (Skip(look.Value(), where, clipSafe, Cover(copy, picture->opaque, key, where, c))) return;
   if (picture->solid) {
     FillSolid(picture->solidArgb, where, c);
   } else if (copy) {

@@ -62,6 +62,8 @@ class SdlDrawer {
     std::uint64_t look;
     SDL_Rect box;
     bool clipSafe;
+    // The pixels it writes over whatever was there (an opaque copy); none for most.
+    SDL_Rect cover{0, 0, 0, 0};
   };
   // A thing drawn in both frames: where it stood in the order before, and its box.
   struct Stayed {
@@ -77,7 +79,9 @@ class SdlDrawer {
   void DrawAll(const Scene& scene, bool caretOn);
   // While marking, notes the thing and says to skip it; while drawing, says to
   // skip what lies wholly outside the part drawn again.
-  bool Skip(std::uint64_t look, const Rect& box, bool clipSafe);
+  bool Skip(std::uint64_t look, const Rect& box, bool clipSafe, const SDL_Rect& cover = {0, 0, 0, 0});
+  // The first of this frame's marks that the part shows: the last one that covers it, else the first.
+  std::size_t FirstShown(const SDL_Rect& part) const;
   SdlScaledCache::Key CopyKey(const void* picture, const Rect& where) const;
   // The screen's parts whose content differs from what was presented; none when nothing does.
   std::vector<SDL_Rect> Changed(const SDL_Rect& screen) const;
@@ -107,6 +111,10 @@ class SdlDrawer {
   SDL_Texture* Copy(const SdlScaledCache::Key& key, SDL_Texture* source, bool opaque,
                     const std::function<void(const Rect&)>& paint);
   void Blit(SDL_Texture* copy, const SdlScaledCache::Key& key, const Rect& where, Color tint);
+  static SDL_Rect BlitRect(const SdlScaledCache::Key& key, const Rect& where);
+  // Where an upright copy drawn with this tint writes over everything: all of it when it is opaque.
+  static SDL_Rect Cover(const SDL_Texture* copy, bool opaque, const SdlScaledCache::Key& key, const Rect& where,
+                        Color tint);
 
   SDL_Renderer* renderer_;
   SdlTextureStore& textures_;
@@ -120,6 +128,9 @@ class SdlDrawer {
   std::vector<Mark> marks_;
   std::vector<Mark> shown_;
   SDL_Rect clip_{};
+  // While drawing: the index of the next mark, and the first one the part shows.
+  std::size_t next_ = 0;
+  std::size_t from_ = 0;
   SDL_Rect screen_{};
   std::vector<SDL_Rect> parts_;
   std::int64_t drawnPixels_ = 0;
