@@ -56,6 +56,22 @@ TEST_F(ScaledCacheTest, ATurnedCopyWaitsUntilItsTurnHasHeld) {
   EXPECT_EQ(FirstDrawWithCopy(flipped, 10), SdlScaledCache::kDrawsBeforeTurnedCopy);
 }
 
+TEST_F(ScaledCacheTest, CopiesThatWaitOnlyForTheirDrawsAreDue) {
+  const SdlScaledCache::Key turned{&picture_, 20, 30, -8, -6, 36, 42, 26.5f, 0};
+  for (int draw = 1; draw < SdlScaledCache::kDrawsBeforeTurnedCopy; ++draw) {
+    EXPECT_EQ(cache_->Get(turned, false, [] {}), nullptr);
+    cache_->EndDraw();
+    EXPECT_TRUE(cache_->CopiesDue()) << draw;
+  }
+  EXPECT_NE(cache_->Get(turned, false, [] {}), nullptr);
+  cache_->EndDraw();
+  EXPECT_FALSE(cache_->CopiesDue());
+  // A shade over the whole screen never gets a copy, so it is never due.
+  EXPECT_EQ(cache_->Get({&picture_, 1920, 1080}, false, [] {}), nullptr);
+  cache_->EndDraw();
+  EXPECT_FALSE(cache_->CopiesDue());
+}
+
 TEST_F(ScaledCacheTest, AKeyWantedOnAndOffGetsNoCopy) {
   EXPECT_EQ(FirstDrawWithCopy({&picture_, 20, 30, -8, -6, 36, 42, 26.5f, 0}, 40, 3), 0);
   EXPECT_EQ(FirstDrawWithCopy({&picture_, 21, 31}, 40, 2), 0);

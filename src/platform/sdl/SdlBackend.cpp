@@ -375,7 +375,9 @@ void SdlBackend::Draw(Scene& scene) {
     if (!error.empty() && screenshotError_.empty()) screenshotError_ = error;
   }
   shownSignature_ = signature;
-  mustRedraw_ = lookAgain_ = false;
+  mustRedraw_ = false;
+  // Copies due in a draw or two more are made even if nothing moves meanwhile.
+  lookAgain_ = scaled_ && scaled_->CopiesDue();
   // A change that left every pixel as it was (or pictures that nothing shows yet) is not presented.
   if (drawer_->DrawnPixels() == 0 && presents_ > 0) {
     if (std::exchange(presentAgain_, false)) SDL_RenderPresent(window_->Renderer());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tt {
 
@@ -48,9 +49,12 @@ SDL_Texture* SdlScaledCache::Get(const Key& key, bool opaque, const std::functio
   const int draws = (last == wantedLastDraw_.end() ? 0 : last->second) + 1;
   wantedThisDraw_[key] = draws;
   const bool turned = key.degrees != 0 || key.flip != 0;
-  if (draws < (turned ? kDrawsBeforeTurnedCopy : kDrawsBeforeCopy)) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (!opaque && bytes > kLargestSeeThroughBytes) return nullptr;
+  if (draws < (turned ? kDrawsBeforeTurnedCopy : kDrawsBeforeCopy)) {
+    dueThisDraw_ = true;
+    return nullptr;
+  }
   if (!MakeRoom(bytes)) return nullptr;
   SDL_Texture* copy = Make(width, height, opaque, paint);
   if (!copy) return nullptr;
@@ -95,6 +99,7 @@ void SdlScaledCache::EndDraw(std::uint64_t keepDraws) {
   }
   wantedLastDraw_.swap(wantedThisDraw_);
   wantedThisDraw_.clear();
+  due_ = std::exchange(dueThisDraw_, false);
   ++draw_;
 }
 

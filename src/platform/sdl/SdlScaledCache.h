@@ -6,7 +6,9 @@
 // frame (a growing card) makes none, and copies not drawn for a while are dropped.
 // A smooth turned copy costs several plain turns to make, and a turn that eases
 // to its end holds each tenth of a degree for a few draws only: a turned copy
-// waits until its turn has held for a few more draws.
+// waits until its turn has held for a few more draws. A copy that waits only for
+// its draws is due: a still screen is drawn a few times more, so that a card
+// come to rest is shown through its smooth copy.
 // The copies together stay within a memory budget: past it, copies idle for a
 // few draws make room, least recently drawn first; when none is idle the
 // picture is drawn scaled instead (dropping copies still in use would only make
@@ -68,6 +70,8 @@ class SdlScaledCache {
   void SetBudget(std::size_t bytes) { budget_ = bytes; }
   // Drops every copy (their pictures were painted again).
   void Clear();
+  // Copies wanted in the last draw that more draws in a row would make.
+  bool CopiesDue() const { return due_; }
   std::size_t Count() const { return entries_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
@@ -87,6 +91,8 @@ class SdlScaledCache {
   // How many draws in a row, up to this one, have wanted each key that has no copy.
   std::map<Key, int> wantedLastDraw_;
   std::map<Key, int> wantedThisDraw_;
+  bool dueThisDraw_ = false;
+  bool due_ = false;
   std::uint64_t draw_ = 1;
   std::size_t budget_;
   std::size_t bytes_ = 0;
