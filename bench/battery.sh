@@ -9,7 +9,8 @@
 #
 # --only peers measures, for comparison, two desktop card games from Debian
 # (aisleriot's sol and lskat, installed with apt) beside the game's window:
-# time from fork to a mapped window, peak memory over 15 s and idle CPU.
+# time from fork to a mapped window, peak memory over 15 s and idle CPU. It
+# runs only when asked for by name: without --only it is left out.
 #
 # Figures are whole-process (user + sys of every thread) from /proc and
 # /usr/bin/time; the game's own --stats gives the per-frame ones.
@@ -131,7 +132,7 @@ mapped() {
 }
 
 peers() {
-  [ -n "$only" ] && [ "$only" != peers ] && return 0
+  [ "$only" = peers ] || return 0
   for ((r = 1; r <= rounds; r++)); do
     for i in "${!games[@]}"; do
       echo "window, ${names[$i]} 1920x1080, round $r: $(mapped "${games[$i]}" --prefs "$work/prefs.$RANDOM" --window 1920x1080)"
