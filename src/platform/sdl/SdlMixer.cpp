@@ -6,7 +6,10 @@
 namespace tt {
 
 namespace {
-constexpr Uint16 kSamplesPerCall = 1024;
+// The audio thread wakes once per call: 2048 samples at 44.1 kHz is 21 wakes a
+// second, half of what 1024 costs a still screen, and a tap's click starts
+// within 46 ms, which the hand does not notice.
+constexpr Uint16 kSamplesPerCall = 2048;
 
 // Holds the audio thread off the channels while they change.
 class DeviceLock {
