@@ -11,6 +11,9 @@ inline constexpr char16_t Hearts = u'H';
 inline constexpr char16_t Clubs = u'C';
 inline constexpr char16_t Diamonds = u'D';
 
+// Each of the four seats is dealt a quarter of the deck.
+inline constexpr int HandSize = 13;
+
 struct Card {
   // "S", "H", "C" or "D"; '\0' for a name that holds no suit letter.
   char16_t suit = u'\0';

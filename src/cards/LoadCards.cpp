@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cards/Card.h"
 #include "cards/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -11,7 +12,6 @@
 namespace tt {
 
 namespace {
-constexpr int kHandSize = 13;
 constexpr int kDeckSize = 52;
 constexpr int kBacksPerSeat = 3;
 constexpr int kFirstBackOrder = 5;
@@ -46,7 +46,7 @@ void LoadCards::DistributeCards() {
   GameObject& seat = *TempPlayers[p];
   PlaceCard(*TempCards[c], seat);
   TempCards.erase(TempCards.begin() + c);
-  if (seat.ChildCount() == kHandSize) TempPlayers.erase(TempPlayers.begin() + p);
+  if (seat.ChildCount() == cards::HandSize) TempPlayers.erase(TempPlayers.begin() + p);
 }
 
 void LoadCards::PlaceCard(const GameObject& original, GameObject& seat) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cards/Card.h"
 #include "cards/CardNames.h"
 #include "cards/CardObjects.h"
 #include "cards/SeatNames.h"
@@ -19,7 +20,6 @@ namespace tt {
 
 namespace {
 
-constexpr int kHandSize = 13;
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
@@ -76,7 +76,7 @@ void BotAI::RunAtStart() {
   // The deal puts the cards first and the backs after them; a resumed round
   // deals fewer than thirteen.
   int count = 0;
-  while (count < std::min(kHandSize, seat.ChildCount()) && cards::IsCardName(seat.Child(count).Name())) ++count;
+  while (count < std::min(cards::HandSize, seat.ChildCount()) && cards::IsCardName(seat.Child(count).Name())) ++count;
   for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat.Child(i).Ref());
   if (GameObject* human = scene.Find(seats::Player)) {
     if (auto* ps = human->GetComponent<PlayerScript>()) ps->SortCards(CardsInDeck);

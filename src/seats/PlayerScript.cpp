@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/Card.h"
 #include "cards/CardNames.h"
 #include "cards/CardObjects.h"
 #include "cards/HandSort.h"
@@ -21,7 +22,6 @@ namespace tt {
 
 namespace {
 
-constexpr int kHandSize = 13;
 constexpr float kHandRow = -4;
 constexpr float kCentreLine = 0;
 constexpr float kPlayLine = -3.5f;
@@ -87,7 +87,7 @@ Sequence PlayerScript::CardAnim() {
     }
   }
   if (GameObject* seat = Player.Get()) {
-    const int count = std::min(kHandSize, seat->ChildCount());
+    const int count = std::min(cards::HandSize, seat->ChildCount());
     for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat->Child(i).Ref());
   }
   SortCards(CardsInDeck);
@@ -102,7 +102,7 @@ void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
 
 Sequence PlayerScript::RunAnimNow() {
   // A hand of fewer cards (a resumed round's) lies centred as a whole one does.
-  float TempX = StartX + static_cast<float>(kHandSize - static_cast<int>(CardsInDeck.size())) * CardDist / 2;
+  float TempX = StartX + static_cast<float>(cards::HandSize - static_cast<int>(CardsInDeck.size())) * CardDist / 2;
   co_await WaitSeconds(kFanDelaySeconds);
   int order = 0;
   for (const ObjectRef& ref : CardsInDeck) {
