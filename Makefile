@@ -2,9 +2,12 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+# Line tables are the debug information a backtrace, a profile and a checker's
+# report use; the full kind (-g) costs a third of the build's compile time.
+RELEASE_OPT ?= -O2 -g1 -DNDEBUG
 # The checkers' usual optimisation: the game's code runs its matches about twice
 # as fast as at -O0, and nothing the checkers see is lost.
-ASAN_OPT ?= -O1 -g
+ASAN_OPT ?= -O1 -g1
 # Warnings are errors for developers and CI; a packager builds with plain cmake.
 CMAKE_FLAGS ?= -DTT_WERROR=ON
 
@@ -14,7 +17,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(RELEASE_OPT)" $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
