@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 # Line tables are the debug information a backtrace, a profile and a checker's
-# report use; the full kind (-g) costs a third of the build's compile time.
+# report use; with the full kind (-g) the optimised sources take half as long
+# again to compile. A debugging session can ask for it: RELEASE_OPT="-O2 -g -DNDEBUG".
 RELEASE_OPT ?= -O2 -g1 -DNDEBUG
 # The checkers' usual optimisation: the game's code runs its matches about twice
 # as fast as at -O0, and nothing the checkers see is lost.
