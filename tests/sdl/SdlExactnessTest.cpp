@@ -23,9 +23,9 @@
 namespace tt::test {
 namespace {
 
-std::vector<std::uint32_t> ReadBack(SdlBackend& backend) {
+const std::vector<std::uint32_t>& ReadBack(SdlBackend& backend, std::vector<std::uint32_t>& pixels) {
   const ScreenSize size = backend.Screen();
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+  pixels.resize(static_cast<std::size_t>(size.width) * size.height);
   SDL_RenderReadPixels(backend.Window().Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                        size.width * 4);
   return pixels;
@@ -69,11 +69,11 @@ class CheckedBackend : public Backend {
     if (sdl_.LastDrawnPixels() < static_cast<std::int64_t>(screen.width) * screen.height) ++partial;
     const bool sheet = scene.Find(names::ScoreCardPanel) != nullptr;
     if (!sheet && ++drawn_ % 3 != 0) return;
-    const std::vector<std::uint32_t> drawn = ReadBack(sdl_);
+    const std::vector<std::uint32_t>& drawn = ReadBack(sdl_, drawnPixels_);
     sdl_.RedrawWhole(scene);
     ++compared;
     underSheet += sheet ? 1 : 0;
-    const std::string d = Differences(drawn, ReadBack(sdl_), screen.width);
+    const std::string d = Differences(drawn, ReadBack(sdl_, wholePixels_), screen.width);
     if (!d.empty() && faults.size() < 10) {
       faults.push_back("frame " + std::to_string(scene.FrameCount()) + (sheet ? " (sheet shown): " : ": ") + d);
     }
@@ -88,6 +88,9 @@ class CheckedBackend : public Backend {
  private:
   SdlBackend& sdl_;
   int drawn_ = 0;
+  // Kept from frame to frame: two fresh screens a comparison cost more than the comparing.
+  std::vector<std::uint32_t> drawnPixels_;
+  std::vector<std::uint32_t> wholePixels_;
 };
 
 // Now and then opens the score sheet over the table while the computer seats
