@@ -1,5 +1,7 @@
 #include "arena/MatchLog.h"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "model/MatchText.h"
@@ -8,16 +10,30 @@ namespace tt::arena {
 
 namespace {
 
+constexpr std::array<std::string_view, model::Seats> kSeatKeys{"\"Player\":", "\"Bot1\":", "\"Bot2\":",
+                                                               "\"Bot3\":"};
+
 void Quoted(std::string& out, std::string_view text) { ((out += '"') += text) += '"'; }
+
+void Number(std::string& out, int value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// Tenths as the score sheet writes them: "8.3", "-4", "0".
+void Tenths(std::string& out, int tenths) {
+  if (tenths < 0) out += '-';
+  Number(out, std::abs(tenths) / 10);
+  if (const int tenth = std::abs(tenths) % 10) (out += '.') += static_cast<char>('0' + tenth);
+}
 
 // {"Player":v0,"Bot1":v1,...}
 template <class Write>
 void BySeat(std::string& out, Write write) {
-  out += '{';
   for (model::Seat seat = 0; seat < model::Seats; ++seat) {
-    if (seat) out += ',';
-    Quoted(out, model::SeatName(seat));
-    out += ':';
+    out += seat ? ',' : '{';
+    out += kSeatKeys[seat];
     write(seat);
   }
   out += '}';
@@ -51,11 +67,8 @@ void TrickJson(std::string& out, const model::Trick& trick) {
 }  // namespace
 
 std::string TenthsText(int tenths) {
-  const int whole = std::abs(tenths) / 10;
-  const int tenth = std::abs(tenths) % 10;
-  std::string text = tenths < 0 ? "-" : "";
-  text += std::to_string(whole);
-  if (tenth) (text += '.') += static_cast<char>('0' + tenth);
+  std::string text;
+  Tenths(text, tenths);
   return text;
 }
 
@@ -87,12 +100,18 @@ void MatchLog::AfterRound(const model::Match& match) {
 
 void MatchLog::RoundJson(std::string& out, const Round& round, int number) const {
   const auto numbers = [&out](const std::array<int, model::Seats>& values) {
-    return [&out, &values](model::Seat seat) { out += std::to_string(values[seat]); };
+    return [&out, &values](model::Seat seat) { Number(out, values[seat]); };
   };
   const auto texts = [&out](const std::array<int, model::Seats>& values) {
-    return [&out, &values](model::Seat seat) { Quoted(out, TenthsText(values[seat])); };
+    return [&out, &values](model::Seat seat) {
+      out += '"';
+      Tenths(out, values[seat]);
+      out += '"';
+    };
   };
-  out += "{\"round\":" + std::to_string(number) + ",\"leader\":";
+  out += "{\"round\":";
+  Number(out, number);
+  out += ",\"leader\":";
   Quoted(out, model::SeatName(round.leader));
   if (full_) {
     out += ",\"hands\":";
@@ -118,7 +137,11 @@ void MatchLog::RoundJson(std::string& out, const Round& round, int number) const
 }
 
 std::string MatchLog::Json(std::uint64_t number, const model::Match& end) const {
-  std::string out = "{\"match\":" + std::to_string(number) + ",\"rounds\":[";
+  std::string out;
+  out.reserve(full_ ? 16384 : 2048);
+  out += "{\"match\":";
+  out += std::to_string(number);
+  out += ",\"rounds\":[";
   for (int r = 0; r < roundsDone_; ++r) {
     if (r) out += ',';
     RoundJson(out, rounds_[r], r + 1);

@@ -124,7 +124,13 @@ Moves LegalCards(const HandCards& hand, const Trick& trick, bool human) {
   Moves moves;
   if (hand.size == 0) return moves;
   const cards::Range range = CardRange(hand, trick, human);
-  for (int i = range.first; i <= range.last && i < hand.size; ++i) moves.cards[moves.count++] = hand[i];
+  const int last = std::min<int>(range.last, hand.size - 1);
+  moves.count = static_cast<std::uint8_t>(std::max(0, last - range.first + 1));
+  // Every place is copied, so the copy runs without a branch; those past the
+  // run keep no card.
+  for (int i = 0; i < TricksPerRound; ++i) {
+    moves.cards[i] = i < moves.count ? hand.cards[(range.first + i) % TricksPerRound] : NoCard;
+  }
   return moves;
 }
 
