@@ -4,8 +4,6 @@
 // so a seed gives the same deals here as at the table.
 #include <cstdint>
 #include <random>
-#include <string>
-#include <string_view>
 
 #include "model/Random.h"
 
@@ -33,9 +31,6 @@ class Generator final : public Random {
   explicit Generator(std::uint64_t seed) : engine_(seed) {}
 
   int Range(int minInclusive, int maxExclusive) override { return DrawInRange(engine_, minInclusive, maxExclusive); }
-  std::string State() const;
-  // False, and nothing changed, for text that is not a state of the engine.
-  bool Restore(std::string_view state);
 
  private:
   std::mt19937_64 engine_;

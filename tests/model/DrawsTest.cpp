@@ -25,18 +25,7 @@ TEST(DrawsTest, TheGeneratorDrawsWhatTheGamesDoesForTheSameSeed) {
       ASSERT_EQ(model.Range(low, high), game.Range(low, high)) << "seed " << seed << " draw " << i;
     }
     ASSERT_EQ(model.Range(-5, 1 << 30), game.Range(-5, 1 << 30));
-    EXPECT_EQ(model.State(), game.State());
   }
-}
-
-TEST(DrawsTest, AGeneratorsStateReadsBackAndDamagedStateIsRefused) {
-  Generator a(9);
-  a.Range(0, 52);
-  Generator b(1);
-  ASSERT_TRUE(b.Restore(a.State()));
-  EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
-  EXPECT_FALSE(b.Restore("not a state"));
-  EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));  // unchanged by the refusal
 }
 
 TEST(DrawsTest, CardCodesAreTheRulesCardsInHandOrder) {
