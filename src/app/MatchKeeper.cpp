@@ -99,6 +99,13 @@ void MatchKeeper::AddExtra(std::string key, std::function<std::string()> state) 
   extras_.emplace_back(std::move(key), std::move(state));
 }
 
+void MatchKeeper::Refuse(std::string_view why) {
+  if (!pending_) return;
+  pending_.reset();
+  if (slot_) slot_->MoveAside(why);
+  if (scene_) ShowResumeButton(false);
+}
+
 void MatchKeeper::Load() {
   if (!slot_) return;
   const std::optional<std::string> text = slot_->Read();
@@ -250,8 +257,10 @@ bool MatchKeeper::Counts(std::string_view key) const {
   if (!baseline_) return true;
   const std::size_t first = key == prefs::RoundsWon || key == prefs::RoundsLose ? 0 : 2;
   const PreferenceStore& store = *scene_->Device().prefs;
-  const int now = prefs::Counter(store, RecordKeys[first]) + prefs::Counter(store, RecordKeys[first + 1]);
-  return now <= (*baseline_)[first] + (*baseline_)[first + 1];
+  // Wide enough for two counters at their greatest.
+  const std::int64_t now =
+      std::int64_t{prefs::Counter(store, RecordKeys[first])} + prefs::Counter(store, RecordKeys[first + 1]);
+  return now <= std::int64_t{(*baseline_)[first]} + (*baseline_)[first + 1];
 }
 
 void MatchKeeper::Forget() {

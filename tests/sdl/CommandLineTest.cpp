@@ -102,8 +102,9 @@ TEST(CommandLine, TwoFlagsNamingOneFileAreRefused) {
       {{"--log", prefs + ".match"}, prefs, "--log"},
   };
   for (const Case& c : cases) {
-    const CommandLine parsed = Parsed(c.arguments);
-    const auto why = SharedFileError(parsed, c.prefsPath);
+    std::vector<std::string> arguments{"--autoplay"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto why = SharedFileError(Parsed(arguments), c.prefsPath);
     if (*c.clash == '\0') {
       EXPECT_FALSE(why) << *why;
       continue;
@@ -115,7 +116,7 @@ TEST(CommandLine, TwoFlagsNamingOneFileAreRefused) {
   // Relative to the working folder, as a player types it.
   const auto here = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
-  EXPECT_TRUE(SharedFileError(Parsed({"--prefs", "./n.prefs", "--record", "n.prefs"}), "./n.prefs"));
+  EXPECT_TRUE(SharedFileError(Parsed({"--autoplay", "--prefs", "./n.prefs", "--record", "n.prefs"}), "./n.prefs"));
   std::filesystem::current_path(here);
   EXPECT_EQ(testing::ReadBytes(prefs), "kept");
 }

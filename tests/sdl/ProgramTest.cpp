@@ -142,7 +142,7 @@ TEST(Program, AMatchQuitMidRoundIsResumedWithTheSameHandUnderXvfb) {
     return output;
   };
   const std::string first = window(24, "first.log");
-  EXPECT_NE(first.find("the window was closed"), std::string::npos) << first;
+  EXPECT_NE(first.find("stopped by SIGTERM"), std::string::npos) << first;
   const std::string save = testing::ReadBytes((dir / "prefs") + ".match");
   ASSERT_NE(save.find("\nround 1\n"), std::string::npos) << "no match saved mid-round: " << first;
   const std::size_t handAt = save.find("\nhand 0 ") + 8;
@@ -210,14 +210,14 @@ TEST(Program, AnAutoplayEndedByItsScreenshotSucceeds) {
   EXPECT_TRUE(SavedPicture(dir / "a.png").Loaded());
 }
 
-// SDL turns SIGTERM into the window's close request.
-TEST(Program, AnAutoplayCutShortByClosingTheWindowSaysSo) {
+// SDL turns SIGTERM into the window's close request, but the message says what really stopped it.
+TEST(Program, AnAutoplayCutShortBySigtermSaysSo) {
   testing::TempDirectory dir;
   const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
                                   "--window 640x360 --autoplay --paced --seed 2 --prefs " + (dir / "prefs"),
                                   "timeout --preserve-status -s TERM 2");
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("tricktable: the autoplay was cut short after 0 of 1 match: the window was closed"),
+  EXPECT_NE(run.output.find("tricktable: the autoplay was cut short after 0 of 1 match: stopped by SIGTERM"),
             std::string::npos)
       << run.output;
 }
