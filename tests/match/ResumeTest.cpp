@@ -2,10 +2,8 @@
 // real program plays on exactly as it would have without the stop, and a
 // process killed at any moment never costs the lifetime record a round nor
 // counts one twice.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +22,7 @@
 #include "platform/TempDirectory.h"
 #include "prefs/PrefKeys.h"
 #include "saves/MatchSave.h"
-
-extern char** environ;
+#include "support/Spawn.h"
 
 namespace tt {
 namespace {
@@ -43,25 +40,10 @@ constexpr bool kSanitized = false;
 pid_t Start(const std::vector<std::string>& arguments, const std::string& err) {
   std::vector<std::string> all{TT_TRICKTABLE_BIN};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&files);
-  return pid;
+  return test::Spawn(all, err);
 }
 
-// The exit code, or -1 when the program did not exit by itself.
-int Wait(pid_t pid) {
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int Wait(pid_t pid) { return test::WaitFor(pid); }
 
 int RunToEnd(const std::vector<std::string>& arguments, const std::string& err) { return Wait(Start(arguments, err)); }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -308,6 +309,31 @@ std::string Payload(int counter) {
 
 void WaitUntilExists(const std::string& path) {
   for (int tries = 0; tries < 2000 && !std::filesystem::exists(path); ++tries) ::usleep(1000);
+}
+
+// The lock keeps a second program away from a record, but nothing else may
+// make two writers trip over each other's half-written file either.
+TEST_F(PreferenceFileTest, TwoProcessesSavingBesideEachOtherNeverShareATemporaryFile) {
+  std::array<pid_t, 2> children{};
+  for (pid_t& child : children) {
+    child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child != 0) continue;
+    RecordingLog log;
+    FilePreferenceStore store(Prefs(), log);
+    for (int i = 0; i < 150; ++i) {
+      store.SetInt("counter", i + 1);
+      if (store.LastWriteFailed()) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  EXPECT_EQ(FilePreferenceStore(Prefs(), log_).GetInt("counter"), 150);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(PreferenceFileTest, KillDuringSavesLeavesTheOldOrTheNewFile) {

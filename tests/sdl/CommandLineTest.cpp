@@ -58,6 +58,16 @@ TEST(CommandLine, WrongArgumentsNameTheFlag) {
       {{"--matches", "0"}, "--matches"},
       {{"--headless"}, "--headless needs --autoplay"},
       {{"--bogus"}, "unknown flag --bogus"},
+      // Flags that would do nothing in the mode given.
+      {{"--record", "r.jsonl"}, "--record needs --autoplay"},
+      {{"--matches", "3"}, "--matches needs --autoplay"},
+      {{"--headless", "--autoplay", "--stats"}, "--stats needs a window"},
+      {{"--headless", "--autoplay", "--fullscreen"}, "--fullscreen needs a window"},
+      {{"--headless", "--autoplay", "--adverts", "fail"}, "--adverts needs a window"},
+      // Which of two values was meant cannot be told.
+      {{"--prefs", "a", "--prefs", "b"}, "--prefs is given twice"},
+      {{"--headless", "--autoplay", "--headless"}, "--headless is given twice"},
+      {{"-h", "--help"}, "--help is given twice"},
   };
   for (const auto& [arguments, expected] : cases) {
     const auto result = ParseCommandLine(arguments);
