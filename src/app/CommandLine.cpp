@@ -135,7 +135,9 @@ std::optional<std::string> UselessHere(const CommandLine& c, const std::set<std:
   }
   if (!c.autoplay) {
     for (const char* flag : {"--record", "--matches"}) {
-      if (given.contains(flag)) return std::string(flag) + " needs --autoplay: only the computer's matches are counted out and recorded";
+      if (given.contains(flag)) {
+        return std::string(flag) + " needs --autoplay: only the computer's matches are counted out and recorded";
+      }
     }
   }
   return std::nullopt;
@@ -143,7 +145,9 @@ std::optional<std::string> UselessHere(const CommandLine& c, const std::set<std:
 
 std::optional<std::string> CheckCombinations(const CommandLine& c, const std::set<std::string, std::less<>>& given) {
   if (auto why = UselessHere(c, given)) return why;
-  if (given.contains("--screenshot-at") && c.screenshotPath.empty()) return "--screenshot-at needs --screenshot FILE.png";
+  if (given.contains("--screenshot-at") && c.screenshotPath.empty()) {
+    return "--screenshot-at needs --screenshot FILE.png";
+  }
   if (c.headless && !c.screenshotPath.empty()) return "--screenshot needs a window; leave out --headless";
   if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";

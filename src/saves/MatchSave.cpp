@@ -275,7 +275,9 @@ std::string RulesError(const MatchSave& save) {
   // Summed wide: three counts near the largest int would wrap round to a small one.
   const std::int64_t led = std::accumulate(save.tally.begin(), save.tally.end(), std::int64_t{0});
   const bool tallyNegative = std::any_of(save.tally.begin(), save.tally.end(), [](int n) { return n < 0; });
-  if (tallyNegative || led > std::int64_t{kTricks} * (save.round - 1) + save.tricks) return "the led-suit tally is out of range";
+  if (tallyNegative || led > std::int64_t{kTricks} * (save.round - 1) + save.tricks) {
+    return "the led-suit tally is out of range";
+  }
   if (!(save.slider >= 0 && save.slider <= kMaxBid)) return "the bid slider is out of range";
   if (std::any_of(save.counters.begin(), save.counters.end(), [](int n) { return n < 0; })) {
     return "a record counter below nought";

@@ -23,6 +23,7 @@
 #include "prefs/PrefKeys.h"
 #include "saves/MatchSave.h"
 #include "support/Spawn.h"
+#include "support/StoredRecord.h"
 
 namespace tt {
 namespace {
@@ -58,13 +59,6 @@ std::vector<std::string> StoppingAt(std::vector<std::string> arguments, int save
   return arguments;
 }
 
-std::array<int, 4> Counters(const std::string& prefsPath) {
-  RecordingLog log;
-  const FilePreferenceStore store(prefsPath, log);
-  return {store.GetInt(prefs::RoundsWon), store.GetInt(prefs::RoundsLose), store.GetInt(prefs::MatchesWon),
-          store.GetInt(prefs::MatchesLose)};
-}
-
 // A match is saved 69 times: round 1 once dealt and after tricks 1 to 12,
 // rounds 2 to 5 also once dealt after the sheet.
 struct StopCase {
@@ -93,7 +87,7 @@ TEST(ResumedRun, StoppedAtSafePointsAndResumedByNewProcessesWritesTheSameRecord)
     ASSERT_EQ(RunToEnd(Matches(stopped, c.seed, 2, "last"), stopped / "err"), 0) << ReadBytes(stopped / "err");
     records += ReadBytes(stopped / "last");
     EXPECT_EQ(records, ReadBytes(whole / "record"));
-    EXPECT_EQ(Counters(stopped / "prefs"), Counters(whole / "prefs"));
+    EXPECT_EQ(test::StoredRecord(stopped / "prefs"), test::StoredRecord(whole / "prefs"));
     EXPECT_FALSE(std::filesystem::exists(MatchKeeper::SavePathFor(stopped / "prefs"))) << "a finished match keeps its save";
     EXPECT_EQ(ReadBytes(stopped / "err").find("cannot be resumed"), std::string::npos) << ReadBytes(stopped / "err");
   }
@@ -106,7 +100,7 @@ TEST(ResumedRun, ARoundCountedBeforeTheStopIsNotCountedAgain) {
   ASSERT_EQ(RunToEnd(Matches(whole, 5, 1, "record"), whole / "err"), 0);
   const TempDirectory counted;
   ASSERT_EQ(RunToEnd(StoppingAt(Matches(counted, 5, 1, "record"), 14), counted / "err"), 0);
-  const std::array<int, 4> afterRound1 = Counters(counted / "prefs");
+  const std::array<int, 4> afterRound1 = test::StoredRecord(counted / "prefs");
 
   const TempDirectory stopped;
   ASSERT_EQ(RunToEnd(StoppingAt(Matches(stopped, 5, 1, "record"), 13), stopped / "err"), 0);
@@ -117,7 +111,7 @@ TEST(ResumedRun, ARoundCountedBeforeTheStopIsNotCountedAgain) {
     store.SetInt(won ? prefs::RoundsWon : prefs::RoundsLose, 1);
   }
   ASSERT_EQ(RunToEnd(Matches(stopped, 5, 1, "record"), stopped / "err"), 0) << ReadBytes(stopped / "err");
-  EXPECT_EQ(Counters(stopped / "prefs"), Counters(whole / "prefs"));
+  EXPECT_EQ(test::StoredRecord(stopped / "prefs"), test::StoredRecord(whole / "prefs"));
 }
 
 // Kills fall all through a match, many times over, then the last run goes
@@ -152,7 +146,7 @@ TEST(KilledRun, EveryRestartResumesOrStartsAfreshAndCountsEachRoundOnce) {
     const int code = Wait(pid);
     if (code == -1) ++kills;
     longest = code == -1 ? longest * 21 / 20 : longest * 3 / 4;
-    const std::array<int, 4> now = Counters(dir / "prefs");
+    const std::array<int, 4> now = test::StoredRecord(dir / "prefs");
     for (std::size_t i = 0; i < now.size(); ++i) EXPECT_GE(now[i], last[i]) << "a counter went back";
     last = now;
     const int underway = now[0] + now[1] - 5 * (now[2] + now[3]);

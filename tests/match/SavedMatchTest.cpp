@@ -72,6 +72,16 @@ TEST(SavedMatch, ReadsBackAsWritten) {
   EXPECT_EQ(saves::FormatSave(*parsed.save), text);
 }
 
+// A run of seed 4 on the store in dir, which takes up whatever is saved beside it.
+MatchRunOptions RunBeside(const TempDirectory& dir, DiagnosticLog* log = nullptr) {
+  MatchRunOptions options;
+  options.seed = 4;
+  options.prefsPath = dir / "prefs";
+  options.recordPath = dir / "record";
+  options.log = log;
+  return options;
+}
+
 struct Damage {
   const char* name;
   std::function<std::string(const std::string&)> make;
@@ -128,14 +138,9 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
     const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
     WriteBytes(savePath, damaged);
 
-    MatchRunOptions options;
-    options.seed = 4;
-    options.prefsPath = dir / "prefs";
-    options.recordPath = dir / "record";
     RecordingLog log;
-    options.log = &log;
     std::ostringstream err;
-    ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+    ASSERT_EQ(RunMatches(RunBeside(dir, &log), err), 0) << err.str();
     std::string said;
     for (const std::string& line : log.Lines()) {
       if (line.find("cannot be resumed") != std::string::npos) said += line + "\n";
@@ -179,14 +184,9 @@ TEST(SavedMatch, AnythingButARegularFileIsMovedAsideUnopened) {
     std::filesystem::copy_file(source / "prefs", dir / "prefs");
     const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
     c.make(savePath);
-    MatchRunOptions options;
-    options.seed = 4;
-    options.prefsPath = dir / "prefs";
-    options.recordPath = dir / "record";
     RecordingLog log;
-    options.log = &log;
     std::ostringstream err;
-    ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+    ASSERT_EQ(RunMatches(RunBeside(dir, &log), err), 0) << err.str();
     EXPECT_TRUE(log.Contains(std::string("cannot be resumed (") + savePath + " " + c.reason)) << err.str();
     EXPECT_EQ(Count(ReadBytes(dir / "record"), "\"round\":"), 5);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(savePath)));
@@ -206,12 +206,8 @@ TEST(SavedMatch, APersonsMatchIsLeftToThemByTheAutoPlayer) {
     const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
     WriteBytes(savePath, persons);
     const std::string store = ReadBytes(dir / "prefs");
-    MatchRunOptions options;
-    options.seed = 4;
-    options.prefsPath = dir / "prefs";
-    options.recordPath = dir / "record";
     std::ostringstream err;
-    EXPECT_EQ(RunMatches(options, err), RunBadArguments);
+    EXPECT_EQ(RunMatches(RunBeside(dir), err), RunBadArguments);
     EXPECT_NE(err.str().find("tricktable: the match saved in " + savePath + " is one a person was playing"),
               std::string::npos)
         << err.str();

@@ -14,12 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/FilePreferenceStore.h"
-#include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
-#include "prefs/PrefKeys.h"
 #include "sdl/SdlFixture.h"
 #include "support/Spawn.h"
+#include "support/StoredRecord.h"
 
 namespace tt::test {
 namespace {
@@ -251,13 +249,6 @@ bool WaitUntilExists(const std::string& path) {
   return false;
 }
 
-std::array<int, 4> Counters(const std::string& prefsPath) {
-  RecordingLog log;
-  const FilePreferenceStore store(prefsPath, log);
-  return {store.GetInt(prefs::RoundsWon), store.GetInt(prefs::RoundsLose), store.GetInt(prefs::MatchesWon),
-          store.GetInt(prefs::MatchesLose)};
-}
-
 // Two programs on one record would each write back only what they counted:
 // the second, a window or a headless run, is refused before it plays or writes
 // anything, and the first keeps every match it played.
@@ -292,7 +283,7 @@ TEST(Program, ASecondProgramOnOneRecordIsRefusedAndTheFirstLosesNothing) {
     EXPECT_EQ(testing::ReadBytes(dir / "r.jsonl"), "") << "nothing was played";
     if (c.holderIsWindow) ::kill(holder, SIGTERM);
     ASSERT_EQ(WaitFor(holder), 0) << testing::ReadBytes(dir / "holder.err");
-    const std::array<int, 4> counted = Counters(prefs);
+    const std::array<int, 4> counted = StoredRecord(prefs);
     const int matches = c.holderIsWindow ? 0 : kHolderMatches;
     EXPECT_EQ(counted[2] + counted[3], matches);
     EXPECT_EQ(counted[0] + counted[1], 5 * matches);
@@ -342,7 +333,7 @@ TEST(Program, ARecordOnAFullDiskNamesTheReasonAndItsOwnExitCode) {
                             "No space left on device"),
             std::string::npos)
       << run.output;
-  const std::array<int, 4> counted = Counters(dir / "p.txt");
+  const std::array<int, 4> counted = StoredRecord(dir / "p.txt");
   EXPECT_EQ(counted[2] + counted[3], 1) << "the store is up to date";
 }
 
