@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/TempDirectory.h"
+#include "saves/MatchSave.h"
 #include "sdl/SdlFixture.h"
 #include "support/Spawn.h"
 #include "support/StoredRecord.h"
@@ -321,6 +322,27 @@ TEST(Program, PathsThatCannotBeUsedAreRefusedBeforeAnythingIsPlayed) {
   EXPECT_EQ(testing::ReadBytes(dir / "someone-elses"), "root:x:0:0:root:/root:/bin/bash\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3) << "nothing made or moved aside";
+}
+
+// The auto-player in a window meets a person's saved match as a headless run
+// does: it neither crashes on it nor plays over it.
+TEST(Program, AnAutoplayInAWindowLeavesAPersonsMatchToThem) {
+  testing::TempDirectory dir;
+  const std::string prefs = dir / "p.txt";
+  const Finished stopped =
+      RunProgram("", "--headless --autoplay --seed 9 --stop-after-save 30 --prefs " + prefs);
+  ASSERT_EQ(stopped.exitCode, 0) << stopped.output;
+  const std::string savePath = prefs + ".match";
+  saves::SaveParse parsed = saves::ParseSave(testing::ReadBytes(savePath));
+  ASSERT_TRUE(parsed.save) << parsed.error;
+  parsed.save->extras.clear();
+  const std::string persons = saves::FormatSave(*parsed.save);
+  testing::WriteBytes(savePath, persons);
+  const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                  "--window 640x360 --autoplay --seed 2 --prefs " + prefs);
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("is one a person was playing"), std::string::npos) << run.output;
+  EXPECT_EQ(testing::ReadBytes(savePath), persons);
 }
 
 // The matches are played and counted; only their record is lost, and the exit code says so.
