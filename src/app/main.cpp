@@ -254,7 +254,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     if (!showcase || !showcase->Holding()) session.BeforeFrame();
   });
   if (state == tt::AutoplaySession::State::Stalled) return tt::RunStalled;
-  if (!session.RecordFailure().empty()) {
+  if (state == tt::AutoplaySession::State::Finished && !session.RecordFailure().empty()) {
     std::cerr << "tricktable: the matches were played, but writing the record to " << c.recordPath
               << " failed: " << session.RecordFailure() << '\n';
     return tt::RunUnrecorded;
