@@ -27,6 +27,9 @@ constexpr std::array<std::string_view, 4> RecordKeys{prefs::RoundsWon, prefs::Ro
 // Play moves aside for "Resume match" while a saved match waits.
 constexpr Vec2 PlayAlone{0, 40};
 constexpr Vec2 PlayBeside{-280, 40};
+// On a small screen, where the buttons are narrower.
+constexpr Vec2 SmallPlayAlone{0, 130};
+constexpr Vec2 SmallPlayBeside{-190, 130};
 
 // The table's components, looked up once per use: nothing leaves the scene meanwhile.
 struct Table {
@@ -140,7 +143,10 @@ void MatchKeeper::ShowResumeButton(bool shown) {
   GameObject* play = scene_->FindAny(names::SinglePlayer);
   if (!resume || !play) return;
   resume->SetActive(shown);
-  if (auto* rect = play->GetComponent<UiRect>()) rect->anchoredPosition = shown ? PlayBeside : PlayAlone;
+  if (auto* rect = play->GetComponent<UiRect>()) {
+    rect->anchoredPosition = shown ? PlayBeside : PlayAlone;
+    if (rect->compact) rect->compact->anchoredPosition = shown ? SmallPlayBeside : SmallPlayAlone;
+  }
 }
 
 std::optional<std::string> MatchKeeper::Resume() {

@@ -34,6 +34,7 @@ namespace {
 
 using widgets::Gold;
 using widgets::Paper;
+using widgets::Small;
 constexpr Color Shade{0, 0, 0, 0.6f};
 constexpr Color White{1, 1, 1, 1};
 
@@ -147,11 +148,18 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
   constexpr float width = 205;
   constexpr float gap = 18;
   const float first = -(static_cast<float>(entries.size()) - 1) * (width + gap) / 2;
+  // On a small screen, two rows of four.
+  constexpr float smallWidth = 180;
+  constexpr float smallGap = 12;
+  constexpr std::size_t perRow = 4;
   std::vector<GameObject*> made;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const float x = first + static_cast<float>(i) * (width + gap);
-    made.push_back(&m.Button(entries[i].first, menu, UiRect::At({0.5f, 0}, {x, 90}, {width, 96}),
-                             entries[i].second, art::Button, 34));
+    const float column = static_cast<float>(i % perRow) - (perRow - 1) / 2.0f;
+    const float row = i < perRow ? 178.0f : 70.0f;
+    made.push_back(&Small(m.Button(entries[i].first, menu, UiRect::At({0.5f, 0}, {x, 90}, {width, 96}),
+                                   entries[i].second, art::Button, 34),
+                          UiRect::At({0.5f, 0}, {column * (smallWidth + smallGap), row}, {smallWidth, 96})));
   }
   return {made[0], made[1], made[2], made[3], made[4], made[5], made[6], made[7]};
 }
@@ -159,6 +167,8 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
 // The music and sound switches, in a tray that rises over the settings button.
 GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, float x) {
   auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 340}, {300, 320}), art::Panel);
+  // Over the two rows of the small screen's bar, its Close a finger tall.
+  Small(tray, UiRect::At({0.5f, 0}, {0, 420}, {300, 360}));
   auto& animation = tray.AddComponent<Animation>();
   animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 300, 340));
   animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 300, 340));
@@ -166,11 +176,16 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, fl
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
   sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
-  m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper);
-  m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper);
+  Small(music, UiRect::At({0.5f, 1}, {-65, -85}, {110, 110}));
+  Small(sound, UiRect::At({0.5f, 1}, {65, -85}, {110, 110}));
+  Small(m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper),
+        UiRect::At({0.5f, 1}, {-65, -165}, {130, 44}));
+  Small(m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper),
+        UiRect::At({0.5f, 1}, {65, -165}, {130, 44}));
   // Its own way out, the same toggle as the settings button.
-  Bind(m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32), ui,
-       &UIScript::SettingOptions);
+  auto& close = m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32);
+  Small(close, UiRect::At({0.5f, 0}, {0, 58}, {220, 96}));
+  Bind(close, ui, &UIScript::SettingOptions);
   ui.MusicButton = music.GetComponent<Image>();
   ui.SoundButton = sound.GetComponent<Image>();
   tray.SetActive(false);
@@ -180,22 +195,26 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, fl
 GameObject& BuildExitDialog(const Maker& m, GameObject& menu, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("Warning", menu, {900, 460}, box);
-  m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Paper);
+  Small(*box, UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 460}));
+  Small(m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Paper),
+        UiRect::At({0.5f, 1}, {0, -130}, {680, 140}));
   // Staying is the main choice; leaving looks like the risk it is.
-  Bind(m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonRisky),
-       ui, &UIScript::ExitGame);
-  Bind(m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay", art::ButtonAccent), ui,
-       &UIScript::HideWarning);
+  auto& exit = m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonRisky);
+  Bind(Small(exit, UiRect::At({0.5f, 0}, {-175, 100}, {310, 110})), ui, &UIScript::ExitGame);
+  auto& stay = m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay", art::ButtonAccent);
+  Bind(Small(stay, UiRect::At({0.5f, 0}, {175, 100}, {310, 110})), ui, &UIScript::HideWarning);
   return dialog;
 }
 
 GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("ShoppingPanel", menu, {1300, 820}, box);
+  Small(*box, UiRect::Fill(20));
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip("ShopOpen", true, 0.2f));
   animation.defaultClip = "ShopOpen";
-  m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Paper);
+  Small(m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Paper),
+        UiRect::At({0.5f, 1}, {0, -60}, {700, 80}));
   const std::vector<void (CardBackSelector::*)()> choose{
       &CardBackSelector::SelectPreLoadedCard, &CardBackSelector::SelectFirstCard,
       &CardBackSelector::SelectSecondCard};
@@ -205,9 +224,11 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
     const float x = static_cast<float>(i - 1) * 360;
     const std::string n = std::to_string(i);
     auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
+    Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
     design.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
     auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
                            art::DesignNotChosen);
+    Small(mark, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -145}, {70, 70}));
     mark.GetComponent<Image>()->blocksTouches = false;
     selector.CardButton.push_back(mark.GetComponent<Image>());
     selector.CardPlayImages.push_back(art::Back(i));
@@ -215,18 +236,21 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
   selector.SelectBtn = art::DesignNotChosen;
   selector.SelectedBtn = art::DesignChosen;
   selector.CardBackImage = art::Back(0);
-  Bind(m.Button("ShopClose", *box, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent), ui,
-       &UIScript::HideShop);
+  auto& done = m.Button("ShopClose", *box, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent);
+  Bind(Small(done, UiRect::At({0.5f, 0}, {0, 60}, {300, 96})), ui, &UIScript::HideShop);
   return panel;
 }
 
 // The records view, under the menu's title: its first child carries the record text.
 GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
   auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, -90}, {800, 520}), art::Panel);
-  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 250}), "", 46, Paper, TextAlign::Left);
+  // Clear of the two rows of the bar under it.
+  Small(panel, UiRect::At({0.5f, 0.5f}, {0, 90}, {740, 470}));
+  Small(m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 250}), "", 46, Paper, TextAlign::Left),
+        UiRect::At({0.5f, 0.5f}, {0, 20}, {600, 250}));
   m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {700, 80}), "Your record", 56, Paper);
-  Bind(m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 65}, {300, 90}), "Done", art::ButtonAccent), ui,
-       &UIScript::ShowRecord);
+  auto& done = m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 65}, {300, 90}), "Done", art::ButtonAccent);
+  Bind(Small(done, UiRect::At({0.5f, 0}, {0, 65}, {300, 96})), ui, &UIScript::ShowRecord);
   panel.SetActive(false);
   return panel;
 }
@@ -234,11 +258,17 @@ GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
 GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggle) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
-  m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper);
-  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), Rules, 29, Paper,
-          TextAlign::Left);
-  Bind(m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent),
-       toggle, &PanelToggle::Close);
+  Small(*box, UiRect::Fill(20));
+  Small(m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper),
+        UiRect::At({0.5f, 1}, {0, -50}, {700, 70}));
+  auto& text = m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), Rules, 29, Paper,
+                       TextAlign::Left);
+  UiRect fill = UiRect::Fill();
+  fill.sizeDelta = {-60, -220};
+  fill.anchoredPosition = {0, 10};
+  Small(text, fill);
+  auto& close = m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent);
+  Bind(Small(close, UiRect::At({0.5f, 0}, {0, 60}, {300, 96})), toggle, &PanelToggle::Close);
   toggle.Panel = &panel;
   return panel;
 }
@@ -248,6 +278,7 @@ void BuildCredits(const Maker& m, GameObject& menu) {
   // reaches the play buttons it covers.
   auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -70}, {1000, 420}),
                           art::Panel);
+  Small(panel, UiRect::At({0.5f, 0.5f}, {0, -20}, {740, 420}));
   m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Paper);
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
@@ -281,13 +312,15 @@ void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector&
 GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("BackWarning", table, {1000, 500}, box);
-  m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
-          "Leave this match?\nRounds already scored stay in your record.", 46, Paper);
-  Bind(m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonRisky),
-       ui, &UIScript::BackToMainScreen);
-  Bind(m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing",
-                art::ButtonAccent),
-       ui, &UIScript::HideWarning);
+  Small(*box, UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 500}));
+  Small(m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
+                "Leave this match?\nRounds already scored stay in your record.", 46, Paper),
+        UiRect::At({0.5f, 1}, {0, -150}, {680, 200}));
+  auto& leave = m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonRisky);
+  Bind(Small(leave, UiRect::At({0.5f, 0}, {-175, 100}, {320, 110})), ui, &UIScript::BackToMainScreen);
+  auto& keep = m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing",
+                        art::ButtonAccent);
+  Bind(Small(keep, UiRect::At({0.5f, 0}, {175, 100}, {320, 110})), ui, &UIScript::HideWarning);
   return dialog;
 }
 
@@ -344,10 +377,12 @@ void BuildAdvert(const Maker& m, const GameSettings& settings) {
   canvas.AddComponent<Loadads>().InterstitialAdUnitId = settings.InterstitialAdUnitId;
   auto& view = canvas.AddComponent<HouseAdvertView>();
   auto& advert = m.Picture(std::string(names::HouseAdvert), canvas, UiRect::Fill(), art::Felt);
-  m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold)
+  Small(m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold),
+        UiRect::At({0.5f, 0.5f}, {0, 200}, {740, 200}))
       .GetComponent<Text>()->bold = true;
-  m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
-          "Five rounds. Three sharp opponents. One table.\nPlay another match!", 52, Paper);
+  Small(m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
+          "Five rounds. Three sharp opponents. One table.\nPlay another match!", 52, Paper),
+        UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 200}));
   m.Label("AdvertBadge", advert, UiRect::At({0, 1}, {120, -50}, {200, 50}), "Advert", 32, Paper);
   Bind(m.Button(std::string(names::AdvertClose), advert, UiRect::At({1, 1}, {-110, -70}, {170, 90}), "Close"),
        view, &HouseAdvertView::CloseAdvert);
@@ -362,6 +397,7 @@ ShareAndRate& BuildShareNote(const Maker& m, const GameSettings& settings) {
   share.Bridge = std::make_shared<DesktopShareBridge>(*m.scene.Device().share);
   // A passing note, not a panel: it lets touches through to what it covers.
   auto& box = m.Picture("NoteBox", canvas, UiRect::At({0.5f, 0}, {0, 240}, {820, 100}), art::Panel);
+  Small(box, UiRect::At({0.5f, 0}, {0, 240}, {740, 100}));
   box.GetComponent<Image>()->blocksTouches = false;
   auto& note = m.Label("Note", box, UiRect::Fill(), "", 42, Paper);
   share.NoteBox = &box;

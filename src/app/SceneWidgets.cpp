@@ -14,6 +14,11 @@ GameObject& MakeCanvas(Scene& scene, std::string name, int sortOrder) {
   return root;
 }
 
+GameObject& Small(GameObject& object, const UiRect& rect) {
+  object.GetComponent<UiRect>()->OnSmallScreen(rect);
+  return object;
+}
+
 GameObject& MakeRect(Scene& scene, std::string name, GameObject& parent, const UiRect& rect) {
   GameObject& object = scene.CreateObject(std::move(name), &parent);
   object.AddComponent<UiRect>(rect);

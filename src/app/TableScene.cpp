@@ -131,12 +131,14 @@ GameObject& MakeHint(Scene& scene, GameObject& canvas) {
 // Low and narrow enough to leave every seat's name and bid in view.
 GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
   GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
+  widgets::Small(panel, UiRect::At({0.5f, 0.5f}, {0, 110}, {740, 380}));
   panel.AddComponent<Image>(art::Panel);
   auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
   auto& caption = title.AddComponent<Text>("Your bid:", 52);
   caption.bold = true;
   caption.align = TextAlign::Right;
   auto& slider = Widget(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, -5}, {760, 64}));
+  widgets::Small(slider, UiRect::At({0.5f, 0.5f}, {0, 0}, {620, 96}));
   slider.AddComponent<Image>(art::SliderTrack);
   auto& value = slider.AddComponent<Slider>();
   value.minValue = 1;
@@ -144,8 +146,10 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   // A bid is a whole number of tricks, so the knob moves from one to the next.
   value.wholeNumbers = true;
   value.SetValue(1);
-  auto& confirm = *widgets::MakeButton(scene, std::string(table::BidConfirm), panel,
-                                       UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid", art::ButtonAccent)
+  auto& confirm = *widgets::Small(widgets::MakeButton(scene, std::string(table::BidConfirm), panel,
+                                                      UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid",
+                                                      art::ButtonAccent),
+                                   UiRect::At({0.5f, 0}, {0, 60}, {260, 96}))
                        .GetComponent<Button>();
   confirm.Bind(engine, &GameController::SetBidButton);
   confirm.pressedByEnter = true;

@@ -25,13 +25,20 @@ float UiSystem::ScaleFactor(const GameObject& object) const {
   return canvas ? canvas->ScaleFactor(scene_.Screen()) : 1.0f;
 }
 
+bool UiSystem::Compact(const GameObject& object) const {
+  const Canvas* canvas = CanvasOf(object);
+  return canvas && canvas->Compact(scene_.Screen());
+}
+
 Rect UiSystem::ScreenRect(const GameObject& object) const {
   const ScreenSize screen = scene_.Screen();
   const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   if (object.GetComponent<Canvas>() || !object.Parent()) return whole;
   const Rect parent = ScreenRect(*object.Parent());
-  const auto* r = object.GetComponent<UiRect>();
-  if (!r) return parent;
+  const auto* rect = object.GetComponent<UiRect>();
+  if (!rect) return parent;
+  const UiPlace place = rect->compact && Compact(object) ? *rect->compact : rect->Place();
+  const UiPlace* r = &place;
   const float k = ScaleFactor(object);
   // Anchors count upward from the parent's bottom edge; the result is y-down.
   const float bottom = parent.y + parent.height;

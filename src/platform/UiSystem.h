@@ -28,6 +28,8 @@ class UiSystem {
   // An element's rectangle in screen pixels (its canvas's, for objects without one).
   Rect ScreenRect(const GameObject& object) const;
   float ScaleFactor(const GameObject& object) const;
+  // The element's canvas has less room than its reference size: a small screen.
+  bool Compact(const GameObject& object) const;
   // Opacity of an element, its own times its parents'.
   float Opacity(const GameObject& object) const;
   // Every shown object of every canvas, in drawing order (later on top).

@@ -218,12 +218,14 @@ ScreenSize SdlBackend::Screen() const { return OutputSize(); }
 // larger (full screen that nothing granted): the drawing then fills the part
 // of SDL's frame that the window shows.
 ScreenSize SdlBackend::OutputSize() const {
-  const ScreenSize sdl = window_->OutputSize();
+  ScreenSize sdl = window_->OutputSize();
+  const Vec2 perPoint = window_->PixelsPerPoint();
+  sdl.pointScale = perPoint.y * options_.pointScale;
   const std::optional<ScreenSize> real = window_->Watch().Size();
   if (!real) return sdl;
-  const Vec2 perPoint = window_->PixelsPerPoint();
   return {std::clamp(static_cast<int>(static_cast<float>(real->width) * perPoint.x + 0.5f), 1, sdl.width),
-          std::clamp(static_cast<int>(static_cast<float>(real->height) * perPoint.y + 0.5f), 1, sdl.height)};
+          std::clamp(static_cast<int>(static_cast<float>(real->height) * perPoint.y + 0.5f), 1, sdl.height),
+          sdl.pointScale};
 }
 
 InputFrame SdlBackend::PollInput() {
