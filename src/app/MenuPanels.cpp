@@ -12,6 +12,7 @@
 #include "menus/CardBackSelector.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
+#include "menus/TextPages.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
@@ -47,12 +48,14 @@ constexpr int TableControlsOrder = 30;
 const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
                                                "Aiko", "Luca", "Nadia", "Omar"};
 
-constexpr std::string_view Rules =
+// The rules of play in three pages, which a phone shows one at a time.
+constexpr std::string_view RulesStart =
     "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
     "Bidding: each seat says how many of the 13 tricks it will take. Set your bid on "
     "the slider and press Bid (or Enter).\n\n"
     "The numbers at each seat: Bid is the tricks the seat said it would take, Won the "
-    "tricks it has taken so far in this round.\n\n"
+    "tricks it has taken so far in this round.";
+constexpr std::string_view RulesPlay =
     "Playing: the first seat of the round leads the first trick, and the winner of each "
     "trick leads the next. Drag a card up onto the table to play it. You must follow the "
     "suit led, and beat the best card of that suit when you can, unless the trick has "
@@ -60,7 +63,8 @@ constexpr std::string_view Rules =
     "may not play are drawn dim: reach for one and it shakes and says why, as in "
     "\"Play a heart that beats the ten\".\n\n"
     "Winning a trick: the highest spade takes it; with no spade on it, the highest card "
-    "of the suit led. The card that takes it glows until the trick is gathered.\n\n"
+    "of the suit led. The card that takes it glows until the trick is gathered.";
+constexpr std::string_view RulesScoring =
     "Scoring, in tenths: take at least your bid and score the bid plus a tenth for each "
     "extra trick (bid 3, take 5: 3.2); take fewer and lose your bid (bid 4, take 2: -4). "
     "Five rounds make a match, and the highest total wins it.";
@@ -258,17 +262,26 @@ GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
 GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggle) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
+  auto& pages = panel.AddComponent<TextPages>();
+  pages.Pages = {std::string(RulesStart), std::string(RulesPlay), std::string(RulesScoring)};
+  pages.Whole = pages.Pages[0] + "\n\n" + pages.Pages[1] + "\n\n" + pages.Pages[2];
   Small(*box, UiRect::Fill(20));
   Small(m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper),
         UiRect::At({0.5f, 1}, {0, -50}, {700, 70}));
-  auto& text = m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), Rules, 29, Paper,
-                       TextAlign::Left);
+  auto& text = m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), pages.Whole, 29,
+                       Paper, TextAlign::Left);
+  pages.Body = text.GetComponent<Text>();
   UiRect fill = UiRect::Fill();
   fill.sizeDelta = {-60, -220};
   fill.anchoredPosition = {0, 10};
   Small(text, fill);
   auto& close = m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent);
-  Bind(Small(close, UiRect::At({0.5f, 0}, {0, 60}, {300, 96})), toggle, &PanelToggle::Close);
+  Bind(Small(close, UiRect::At({0.5f, 0}, {-160, 60}, {280, 96})), toggle, &PanelToggle::Close);
+  auto& more = m.Button("HowToPlayMore", *box, UiRect::At({0.5f, 0}, {160, 60}, {280, 96}), "More", art::Button);
+  Bind(Small(more, UiRect::At({0.5f, 0}, {160, 60}, {280, 96})), pages, &TextPages::NextPage);
+  more.SetActive(false);
+  pages.TurnButton = &more;
+  pages.TurnCaption = more.Child(0).GetComponent<Text>();
   toggle.Panel = &panel;
   return panel;
 }
