@@ -229,11 +229,13 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
     const std::string n = std::to_string(i);
     auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
     Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
-    design.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
     auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
                            art::DesignNotChosen);
     Small(mark, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -145}, {70, 70}));
-    mark.GetComponent<Image>()->blocksTouches = false;
+    // The picture, its mark and the space between them choose the design.
+    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300, 470}));
+    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220, 350}));
+    tile.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
     selector.CardButton.push_back(mark.GetComponent<Image>());
     selector.CardPlayImages.push_back(art::Back(i));
   }

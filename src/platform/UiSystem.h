@@ -16,6 +16,8 @@ class Text;
 
 class UiSystem {
  public:
+  static constexpr float kSliderBandPoints = 12;
+
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
   void HandleInput(const InputFrame& input);
@@ -28,6 +30,9 @@ class UiSystem {
   GameObject* HitTest(Vec2 screenPixel) const;
   // An element's rectangle in screen pixels (its canvas's, for objects without one).
   Rect ScreenRect(const GameObject& object) const;
+  // Where a touch reaches the element: its rectangle, and for a slider also
+  // the knob past its ends and a band above and below.
+  Rect TouchRect(const GameObject& object) const;
   float ScaleFactor(const GameObject& object) const;
   // The element's canvas has less room than its reference size: a small screen.
   bool Compact(const GameObject& object) const;

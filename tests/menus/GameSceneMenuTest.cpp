@@ -144,7 +144,7 @@ TEST(GameSceneMenuTest, ChosenCardBackShowsOnTheNextTableAfterARestart) {
   {
     test::Harness h(BuildGameScene, {.prefs = &store});
     h.Tap("CardBacksButton");
-    h.Tap("Design2");
+    h.Tap("Design2Tile");
     h.Tap("ShopClose");
   }
   test::Harness h(BuildGameScene, {.prefs = &store});
