@@ -23,6 +23,8 @@ class UiSystem {
   void HandleInput(const InputFrame& input);
   // The control pressed last.
   GameObject* Selected() const { return selected_.Get(); }
+  // Makes a control the one pressed last, as a press would.
+  void Select(GameObject& control) { selected_ = &control; }
   TextInput* Focused() const;
   // Gives a field the focus, taking it from any other.
   void Focus(GameObject& field);
