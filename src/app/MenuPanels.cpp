@@ -392,6 +392,24 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   value.GetComponent<Text>()->text = std::to_string(static_cast<int>(slider->Value()));
 }
 
+// The house advert's line for the moment it shows: during a match, after a
+// round, or at its end, or on the way out.
+std::string AdvertWords(const Scene& scene) {
+  constexpr std::string_view Pitch = "Five rounds. Three sharp opponents. One table.\n";
+  const GameObject* manager = scene.Find(names::GameManager);
+  const auto* board = manager ? manager->GetComponent<ScoreBoard>() : nullptr;
+  const auto* ui = manager ? manager->GetComponent<UIScript>() : nullptr;
+  const GameObject* leave = ui ? ui->BackWarning.Get() : nullptr;
+  const bool atTable = scene.Find(names::SceneManager) != nullptr;
+  const bool leaving = leave && leave->ActiveInHierarchy();
+  if (!atTable || leaving) return std::string(Pitch) + "Come back for a match soon!";
+  if (board && board->MatchesPlayed >= 5) return std::string(Pitch) + "Play another match!";
+  if (board && board->MatchesPlayed > 0) {
+    return std::string(Pitch) + "Round " + std::to_string(board->MatchesPlayed) + " of 5 is scored: the next deal waits.";
+  }
+  return std::string(Pitch) + "Your match waits.";
+}
+
 void BuildAdvert(const Maker& m, const GameSettings& settings) {
   auto& canvas = m.Canvas("Adverts", AdvertCanvasOrder);
   canvas.AddComponent<Loadads>().InterstitialAdUnitId = settings.InterstitialAdUnitId;
@@ -400,9 +418,11 @@ void BuildAdvert(const Maker& m, const GameSettings& settings) {
   Small(m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold),
         UiRect::At({0.5f, 0.5f}, {0, 200}, {740, 200}))
       .GetComponent<Text>()->bold = true;
-  Small(m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
-          "Five rounds. Three sharp opponents. One table.\nPlay another match!", 52, Paper),
-        UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 200}));
+  auto& words = Small(m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
+                              AdvertWords(m.scene), 52, Paper),
+                      UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 200}));
+  view.Words = words.GetComponent<Text>();
+  view.WordsNow = [&scene = m.scene] { return AdvertWords(scene); };
   m.Label("AdvertBadge", advert, UiRect::At({0, 1}, {120, -50}, {200, 50}), "Advert", 32, Paper);
   Bind(m.Button(std::string(names::AdvertClose), advert, UiRect::At({1, 1}, {-110, -70}, {170, 90}), "Close"),
        view, &HouseAdvertView::CloseAdvert);
