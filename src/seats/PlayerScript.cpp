@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/WorldAnchor.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 
@@ -32,6 +33,9 @@ constexpr float kPlayableScale = 0.25f;
 constexpr float kHeldScale = 0.3f;
 constexpr double kDealSeconds = 2;
 constexpr double kFanDelaySeconds = 1;
+// The line that says why a card may not be played sits this far over the
+// card's centre: clear of the raised hand, under the player's name.
+constexpr Vec2 kHintOverCard{0, 1.95f};
 constexpr double kRearmSeconds = 5;
 
 void SetScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
@@ -220,6 +224,11 @@ void PlayerScript::ExplainRuledOut(Vec2 at) {
       cards::WhyRuledOut(cards::ReadHand(CardsInDeck, gc->CardOrder), table, static_cast<int>(position)), table);
   if (why.empty()) return;
   if (auto* text = line->GetComponent<Text>()) text->text = why;
+  // Over the card reached for, where the eye is.
+  if (auto* anchor = line->GetComponent<WorldAnchor>()) {
+    anchor->target = card->Ref();
+    anchor->offset = kHintOverCard;
+  }
   line->SetActive(true);
   StartSequence(Shake(card->Ref()));
   StartSequence(HideHint(++hintsShown_));
