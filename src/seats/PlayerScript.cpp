@@ -125,6 +125,8 @@ Sequence PlayerScript::RunAnimNow() {
 }
 
 void PlayerScript::OnFrame() {
+  if (GetScene().Input().touchBegan) touchLookedAt_ = false;
+  ShadeHand();
   if (!gc || gc->ct != CardTurn::Player || !IsBidDone) return;
   if (gc->RoundPlayed == 12 && OnlyOnce) {
     PlayLast();
@@ -136,7 +138,8 @@ void PlayerScript::OnFrame() {
 void PlayerScript::HandleTouch() {
   const InputFrame& input = GetScene().Input();
   MousePos = GetScene().MainCamera().ScreenToWorld(input.touchPosition);
-  if (input.touchBegan) {
+  if (input.touchBegan || (input.touchHeld && !touchLookedAt_)) {
+    touchLookedAt_ = true;
     // Only a card of the hand under the finger is taken; a touch anywhere else
     // must not pick up a card remembered from an earlier touch, which the
     // round engine may have ruled out since.
@@ -144,7 +147,7 @@ void PlayerScript::HandleTouch() {
     hit = found && InHand(*found) ? found->Ref() : ObjectRef();
     HitGO = ObjectRef();
     if (hit) InitialX = found->Position().x;
-    if (!found) ExplainRuledOut(MousePos);
+    if (!found && input.touchBegan) ExplainRuledOut(MousePos);
   }
   GameObject* card = RememberedCard();
   if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
@@ -160,6 +163,26 @@ void PlayerScript::HandleTouch() {
     GameObject* held = HitGO.Get();
     if (held && InHand(*held)) SetScale(*held, kPlayableScale);
     HitGO = ObjectRef();
+  }
+}
+
+bool PlayerScript::Accepting() const {
+  return gc && gc->ct == CardTurn::Player && IsBidDone && OnlyOnce && gc->RoundPlayed < 12 &&
+         gc->ActiveCards.size() < 4;
+}
+
+// The hand is drawn dim while it takes no card, and then only the cards that
+// may not be played stay dim: the waits between plays show, so no drag is
+// dropped without a sign.
+void PlayerScript::ShadeHand() {
+  const bool accepting = Accepting();
+  for (const ObjectRef& ref : CardsInDeck) {
+    GameObject* card = ref.Get();
+    auto* sprite = card ? card->GetComponent<Sprite>() : nullptr;
+    if (!sprite) continue;
+    const auto* area = card->GetComponent<TouchArea>();
+    const bool dim = !accepting || !area || !area->Enabled();
+    if (sprite->dimmed != dim) sprite->dimmed = dim;
   }
 }
 

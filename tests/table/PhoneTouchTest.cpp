@@ -8,7 +8,11 @@
 #include "app/GameScene.h"
 #include "platform/Slider.h"
 #include "prefs/PrefKeys.h"
+#include "round/GameController.h"
+#include "seats/BotAI.h"
+#include "seats/PlayerScript.h"
 #include "support/Harness.h"
+#include "support/TableDriver.h"
 
 namespace tt {
 namespace {
@@ -62,6 +66,39 @@ TEST_F(PhoneTouch, TheWholeKnobAndABandAroundTheTrackGrabTheSlider) {
     DragFrom(g.at);
     EXPECT_EQ(BidSlider().Value(), BidSlider().maxValue) << "the slider did not follow the finger";
   }
+}
+
+// A card the finger took hold of in the seconds after the bid, before the
+// hand takes cards, is played by the drag that follows once it does.
+TEST(PhoneDrag, ATouchPutDownBeforeTheHandTakesCardsPlaysOnceItDoes) {
+  bool tried = false;
+  for (std::uint64_t seed = 1; seed <= 12 && !tried; ++seed) {
+    test::Harness h(BuildGameScene, {.screen = {2532, 1170, kScale}, .seed = seed});
+    h.Prefs().SetString(prefs::UserName, "Ann");
+    h.Tap("SinglePlayer");
+    ASSERT_TRUE(h.Until([&] { return h.Shown("BidPanel"); }, 30));
+    test::TableDriver table(h);
+    // The player leads the round: every card may be played once the hand takes one.
+    if (table.Bot(2).IsBetSet || table.Bot(3).IsBetSet || table.Bot(4).IsBetSet) continue;
+    tried = true;
+    table.MakeBid(3);
+    const PlayerScript& human = table.Human();
+    ASSERT_FALSE(human.IsBidDone);
+    GameObject& card = *human.CardsInDeck[4].Get();
+    const Vec3 at = card.Position();
+    h.TouchDown(h.ToScreen({at.x, at.y}));
+    h.Frame();
+    ASSERT_TRUE(h.Until([&] { return table.Engine().ct == CardTurn::Player && human.IsBidDone; }, 10));
+    for (float y = at.y; y < -1.5f; y += 0.25f) {
+      h.TouchMove(h.ToScreen({at.x, y}));
+      h.Frame();
+    }
+    h.TouchUp();
+    h.Frame();
+    EXPECT_EQ(human.CardsInDeck.size(), 12u) << "the drag was ignored";
+    EXPECT_EQ(human.CardPlayed.Get(), &card);
+  }
+  EXPECT_TRUE(tried) << "no seed lets the player lead";
 }
 
 }  // namespace
