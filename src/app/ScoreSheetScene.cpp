@@ -102,6 +102,7 @@ void BuildScoreSheet(Scene& scene, ScoreBoard& board) {
                                     SeatHeadings[seat], 34, Paper);
     Small(heading, SmallCellRect(seat, SmallHeadingsY));
     heading.GetComponent<Text>()->bold = true;
+    heading.GetComponent<Text>()->fitToLine = true;
     board.SheetNames.push_back(heading.GetComponent<Text>());
   }
   board.Scores.clear();
@@ -139,6 +140,7 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
     GameObject& name = MakeLabel(scene, "ScreenScoreName" + std::to_string(seat + 1), strip,
                                  UiRect::At({0.5f, 0.5f}, {-55, y}, {170, 46}), SeatHeadings[seat], 30, Paper);
     Small(name, UiRect::At({0.5f, 0.5f}, {-44, smallY}, {136, 36})).GetComponent<Text>()->smallFontSize = 24;
+    name.GetComponent<Text>()->fitToLine = true;
     board.ScreenNames.push_back(name.GetComponent<Text>());
     GameObject& total = MakeLabel(scene, "ScreenScore" + std::to_string(seat + 1), strip,
                                   UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Paper);
