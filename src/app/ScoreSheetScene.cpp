@@ -65,8 +65,11 @@ GameObject& MakeRow(Scene& scene, GameObject& panel, const std::string& name, co
     Small(MakeLabel(scene, cellPrefix + std::to_string(seat + 1), row, CellRect(seat, at.y), empty, 46, Paper),
           SmallCellRect(seat, at.smallY));
   }
-  Small(MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, at.y}, {220, 70}), label, 40, Paper),
-        UiRect::At({0.5f, 0.5f}, {SmallLabelX, at.smallY}, {160, 54}));
+  auto& rowLabel = Small(MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, at.y}, {220, 70}),
+                                   label, 40, Paper),
+                         UiRect::At({0.5f, 0.5f}, {SmallLabelX, at.smallY}, {160, 54}));
+  rowLabel.GetComponent<Text>()->smallFontSize = 32;
+  rowLabel.GetComponent<Text>()->fitToLine = true;
   return row;
 }
 
