@@ -18,6 +18,8 @@ namespace {
 constexpr int kMinWindow = 64;
 constexpr int kMaxWindow = 16384;
 constexpr int kMaxMatches = 1000000;
+constexpr double kMinScale = 1;
+constexpr double kMaxScale = 4;
 
 template <class T>
 std::optional<T> Number(const std::string& text) {
@@ -54,6 +56,12 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.windowWidth = size->first;
          c.windowHeight = size->second;
          c.windowGiven = true;
+         return std::nullopt;
+       }},
+      {"--scale", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto scale = Number<double>(v);
+         if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) return "wants screen pixels a point, from 1 to 4, such as 2.625";
+         c.pointScale = static_cast<float>(*scale);
          return std::nullopt;
        }},
       {"--screenshot", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
@@ -208,9 +216,16 @@ std::optional<std::string> SharedFileError(const CommandLine& c, const std::stri
   return std::nullopt;
 }
 
+ScreenSize ScreenInPixels(const CommandLine& c) {
+  const ScreenSize points = c.headless && !c.windowGiven ? ScreenSize{} : ScreenSize{c.windowWidth, c.windowHeight};
+  const auto scaled = [&](int side) { return static_cast<int>(std::lround(static_cast<float>(side) * c.pointScale)); };
+  return {scaled(points.width), scaled(points.height), c.pointScale};
+}
+
 std::string CommandLineUsage() {
   return "usage: tricktable [flags]\n"
          "  --window WxH              window size (default 1280x720); headless, the screen's (default 1920x1080)\n"
+"  --scale S                 S screen pixels a point, as on a phone: --window is then in points\n"
          "  --fullscreen              start full screen (F11 toggles)\n"
          "  --screenshot FILE.png     save what the window shows and exit\n"
          "  --screenshot-at SECONDS   game time of the screenshot (default 0: the first frame)\n"

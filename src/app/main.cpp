@@ -125,7 +125,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
   options.stopAfterSave = c.stopAfterSave;
-  if (c.windowGiven) options.screen = {c.windowWidth, c.windowHeight};
+  options.screen = tt::ScreenInPixels(c);
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();
   return tt::RunMatches(options, std::cerr);
@@ -281,7 +281,9 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
     return 3;
   }
   tt::SdlOptions options;
-  options.window = {c.windowWidth, c.windowHeight, c.fullscreen, "Trick Table"};
+  const tt::ScreenSize pixels = tt::ScreenInPixels(c);
+  options.window = {pixels.width, pixels.height, c.fullscreen, "Trick Table"};
+  options.pointScale = c.pointScale;
   options.screenshotPath = c.screenshotPath;
   options.screenshotAtSeconds = c.screenshotAtSeconds;
   options.log = services.log.get();
