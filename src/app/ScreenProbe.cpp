@@ -8,6 +8,7 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "cards/SeatNames.h"
+#include "menus/MenuNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Button.h"
@@ -30,7 +31,8 @@ constexpr float kLiftTo = -2.4f;
 const std::string_view kControls[] = {
     names::SinglePlayer, names::NameField,  names::NameOK, names::BidSlider, table::BidConfirm, names::ScoreOK,
     names::AdvertClose,  "SettingsButton", "MusicButton", "SoundButton",    "BackButton",      "ExitCancel",
-    "LeaveCancel",       names::ResumeMatch,
+    "LeaveCancel",       names::ResumeMatch, names::MultiPlayer, "CreditsButton", names::CreditsPanel,
+    "ExitButton",        "ExitConfirm",
 };
 
 template <class T>

@@ -69,6 +69,29 @@ async function tapControl(page, name, seconds = 20) {
   await tap(page, centre(screen.controls[name]));
 }
 
+// The page's own layout data (see ProbeLayout), in CSS pixels of the page:
+// every control a touch can reach now and every text's size.
+async function layout(page) {
+  const data = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return {layout: Module.ccall("tt_web_layout", "string", [], []), left: r.left, top: r.top, ratio: devicePixelRatio};
+  });
+  const l = JSON.parse(data.layout);
+  const k = l.pointScale;
+  return {
+    pointScale: k,
+    ratio: data.ratio,
+    screen: l.screen.map((v) => v / k),
+    controls: l.controls.map((c) => ({name: c.name, rect: [data.left + c.rect[0] / k, data.top + c.rect[1] / k, c.rect[2] / k, c.rect[3] / k]})),
+    texts: l.texts.map((t) => ({name: t.name, size: t.size / k})),
+  };
+}
+
+async function tapLaidOut(page, name, seconds = 20) {
+  const control = await waitFor(name, async () => (await layout(page)).controls.find((c) => c.name === name), seconds);
+  await tap(page, centre(control.rect));
+}
+
 // One touch of a player who takes whatever the table offers: closes an
 // advert, bids two, plays the first card it may. Which one it was, if any.
 async function playOnce(page, s) {
@@ -330,6 +353,179 @@ const tests = {
     } finally {
       changed.forEach((file, i) => fs.writeFileSync(file, kept[i]));
     }
+    await page.close();
+  },
+
+  // A home screen cuts a maskable icon to its own shape, at the smallest to
+  // the circle in the middle 80%: the felt reaches every edge and the cards
+  // stay inside that circle.
+  async theHomeScreenIconIsMaskable({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await page.goto(address, {waitUntil: "load"});
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch("manifest.webmanifest")).json();
+      const found = [];
+      for (const icon of manifest.icons.filter((i) => (i.purpose || "").split(" ").includes("maskable"))) {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        const c = document.createElement("canvas");
+        c.width = image.width;
+        c.height = image.height;
+        const g = c.getContext("2d");
+        g.drawImage(image, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const side = c.width, safe = side * 0.4;
+        let seeThrough = 0, outside = 0;
+        for (let y = 0; y < side; y++) {
+          for (let x = 0; x < side; x++) {
+            const i = (y * side + x) * 4;
+            if (d[i + 3] < 255) seeThrough++;
+            const dx = x + 0.5 - side / 2, dy = y + 0.5 - side / 2;
+            const felt = d[i + 1] > d[i] + 10 && d[i + 1] > d[i + 2];
+            if (dx * dx + dy * dy > safe * safe && !felt) outside++;
+          }
+        }
+        found.push({src: icon.src, sizes: icon.sizes, painted: `${image.width}x${image.height}`, seeThrough, outside});
+      }
+      return found;
+    });
+    assert.deepStrictEqual(icons.map((i) => i.sizes), ["192x192", "512x512"], "maskable icons: " + JSON.stringify(icons));
+    for (const icon of icons) {
+      assert.strictEqual(icon.painted, icon.sizes, icon.src);
+      assert.strictEqual(icon.seeThrough, 0, `${icon.src}: pixels the home screen's shape would show through`);
+      assert.strictEqual(icon.outside, 0, `${icon.src}: pixels of the cards outside the circle every shape keeps`);
+    }
+    const kept = await page.evaluate(() => fetch("sw.js").then((r) => r.text()));
+    for (const icon of icons) assert(kept.includes(`"./${icon.src}"`), icon.src + " is not kept for offline play");
+    await page.close();
+  },
+
+  // An installed app in full screen has no reload button: leaving the game
+  // leaves full screen and offers to start again.
+  async exitLeavesAButtonThatStartsAgain({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    await tapControl(page, "ExitButton");
+    const fullBefore = await page.evaluate(() => !!document.fullscreenElement);
+    await tapControl(page, "ExitConfirm");
+    await waitFor("the closing screen", () => page.evaluate(() => ttWeb.ended && !document.getElementById("message").hidden));
+    const shown = await page.evaluate(() => {
+      const button = document.getElementById("again");
+      const r = button.getBoundingClientRect();
+      return {text: document.getElementById("message").innerText, shown: !button.hidden, rect: [r.x, r.y, r.width, r.height],
+              full: !!document.fullscreenElement};
+    });
+    assert(shown.shown && /Play again/.test(shown.text), "no button to start again: " + JSON.stringify(shown));
+    assert(shown.rect[2] >= 44 && shown.rect[3] >= 44, "the button is smaller than a finger: " + shown.rect);
+    assert(!shown.full, `full screen is kept after leaving (it was ${fullBefore ? "on" : "off"} before)`);
+    await tap(page, centre(shown.rect));
+    await page.waitForFunction(() => window.ttWeb && ttWeb.firstFrameMs && !ttWeb.ended, {timeout: 30000});
+    await waitFor("the menu again", async () => (await probe(page)).controls.SinglePlayer);
+    await page.close();
+  },
+
+  // A notch, rounded corners or the home bar: every control stays inside the
+  // safe area, which the browser gives the page as env(safe-area-inset-*).
+  async theControlsKeepInsideTheSafeArea({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    const devtools = await page.createCDPSession();
+    const insets = {top: 0, right: 34, bottom: 21, left: 47};
+    await devtools.send("Emulation.setSafeAreaInsetsOverride", {insets});
+    await load(page, address);
+    const safe = {x0: insets.left, y0: insets.top, x1: phone.width - insets.right, y1: phone.height - insets.bottom};
+    const screens = {menu: null, settings: "SettingsButton"};
+    for (const [screen, opener] of Object.entries(screens)) {
+      if (opener) {
+        await tapLaidOut(page, opener);
+        await sleep(600);
+      }
+      const l = await layout(page);
+      assert(l.controls.length > 3, screen + ": no controls laid out");
+      for (const {name, rect: [x, y, w, h]} of l.controls) {
+        assert(x >= safe.x0 - 0.5 && y >= safe.y0 - 0.5 && x + w <= safe.x1 + 0.5 && y + h <= safe.y1 + 0.5,
+               `${screen}: ${name} at ${[x, y, w, h].map((v) => v.toFixed(1))} leaves the safe area ${JSON.stringify(safe)}`);
+      }
+    }
+    // The game draws every pixel of the safe area at the device's pixel ratio.
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepStrictEqual(size, [(safe.x1 - safe.x0) * 3, (safe.y1 - safe.y0) * 3]);
+    await page.close();
+  },
+
+  // The phone's keyboard covers the lower part of the screen: while it is up
+  // the name field and OK move into the part left visible, and a touch there
+  // presses OK; when it goes down the canvas is back in its place.
+  async theNamePanelMovesAboveTheKeyboard({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    // The keyboard as the browser reports it: the visual viewport shrinks.
+    await page.evaluateOnNewDocument(() => {
+      const view = new EventTarget();
+      Object.assign(view, {offsetTop: 0, offsetLeft: 0, pageTop: 0, pageLeft: 0, scale: 1});
+      Object.defineProperty(view, "width", {get: () => innerWidth});
+      view.height = innerHeight;
+      Object.defineProperty(window, "visualViewport", {get: () => view});
+      window.ttKeyboard = (height) => {
+        view.height = innerHeight - height;
+        view.dispatchEvent(new Event("resize"));
+      };
+    });
+    await load(page, address);
+    await tapControl(page, "SinglePlayer");
+    await waitFor("the phone's keyboard", () => page.evaluate(() => ttWeb.keyboard));
+    const keyboardHeight = 220;
+    await page.evaluate((h) => ttKeyboard(h), keyboardHeight);
+    await sleep(200);
+    const visible = phone.height - keyboardHeight;
+    const l = await layout(page);
+    for (const name of ["NameField", "NameOK"]) {
+      const c = l.controls.find((control) => control.name === name);
+      assert(c, name + " is not laid out: " + l.controls.map((control) => control.name));
+      assert(c.rect[1] >= 0 && c.rect[1] + c.rect[3] <= visible,
+             `${name} at ${c.rect[1].toFixed(0)}-${(c.rect[1] + c.rect[3]).toFixed(0)} is not in the visible 0-${visible}`);
+    }
+    await page.keyboard.type("Cleo", {delay: 50});
+    await sleep(100);
+    await tap(page, centre(l.controls.find((c) => c.name === "NameOK").rect));
+    await waitFor("the table", async () => (await probe(page)).controls.BackButton);
+    await page.evaluate(() => ttKeyboard(0));
+    await sleep(200);
+    assert.strictEqual(await page.evaluate(() => Module.canvas.getBoundingClientRect().top), 0, "the canvas stays moved");
+    assert(/Cleo/.test(await stored(page)), "the name typed above the keyboard is not stored");
+    await page.close();
+  },
+
+  // A still menu asks the browser for no frame at all, music on or off; a
+  // touch wakes it, and so does the next thing due (the credits hide 2 s
+  // after they show) with no touch at all.
+  async aStillMenuAsksForNoFrames({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await page.evaluateOnNewDocument(() => {
+      window.ttFrames = 0;
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (run) => ask((t) => {
+        window.ttFrames++;
+        run(t);
+      });
+    });
+    await load(page, address);
+    const frames = () => page.evaluate(() => ttFrames);
+    const framesOver = async (ms) => {
+      const before = await frames();
+      await sleep(ms);
+      return (await frames()) - before;
+    };
+    await sleep(1500);
+    assert.strictEqual(await framesOver(2000), 0, "a still menu with the music on asks for frames");
+    await tapControl(page, "CreditsButton");
+    assert((await probe(page)).controls.CreditsPanel, "a touch does not wake the menu");
+    await sleep(3500);
+    assert(!(await probe(page)).controls.CreditsPanel, "the credits did not hide on their own");
+    assert.strictEqual(await framesOver(2000), 0, "the menu asks for frames after the credits hid");
+    await tapControl(page, "SettingsButton");
+    await tapControl(page, "MusicButton");
+    await sleep(1500);
+    assert.strictEqual(await framesOver(2000), 0, "a still menu with the music off asks for frames");
     await page.close();
   },
 
