@@ -414,20 +414,27 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
   }
 }
 
-bool SdlBackend::RestWhileStill(const Scene& scene) {
+std::optional<std::int64_t> SdlBackend::StillFor(const Scene& scene) {
   const bool still = !std::exchange(sceneChanged_, false) && !sawEvents_ && !mustRedraw_ && deferred_.empty() &&
                      pendingSavePath_.empty();
   stillFrames_ = still ? stillFrames_ + 1 : 0;
-  if (stillFrames_ < kStillFramesBeforeRest) return false;
-  if (!options_.screenshotPath.empty() && !screenshotTaken_) return false;
+  if (stillFrames_ < kStillFramesBeforeRest) return std::nullopt;
+  if (!options_.screenshotPath.empty() && !screenshotTaken_) return std::nullopt;
   const std::int64_t now = scene.NowMicros();
   const std::int64_t next = scene.NextWorkMicros();
-  if (next <= now) return false;
+  if (next <= now) return std::nullopt;
+  std::int64_t rest = next - now;
+  if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
+  if (rest <= FramePacer::kFrameMicros) return std::nullopt;
+  return rest;
+}
+
+bool SdlBackend::RestWhileStill(const Scene& scene) {
+  std::optional<std::int64_t> rest = StillFor(scene);
+  if (!rest) return false;
   // A blinking caret wakes the loop twice a second anyway: it rests from one blink to the next.
-  const std::int64_t longest = textInputOn_ ? kCaretBlinkMicros - now % kCaretBlinkMicros : kLongestRestMicros;
-  std::int64_t rest = std::min(longest, next - now);
-  if (rest <= FramePacer::kFrameMicros) return false;
-  pacer_.Rest(rest, window_->Watch().DisplayFd());
+  if (!textInputOn_) rest = std::min(*rest, kLongestRestMicros);
+  pacer_.Rest(*rest, window_->Watch().DisplayFd());
   return true;
 }
 
