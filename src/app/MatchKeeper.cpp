@@ -162,7 +162,12 @@ std::optional<std::string> MatchKeeper::Resume() {
   t.dealer->PresetHands.assign(save.hands.begin(), save.hands.end());
   t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0};
   t.board->RestoreRounds(save.scored);
-  if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
+  if (Slider* slider = t.ui->BidSlider.Get()) {
+    slider->SetValue(save.slider);
+    // The table is still switched off, so the slider's own notice finds no
+    // shown slider to read: the bid the panel shows must be the knob's.
+    if (Text* shown = t.ui->BidValue.Get()) shown->text = std::to_string(static_cast<int>(slider->Value()));
+  }
   baseline_ = save.counters;
   resuming_ = std::move(pending_);
   pending_.reset();

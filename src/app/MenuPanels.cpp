@@ -337,7 +337,11 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
     auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {300, 50}),
                           seats::BySeatNumber[seat], 38, Paper);
+    // On a phone the interface grows against the table: the names keep to
+    // about the width of a seat's fan.
+    Small(label, UiRect::At({0, 0}, {0, 0}, {200, 38}));
     label.GetComponent<Text>()->bold = true;
+    label.GetComponent<Text>()->smallFontSize = 26;
     if (GameObject* seatObject = m.scene.FindAny(seats::BySeatNumber[seat])) {
       label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
     }
@@ -364,6 +368,7 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   if (!panel || !slider) return;
   auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 1}, {155, -58}, {200, 90}), "1", 76, Gold,
                         TextAlign::Left);
+  Small(value, UiRect::At({0.5f, 1}, {145, -45}, {160, 90}));
   value.GetComponent<Text>()->bold = true;
   ui.BidValue = value.GetComponent<Text>();
   ui.BidSlider = slider;

@@ -129,15 +129,20 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
   GameObject& canvas = MakeCanvas(scene, "ScoreStrip", 10);
   GameObject& strip = MakeImage(scene, "ScoreStripPanel", canvas, UiRect::At({1, 1}, {-170, -150}, {300, 260}),
                                 art::Panel, {1, 1, 1, 0.85f});
+  // Smaller on a phone, where the interface grows against the table.
+  Small(strip, UiRect::At({1, 1}, {-130, -112}, {240, 200}));
   board.ScreenScore.clear();
   board.ScreenNames.clear();
   for (int seat = 0; seat < 4; ++seat) {
     const float y = 95 - 50 * static_cast<float>(seat);
+    const float smallY = 72 - 40 * static_cast<float>(seat);
     GameObject& name = MakeLabel(scene, "ScreenScoreName" + std::to_string(seat + 1), strip,
                                  UiRect::At({0.5f, 0.5f}, {-55, y}, {170, 46}), SeatHeadings[seat], 30, Paper);
+    Small(name, UiRect::At({0.5f, 0.5f}, {-44, smallY}, {136, 36})).GetComponent<Text>()->smallFontSize = 24;
     board.ScreenNames.push_back(name.GetComponent<Text>());
     GameObject& total = MakeLabel(scene, "ScreenScore" + std::to_string(seat + 1), strip,
                                   UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Paper);
+    Small(total, UiRect::At({0.5f, 0.5f}, {64, smallY}, {88, 36})).GetComponent<Text>()->smallFontSize = 26;
     board.ScreenScore.push_back(total.GetComponent<Text>());
   }
   // Beside the strip, level with its top: below it, the button would cover

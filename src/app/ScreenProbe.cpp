@@ -136,7 +136,7 @@ std::string ProbeLayout(Scene& scene) {
     if (text && text->Enabled() && !text->text.empty() && scene.Ui().Opacity(o) > 0) {
       texts << (firstText ? "" : ",") << "{\"name\":";
       Quoted(texts, o.Name());
-      texts << ",\"size\":" << text->fontSize * scene.Ui().ScaleFactor(o) << '}';
+      texts << ",\"size\":" << scene.Ui().FontPixels(o, *text) << '}';
       firstText = false;
     }
   });

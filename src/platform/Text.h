@@ -16,6 +16,8 @@ class Text : public ComponentOf<Text> {
 
   std::string text;
   float fontSize = 40;  // reference pixels
+  // The size where the canvas is compact (a phone), when it differs.
+  float smallFontSize = 0;
   Color color;
   TextAlign align = TextAlign::Centre;
   bool bold = false;

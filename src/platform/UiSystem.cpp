@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Slider.h"
+#include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiRect.h"
 
@@ -28,6 +29,11 @@ float UiSystem::ScaleFactor(const GameObject& object) const {
 bool UiSystem::Compact(const GameObject& object) const {
   const Canvas* canvas = CanvasOf(object);
   return canvas && canvas->Compact(scene_.Screen());
+}
+
+float UiSystem::FontPixels(const GameObject& object, const Text& text) const {
+  const float size = text.smallFontSize > 0 && Compact(object) ? text.smallFontSize : text.fontSize;
+  return size * ScaleFactor(object);
 }
 
 Rect UiSystem::ScreenRect(const GameObject& object) const {

@@ -12,6 +12,7 @@ namespace tt {
 class Scene;
 class GameObject;
 class TextInput;
+class Text;
 
 class UiSystem {
  public:
@@ -30,6 +31,8 @@ class UiSystem {
   float ScaleFactor(const GameObject& object) const;
   // The element's canvas has less room than its reference size: a small screen.
   bool Compact(const GameObject& object) const;
+  // A text's size in screen pixels, on its object.
+  float FontPixels(const GameObject& object, const Text& text) const;
   // Opacity of an element, its own times its parents'.
   float Opacity(const GameObject& object) const;
   // Every shown object of every canvas, in drawing order (later on top).

@@ -530,12 +530,14 @@ void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
 SdlDrawer::TextPlace SdlDrawer::PlaceText(const Scene& scene, const GameObject& object, const Text& text) {
   const Rect r = scene.Ui().ScreenRect(object);
   const float scale = scene.Ui().ScaleFactor(object);
-  const int size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  const float pixels = scene.Ui().FontPixels(object, text);
+  const int size = std::max(1, static_cast<int>(std::lround(pixels)));
   const int wrap = std::max(0, static_cast<int>(r.width));
   const auto& entry = texts_.Get(text.text, size, text.bold, text.align, wrap);
   TextPlace place;
   place.texture = entry.texture;
   place.scale = scale;
+  place.fontPixels = pixels;
   const auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
   float x = r.x + (r.width - w) / 2;
   if (text.align == TextAlign::Left) x = r.x;
@@ -548,7 +550,7 @@ void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Tex
   const Color c = Faded(text.color, scene.Ui().Opacity(object));
   if (c.a <= 0 || text.text.empty()) return;
   const TextPlace place = PlaceText(scene, object, text);
-  const Look look = Look().Words(text.text).Real(text.fontSize * place.scale).Number(text.bold ? 1 : 0)
+  const Look look = Look().Words(text.text).Real(place.fontPixels).Number(text.bold ? 1 : 0)
                         .Number(static_cast<std::uint64_t>(text.align)).Area(place.where).Tint(c);
   if (Skip(look.Value(), place.where, true)) return;
   Fill(place.texture, place.where, c);
@@ -562,11 +564,11 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   const GameObject& shown = text->Object();
   const TextPlace place = PlaceText(scene, shown, *text);
   const Rect r = scene.Ui().ScreenRect(shown);
-  const float height = text->fontSize * place.scale * 1.1f;
+  const float height = place.fontPixels * 1.1f;
   const float width = std::max(2.0f, 3 * place.scale);
   // Just after the typed text, which is set inside a texture as wide as the
   // field: measured on its own, not by the texture.
-  const int size = std::max(1, static_cast<int>(std::lround(text->fontSize * place.scale)));
+  const int size = std::max(1, static_cast<int>(std::lround(place.fontPixels)));
   const float typed = static_cast<float>(texts_.LineWidth(text->text, size, text->bold));
   const float gap = typed > 0 ? width : 0;
   float x = r.x + (r.width + typed) / 2 + gap;

@@ -74,6 +74,7 @@ class SdlDrawer {
     SDL_Texture* texture = nullptr;
     Rect where;
     float scale = 1;
+    float fontPixels = 0;
   };
 
   void DrawAll(const Scene& scene, bool caretOn);
