@@ -8,7 +8,6 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "cards/SeatNames.h"
-#include "menus/MenuNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Button.h"
@@ -31,8 +30,7 @@ constexpr float kLiftTo = -2.4f;
 const std::string_view kControls[] = {
     names::SinglePlayer, names::NameField,  names::NameOK, names::BidSlider, table::BidConfirm, names::ScoreOK,
     names::AdvertClose,  "SettingsButton", "MusicButton", "SoundButton",    "BackButton",      "ExitCancel",
-    "LeaveCancel",       names::ResumeMatch, names::MultiPlayer, "CreditsButton", names::CreditsPanel,
-    "ExitButton",        "ExitConfirm",
+    "LeaveCancel",       names::ResumeMatch,
 };
 
 template <class T>

@@ -77,7 +77,7 @@ async function layout(page) {
     return {layout: Module.ccall("tt_web_layout", "string", [], []), left: r.left, top: r.top, ratio: devicePixelRatio};
   });
   const l = JSON.parse(data.layout);
-  const k = l.pointScale;
+  const k = data.ratio;
   return {
     pointScale: k,
     ratio: data.ratio,
@@ -406,9 +406,10 @@ const tests = {
   async exitLeavesAButtonThatStartsAgain({browser, address}) {
     const page = await newPhonePage(await browser.createBrowserContext());
     await load(page, address);
-    await tapControl(page, "ExitButton");
-    const fullBefore = await page.evaluate(() => !!document.fullscreenElement);
-    await tapControl(page, "ExitConfirm");
+    // The first touch asks for full screen.
+    await tapLaidOut(page, "ExitButton");
+    await waitFor("full screen", () => page.evaluate(() => !!document.fullscreenElement), 5);
+    await tapLaidOut(page, "ExitConfirm");
     await waitFor("the closing screen", () => page.evaluate(() => ttWeb.ended && !document.getElementById("message").hidden));
     const shown = await page.evaluate(() => {
       const button = document.getElementById("again");
@@ -418,7 +419,7 @@ const tests = {
     });
     assert(shown.shown && /Play again/.test(shown.text), "no button to start again: " + JSON.stringify(shown));
     assert(shown.rect[2] >= 44 && shown.rect[3] >= 44, "the button is smaller than a finger: " + shown.rect);
-    assert(!shown.full, `full screen is kept after leaving (it was ${fullBefore ? "on" : "off"} before)`);
+    assert(!shown.full, "full screen is kept after leaving");
     await tap(page, centre(shown.rect));
     await page.waitForFunction(() => window.ttWeb && ttWeb.firstFrameMs && !ttWeb.ended, {timeout: 30000});
     await waitFor("the menu again", async () => (await probe(page)).controls.SinglePlayer);
@@ -515,18 +516,72 @@ const tests = {
       await sleep(ms);
       return (await frames()) - before;
     };
+    const creditsShown = async () => (await layout(page)).texts.some((t) => t.name === "CreditsText");
     await sleep(1500);
     assert.strictEqual(await framesOver(2000), 0, "a still menu with the music on asks for frames");
-    await tapControl(page, "CreditsButton");
-    assert((await probe(page)).controls.CreditsPanel, "a touch does not wake the menu");
+    await tapLaidOut(page, "CreditsButton");
+    await sleep(300);
+    assert(await creditsShown(), "a touch does not wake the menu");
     await sleep(3500);
-    assert(!(await probe(page)).controls.CreditsPanel, "the credits did not hide on their own");
+    assert(!(await creditsShown()), "the credits did not hide on their own");
     assert.strictEqual(await framesOver(2000), 0, "the menu asks for frames after the credits hid");
-    await tapControl(page, "SettingsButton");
-    await tapControl(page, "MusicButton");
+    await tapLaidOut(page, "SettingsButton");
+    await tapLaidOut(page, "MusicButton");
     await sleep(1500);
     assert.strictEqual(await framesOver(2000), 0, "a still menu with the music off asks for frames");
     await page.close();
+  },
+
+  // What a finger meets at five screens a phone or tablet has, as the page
+  // lays itself out there: every control a touch can reach on the menu, the
+  // settings, the name panel and the bidding is at least 44 CSS pixels each
+  // way, and no text is under 12 (upright, the page asks to be turned; the
+  // menu under that sign is measured all the same). A picture of each, for
+  // people to look at.
+  async everyControlFitsAFingerAtFiveShapes({browser, address}) {
+    const shapes = [[844, 390, 3], [667, 375, 2], [915, 412, 2.625], [1024, 768, 2], [390, 844, 3]];
+    const report = [];
+    for (const [width, height, ratio] of shapes) {
+      const shape = `${width}x${height}@${ratio}`;
+      const page = await newPhonePage(await browser.createBrowserContext());
+      await page.setViewport({...phone, width, height, deviceScaleFactor: ratio, isLandscape: width > height});
+      await load(page, address);
+      const smallest = {};
+      const check = async (screen) => {
+        await sleep(400);
+        const l = await layout(page);
+        assert(Math.abs(l.pointScale - ratio) < 0.01, `${shape}: the game counts ${l.pointScale} pixels a point`);
+        assert.deepStrictEqual(l.screen.map(Math.round), [width, height], `${shape}: the game's screen`);
+        assert(l.controls.length > 0, `${shape} ${screen}: no controls`);
+        for (const {name, rect: [, , w, h]} of l.controls) {
+          assert(w >= 44 - 0.01 && h >= 44 - 0.01, `${shape} ${screen}: ${name} is ${w.toFixed(1)}x${h.toFixed(1)} CSS px`);
+          const s = smallest[name] || [w, h];
+          smallest[name] = [Math.min(s[0], w), Math.min(s[1], h)];
+        }
+        for (const {name, size} of l.texts) {
+          assert(size >= 12 - 0.01, `${shape} ${screen}: the text ${name} is ${size.toFixed(1)} CSS px`);
+        }
+      };
+      await check("menu");
+      await page.screenshot({path: path.join(showcase, `phone-${width}x${height}-menu.png`)});
+      if (width > height) {
+        await tapLaidOut(page, "SettingsButton");
+        await check("settings");
+        await tapLaidOut(page, "SettingsClose");
+        await sleep(400);
+        await tapLaidOut(page, "SinglePlayer");
+        await check("name panel");
+        await page.keyboard.type("Dee", {delay: 50});
+        await sleep(100);
+        await tapLaidOut(page, "NameOK");
+        await waitFor("the bidding", async () => (await layout(page)).controls.some((c) => c.name === "BidConfirm"));
+        await check("bidding");
+        await page.screenshot({path: path.join(showcase, `phone-${width}x${height}-bidding.png`)});
+      }
+      report.push(`${shape}: ` + Object.entries(smallest).map(([n, [w, h]]) => `${n} ${w.toFixed(0)}x${h.toFixed(0)}`).join(", "));
+      await page.close();
+    }
+    console.log("     smallest controls (CSS px):\n     " + report.join("\n     "));
   },
 
   async autoplayedMatchMatchesTheNativeRunner({browser, address}) {

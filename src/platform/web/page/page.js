@@ -56,8 +56,10 @@
     progress.style.width = Math.round(Math.min(Math.max(fraction, 0), 1) * 100) + "%";
   }
 
+  // Only once the program runs: the page's own events (focus, resize) come
+  // while it is still loading too.
   function call(name, ...args) {
-    if (window.Module && Module["_" + name]) Module["_" + name](...args);
+    if (window.Module && Module.calledRun && Module["_" + name]) Module["_" + name](...args);
   }
 
   window.ttPage = {
