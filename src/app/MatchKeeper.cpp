@@ -1,11 +1,15 @@
 #include "app/MatchKeeper.h"
 
+#include "app/ArtNames.h"
+#include "app/SceneWidgets.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
 #include "cards/SeatNames.h"
+#include "menus/MenuNames.h"
 #include "menus/UIScript.h"
 #include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/SeededRandom.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -14,6 +18,7 @@
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
+#include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
@@ -128,6 +133,13 @@ void MatchKeeper::Wire(Scene& scene) {
   t.board->keep.RoundDealt = [this] { Save(); };
   t.board->keep.Counts = [this](std::string_view key) { return Counts(key); };
   t.board->keep.MatchEnded = [this] { Forget(); };
+  if (GameObject* page = scene.FindAny(names::MenuPage)) {
+    Ref<NewMatchQuestion> question(page->GetComponent<NewMatchQuestion>());
+    t.board->keep.MayStartFresh = [this, question](GameObject* pressed) {
+      NewMatchQuestion* q = question.Get();
+      return !q || q->MayStart(pressed, pending_.has_value());
+    };
+  }
   t.ui->MatchLeft = [this] { Forget(); };
   t.engine->safePoints.TrickGathered = [this] { Save(); };
   t.human->HandSorted = [this] { HandsSorted(); };
@@ -143,6 +155,11 @@ void MatchKeeper::ShowResumeButton(bool shown) {
   GameObject* play = scene_->FindAny(names::SinglePlayer);
   if (!resume || !play) return;
   resume->SetActive(shown);
+  // While a match waits, resuming it is the main choice.
+  if (auto* image = play->GetComponent<Image>()) image->picture = shown ? art::Button : art::ButtonAccent;
+  if (auto* caption = play->ChildCount() > 0 ? play->Child(0).GetComponent<Text>() : nullptr) {
+    caption->color = shown ? widgets::Paper : widgets::Ink;
+  }
   if (auto* rect = play->GetComponent<UiRect>()) {
     rect->anchoredPosition = shown ? PlayBeside : PlayAlone;
     if (rect->compact) rect->compact->anchoredPosition = shown ? SmallPlayBeside : SmallPlayAlone;

@@ -12,6 +12,7 @@
 #include "platform/TextInput.h"
 #include "scores/LoadingSign.h"
 #include "scores/MatchNames.h"
+#include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {
@@ -83,6 +84,28 @@ void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
   board.UsernamePanel = &panel;
 }
 
+// Over the play buttons and under the menu's other dialogs. Keeping the saved
+// match is the main choice; losing it looks like the risk it is.
+void BuildNewMatchQuestion(Scene& scene, GameObject& page, ScoreBoard& board) {
+  GameObject& shade = MakeImage(scene, std::string(names::NewMatchDialog), page, UiRect::Fill(), art::Dimmer,
+                                {0, 0, 0, 0.6f});
+  GameObject& box = Small(MakeImage(scene, "NewMatchBox", shade, UiRect::At({0.5f, 0.5f}, {0, 0}, {900, 420}), art::Panel),
+                          UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 420}));
+  Small(MakeLabel(scene, "NewMatchText", box, UiRect::At({0.5f, 1}, {0, -120}, {800, 160}),
+                  "Start a new match? The saved one will be lost.", 52),
+        UiRect::At({0.5f, 1}, {0, -120}, {680, 160}));
+  auto& question = page.AddComponent<NewMatchQuestion>();
+  question.Dialog = &shade;
+  question.Board = &board;
+  GameObject& fresh = MakeButton(scene, std::string(names::NewMatchConfirm), box,
+                                 UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "New match", art::ButtonRisky);
+  Small(fresh, UiRect::At({0.5f, 0}, {-175, 100}, {310, 110})).GetComponent<Button>()->Bind(question, &NewMatchQuestion::NewMatch);
+  GameObject& keep = MakeButton(scene, std::string(names::NewMatchKeep), box,
+                                UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Keep", art::ButtonAccent);
+  Small(keep, UiRect::At({0.5f, 0}, {175, 100}, {310, 110})).GetComponent<Button>()->Bind(question, &NewMatchQuestion::Keep);
+  shade.SetActive(false);
+}
+
 }  // namespace
 
 GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board) {
@@ -93,6 +116,7 @@ GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board) {
   BuildPlayButtons(scene, page, board);
   BuildErrorText(scene, page, board);
   BuildNamePanel(scene, page, board);
+  BuildNewMatchQuestion(scene, page, board);
   return page;
 }
 

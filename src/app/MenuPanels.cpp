@@ -12,6 +12,7 @@
 #include "menus/CardBackSelector.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
+#include "menus/TextPages.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
@@ -47,12 +48,14 @@ constexpr int TableControlsOrder = 30;
 const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
                                                "Aiko", "Luca", "Nadia", "Omar"};
 
-constexpr std::string_view Rules =
+// The rules of play in three pages, which a phone shows one at a time.
+constexpr std::string_view RulesStart =
     "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
     "Bidding: each seat says how many of the 13 tricks it will take. Set your bid on "
     "the slider and press Bid (or Enter).\n\n"
     "The numbers at each seat: Bid is the tricks the seat said it would take, Won the "
-    "tricks it has taken so far in this round.\n\n"
+    "tricks it has taken so far in this round.";
+constexpr std::string_view RulesPlay =
     "Playing: the first seat of the round leads the first trick, and the winner of each "
     "trick leads the next. Drag a card up onto the table to play it. You must follow the "
     "suit led, and beat the best card of that suit when you can, unless the trick has "
@@ -60,7 +63,8 @@ constexpr std::string_view Rules =
     "may not play are drawn dim: reach for one and it shakes and says why, as in "
     "\"Play a heart that beats the ten\".\n\n"
     "Winning a trick: the highest spade takes it; with no spade on it, the highest card "
-    "of the suit led. The card that takes it glows until the trick is gathered.\n\n"
+    "of the suit led. The card that takes it glows until the trick is gathered.";
+constexpr std::string_view RulesScoring =
     "Scoring, in tenths: take at least your bid and score the bid plus a tenth for each "
     "extra trick (bid 3, take 5: 3.2); take fewer and lose your bid (bid 4, take 2: -4). "
     "Five rounds make a match, and the highest total wins it.";
@@ -225,11 +229,13 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
     const std::string n = std::to_string(i);
     auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
     Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
-    design.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
     auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
                            art::DesignNotChosen);
     Small(mark, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -145}, {70, 70}));
-    mark.GetComponent<Image>()->blocksTouches = false;
+    // The picture, its mark and the space between them choose the design.
+    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300, 470}));
+    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220, 350}));
+    tile.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
     selector.CardButton.push_back(mark.GetComponent<Image>());
     selector.CardPlayImages.push_back(art::Back(i));
   }
@@ -258,17 +264,26 @@ GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
 GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggle) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
+  auto& pages = panel.AddComponent<TextPages>();
+  pages.Pages = {std::string(RulesStart), std::string(RulesPlay), std::string(RulesScoring)};
+  pages.Whole = pages.Pages[0] + "\n\n" + pages.Pages[1] + "\n\n" + pages.Pages[2];
   Small(*box, UiRect::Fill(20));
   Small(m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper),
         UiRect::At({0.5f, 1}, {0, -50}, {700, 70}));
-  auto& text = m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), Rules, 29, Paper,
-                       TextAlign::Left);
+  auto& text = m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), pages.Whole, 29,
+                       Paper, TextAlign::Left);
+  pages.Body = text.GetComponent<Text>();
   UiRect fill = UiRect::Fill();
   fill.sizeDelta = {-60, -220};
   fill.anchoredPosition = {0, 10};
   Small(text, fill);
   auto& close = m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent);
-  Bind(Small(close, UiRect::At({0.5f, 0}, {0, 60}, {300, 96})), toggle, &PanelToggle::Close);
+  Bind(Small(close, UiRect::At({0.5f, 0}, {-160, 60}, {280, 96})), toggle, &PanelToggle::Close);
+  auto& more = m.Button("HowToPlayMore", *box, UiRect::At({0.5f, 0}, {160, 60}, {280, 96}), "More", art::Button);
+  Bind(Small(more, UiRect::At({0.5f, 0}, {160, 60}, {280, 96})), pages, &TextPages::NextPage);
+  more.SetActive(false);
+  pages.TurnButton = &more;
+  pages.TurnCaption = more.Child(0).GetComponent<Text>();
   toggle.Panel = &panel;
   return panel;
 }
@@ -377,6 +392,24 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   value.GetComponent<Text>()->text = std::to_string(static_cast<int>(slider->Value()));
 }
 
+// The house advert's line for the moment it shows: during a match, after a
+// round, or at its end, or on the way out.
+std::string AdvertWords(const Scene& scene) {
+  constexpr std::string_view Pitch = "Five rounds. Three sharp opponents. One table.\n";
+  const GameObject* manager = scene.Find(names::GameManager);
+  const auto* board = manager ? manager->GetComponent<ScoreBoard>() : nullptr;
+  const auto* ui = manager ? manager->GetComponent<UIScript>() : nullptr;
+  const GameObject* leave = ui ? ui->BackWarning.Get() : nullptr;
+  const bool atTable = scene.Find(names::SceneManager) != nullptr;
+  const bool leaving = leave && leave->ActiveInHierarchy();
+  if (!atTable || leaving) return std::string(Pitch) + "Come back for a match soon!";
+  if (board && board->MatchesPlayed >= 5) return std::string(Pitch) + "Play another match!";
+  if (board && board->MatchesPlayed > 0) {
+    return std::string(Pitch) + "Round " + std::to_string(board->MatchesPlayed) + " of 5 is scored: the next deal waits.";
+  }
+  return std::string(Pitch) + "Your match waits.";
+}
+
 void BuildAdvert(const Maker& m, const GameSettings& settings) {
   auto& canvas = m.Canvas("Adverts", AdvertCanvasOrder);
   canvas.AddComponent<Loadads>().InterstitialAdUnitId = settings.InterstitialAdUnitId;
@@ -385,9 +418,11 @@ void BuildAdvert(const Maker& m, const GameSettings& settings) {
   Small(m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold),
         UiRect::At({0.5f, 0.5f}, {0, 200}, {740, 200}))
       .GetComponent<Text>()->bold = true;
-  Small(m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
-          "Five rounds. Three sharp opponents. One table.\nPlay another match!", 52, Paper),
-        UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 200}));
+  auto& words = Small(m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
+                              AdvertWords(m.scene), 52, Paper),
+                      UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 200}));
+  view.Words = words.GetComponent<Text>();
+  view.WordsNow = [&scene = m.scene] { return AdvertWords(scene); };
   m.Label("AdvertBadge", advert, UiRect::At({0, 1}, {120, -50}, {200, 50}), "Advert", 32, Paper);
   Bind(m.Button(std::string(names::AdvertClose), advert, UiRect::At({1, 1}, {-110, -70}, {170, 90}), "Close"),
        view, &HouseAdvertView::CloseAdvert);

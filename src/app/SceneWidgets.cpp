@@ -1,5 +1,7 @@
 #include "app/SceneWidgets.h"
 
+#include <algorithm>
+
 #include "app/ArtNames.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -16,6 +18,12 @@ GameObject& MakeCanvas(Scene& scene, std::string name, int sortOrder) {
 
 GameObject& Small(GameObject& object, const UiRect& rect) {
   object.GetComponent<UiRect>()->OnSmallScreen(rect);
+  // A button's caption keeps to its smaller height, so that two words fit on one line.
+  if (object.GetComponent<Button>() && object.ChildCount() > 0) {
+    if (auto* caption = object.Child(0).GetComponent<Text>()) {
+      caption->smallFontSize = std::min(caption->fontSize, rect.sizeDelta.y * 0.36f);
+    }
+  }
   return object;
 }
 

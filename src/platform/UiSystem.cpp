@@ -91,11 +91,21 @@ static bool TakesTouches(const GameObject& object, float opacity) {
   return image && image->Enabled() && image->blocksTouches && image->color.a * opacity > 0;
 }
 
+Rect UiSystem::TouchRect(const GameObject& object) const {
+  const Rect r = ScreenRect(object);
+  if (!object.GetComponent<Slider>()) return r;
+  // The whole knob, which overhangs the ends by half its width, and a band a
+  // finger's tip above and below the track.
+  const float overhang = r.height / 2;
+  const float band = kSliderBandPoints * scene_.Screen().pointScale;
+  return {r.x - overhang, r.y - band, r.width + 2 * overhang, r.height + 2 * band};
+}
+
 GameObject* UiSystem::HitTest(Vec2 screenPixel) const {
   GameObject* top = nullptr;
   ForEachShown([&](GameObject& o) {
     if (o.GetComponent<Canvas>()) return;
-    if (TakesTouches(o, Opacity(o)) && ScreenRect(o).Contains(screenPixel)) top = &o;
+    if (TakesTouches(o, Opacity(o)) && TouchRect(o).Contains(screenPixel)) top = &o;
   });
   return top;
 }

@@ -10,7 +10,11 @@
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
 #include "cards/SeatNames.h"
+#include "app/ArtNames.h"
+#include "menus/MenuNames.h"
 #include "menus/UIScript.h"
+#include "platform/Image.h"
+#include "scores/ScoreBoard.h"
 #include "platform/Slider.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
@@ -77,12 +81,22 @@ TEST_F(KeptMatch, PlayStartsAfreshAndReplacesTheSavedMatch) {
   Start();
   ASSERT_NE(keeper->Pending(), nullptr);
   ASSERT_NE(h->GetScene().Find(names::ResumeMatch), nullptr) << "Resume match is not offered";
-  GameObject& play = h->Object(names::SinglePlayer);
-  h->Backend().TouchDown(h->GetScene().Ui().ScreenRect(play).Centre());
-  h->Frame();
-  h->Backend().TouchUp();
-  h->Frame();
+  // Resume is the main button; Play asks first, and Keep keeps the match.
+  EXPECT_EQ(h->Object(names::ResumeMatch).GetComponent<Image>()->picture, art::ButtonAccent);
+  EXPECT_EQ(h->Object(names::SinglePlayer).GetComponent<Image>()->picture, art::Button);
+  h->Tap(names::SinglePlayer);
+  ASSERT_TRUE(h->Shown(names::NewMatchDialog)) << "Play did not ask first";
+  EXPECT_EQ(h->TextOf("NewMatchText"), "Start a new match? The saved one will be lost.");
+  EXPECT_TRUE(Saved());
+  h->Tap(names::NewMatchKeep);
+  EXPECT_FALSE(h->Shown(names::NewMatchDialog));
+  EXPECT_TRUE(Saved()) << "Keep lost the saved match";
+  EXPECT_NE(keeper->Pending(), nullptr);
+  EXPECT_TRUE(h->Shown(names::MenuPage));
+  h->Tap(names::SinglePlayer);
+  h->Tap(names::NewMatchConfirm);
   EXPECT_FALSE(Saved()) << "the older match still waits";
+  EXPECT_EQ(h->Object(names::GameManager).GetComponent<ScoreBoard>()->PlayModeName, names::SinglePlayer);
   EXPECT_EQ(keeper->Pending(), nullptr);
   ASSERT_TRUE(PlayUntil([&] { return Saved(); }));
   const saves::SaveParse fresh = saves::ParseSave(testing::ReadBytes(SavePath()));

@@ -114,6 +114,16 @@ TEST_P(PhoneLayout, EveryControlAFingerUsesIsLargeEnoughOnEveryScreen) {
     h->Tap(panel);
     h->Seconds(0.5);
     Check(panel);
+    if (std::string(panel) == "HowToPlayButton") {
+      // A phone turns the rules' pages; the last one turns back to the first.
+      const std::string first = h->TextOf("HowToPlayText");
+      h->Tap("HowToPlayMore");
+      EXPECT_NE(h->TextOf("HowToPlayText"), first);
+      h->Tap("HowToPlayMore");
+      Check("the rules' last page");
+      h->Tap("HowToPlayMore");
+      EXPECT_EQ(h->TextOf("HowToPlayText"), first);
+    }
     if (std::string(panel) == "SettingsButton") h->Tap("SettingsClose");
     if (std::string(panel) == "CardBacksButton") h->Tap("ShopClose");
     if (std::string(panel) == "RecordsButton") h->Tap("RecordClose");
