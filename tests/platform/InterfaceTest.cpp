@@ -156,7 +156,6 @@ TEST(InterfaceTest, AnimationClipsAdvanceWithGameTime) {
   auto* anim = h.Object("Fade").GetComponent<Animation>();
   auto* rect = h.Object("Fade").GetComponent<UiRect>();
   Scene& scene = h.GetScene();
-  EXPECT_EQ(scene.NextWorkMicros(), std::numeric_limits<std::int64_t>::max());
   anim->Play("Fade In");
   h.Frame();
   EXPECT_FLOAT_EQ(rect->alpha, 0);

@@ -416,7 +416,7 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
 
 std::optional<std::int64_t> SdlBackend::StillFor(const Scene& scene) {
   const bool still = !std::exchange(sceneChanged_, false) && !sawEvents_ && !mustRedraw_ && deferred_.empty() &&
-                     pendingSavePath_.empty();
+                     pendingSavePath_.empty() && !audio_.MakingHere();
   stillFrames_ = still ? stillFrames_ + 1 : 0;
   if (stillFrames_ < kStillFramesBeforeRest) return std::nullopt;
   if (!options_.screenshotPath.empty() && !screenshotTaken_) return std::nullopt;
