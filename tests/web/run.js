@@ -253,9 +253,13 @@ const tests = {
     assert(/Music\S*\s*\S*false/.test(changed), "music off is stored: " + changed);
     await load(page, address);
     assert.strictEqual(await stored(page), changed, "a reload keeps the settings and the record");
-    // The name given before is known: Play goes straight to the table.
+    // The name given before is known: Play goes straight to the table (once
+    // it has asked whether the match the round before left may go).
     await tapControl(page, "SinglePlayer");
-    await waitFor("the table", async () => (await probe(page)).controls.BackButton);
+    await waitFor("the table", async () => {
+      if ((await layout(page)).controls.some((c) => c.name === "NewMatchConfirm")) await tapLaidOut(page, "NewMatchConfirm");
+      return (await probe(page)).controls.BackButton;
+    });
     assert(!(await probe(page)).controls.NameField, "the name is asked again after a reload");
     await page.close();
   },
@@ -352,6 +356,29 @@ const tests = {
       assert.deepStrictEqual(names, ["tricktable-" + next], "the old build's files are gone");
     } finally {
       changed.forEach((file, i) => fs.writeFileSync(file, kept[i]));
+    }
+    await page.close();
+  },
+
+  // Touches on the credits panel end there, a tap or a finger held down, as
+  // the panel shows and as it goes: nothing beneath it is pressed.
+  async aTouchOnTheCreditsPressesNothingBeneath({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    const online = (await layout(page)).controls.find((c) => c.name === "MultiPlayer");
+    for (const [after, hold] of [[100, 60], [1000, 60], [1000, 1500], [1900, 60]]) {
+      await tapLaidOut(page, "CreditsButton");
+      await sleep(after);
+      const covered = !(await layout(page)).controls.some((c) => c.name === "MultiPlayer");
+      await page.touchscreen.touchStart(centre(online.rect).x, centre(online.rect).y);
+      await sleep(hold);
+      await page.touchscreen.touchEnd();
+      await sleep(2600);
+      const l = await layout(page);
+      assert(covered, `the credits do not cover Online match ${after} ms after they open`);
+      assert(l.controls.some((c) => c.name === "MultiPlayer") && !l.controls.some((c) => c.name === "NameField"),
+             `a touch ${after} ms after the credits opened, held ${hold} ms, pressed what lies beneath: ` +
+             l.controls.map((c) => c.name));
     }
     await page.close();
   },
