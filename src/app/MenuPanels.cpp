@@ -357,6 +357,7 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
     Small(label, UiRect::At({0, 0}, {0, 0}, {200, 38}));
     label.GetComponent<Text>()->bold = true;
     label.GetComponent<Text>()->smallFontSize = 26;
+    label.GetComponent<Text>()->fitToLine = true;
     if (GameObject* seatObject = m.scene.FindAny(seats::BySeatNumber[seat])) {
       label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
     }

@@ -65,8 +65,11 @@ GameObject& MakeRow(Scene& scene, GameObject& panel, const std::string& name, co
     Small(MakeLabel(scene, cellPrefix + std::to_string(seat + 1), row, CellRect(seat, at.y), empty, 46, Paper),
           SmallCellRect(seat, at.smallY));
   }
-  Small(MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, at.y}, {220, 70}), label, 40, Paper),
-        UiRect::At({0.5f, 0.5f}, {SmallLabelX, at.smallY}, {160, 54}));
+  auto& rowLabel = Small(MakeLabel(scene, name + "Label", row, UiRect::At({0.5f, 0.5f}, {LabelX, at.y}, {220, 70}),
+                                   label, 40, Paper),
+                         UiRect::At({0.5f, 0.5f}, {SmallLabelX, at.smallY}, {160, 54}));
+  rowLabel.GetComponent<Text>()->smallFontSize = 32;
+  rowLabel.GetComponent<Text>()->fitToLine = true;
   return row;
 }
 
@@ -102,6 +105,7 @@ void BuildScoreSheet(Scene& scene, ScoreBoard& board) {
                                     SeatHeadings[seat], 34, Paper);
     Small(heading, SmallCellRect(seat, SmallHeadingsY));
     heading.GetComponent<Text>()->bold = true;
+    heading.GetComponent<Text>()->fitToLine = true;
     board.SheetNames.push_back(heading.GetComponent<Text>());
   }
   board.Scores.clear();
@@ -139,6 +143,7 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
     GameObject& name = MakeLabel(scene, "ScreenScoreName" + std::to_string(seat + 1), strip,
                                  UiRect::At({0.5f, 0.5f}, {-55, y}, {170, 46}), SeatHeadings[seat], 30, Paper);
     Small(name, UiRect::At({0.5f, 0.5f}, {-44, smallY}, {136, 36})).GetComponent<Text>()->smallFontSize = 24;
+    name.GetComponent<Text>()->fitToLine = true;
     board.ScreenNames.push_back(name.GetComponent<Text>());
     GameObject& total = MakeLabel(scene, "ScreenScore" + std::to_string(seat + 1), strip,
                                   UiRect::At({0.5f, 0.5f}, {80, y}, {110, 46}), "0", 34, Paper);

@@ -21,6 +21,9 @@ class Text : public ComponentOf<Text> {
   Color color;
   TextAlign align = TextAlign::Centre;
   bool bold = false;
+  // Kept to one line of its box: drawn smaller, down to a limit, and past
+  // that cut short with an ellipsis, never over its neighbours (a name).
+  bool fitToLine = false;
 };
 
 }  // namespace tt

@@ -22,6 +22,13 @@ int DimmedInHand(const PlayerScript& human) {
   return dimmed;
 }
 
+// Play on the real menu, with a name already given; false if the table did not show.
+bool PlayFromTheMenu(test::Harness& h) {
+  h.Prefs().SetString(prefs::UserName, "Ann");
+  h.Tap("SinglePlayer");
+  return h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10);
+}
+
 TEST(DimmingTest, RuledOutCardsAreDimUntilTheHumanPlays) {
   test::Harness h(test::BuildTableScene, {.seed = 7});
   test::TableDriver table(h);
@@ -64,9 +71,7 @@ TEST(DimmingTest, TheHandIsDimUntilItTakesACard) {
 // totals still read as they did.
 TEST(DimmingTest, TheSheetClosedMidTurnGivesTheTurnBackDimmed) {
   test::Harness h(BuildGameScene, {.seed = 7});
-  h.Prefs().SetString(prefs::UserName, "Ann");
-  h.Tap("SinglePlayer");
-  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10));
+  ASSERT_TRUE(PlayFromTheMenu(h));
   test::TableDriver table(h);
   const auto following = [&] {
     const GameController& engine = table.Engine();
@@ -93,9 +98,7 @@ TEST(DimmingTest, TheSheetClosedMidTurnGivesTheTurnBackDimmed) {
 // before, it waits for it, and looks so.
 TEST(DimmingTest, TheScoreSheetButtonIsDimWhileItsViewWouldWait) {
   test::Harness h(BuildGameScene, {.seed = 7});
-  h.Prefs().SetString(prefs::UserName, "Ann");
-  h.Tap("SinglePlayer");
-  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10));
+  ASSERT_TRUE(PlayFromTheMenu(h));
   test::TableDriver table(h);
   const auto opacity = [&] { return h.GetScene().Ui().Opacity(h.Object("ScoreSheetButton")); };
   ASSERT_TRUE(table.PlayUntil([&] { return table.Engine().ct != CardTurn::Player && table.Engine().RoundPlayed > 0; }, 3));

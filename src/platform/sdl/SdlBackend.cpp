@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "platform/Application.h"
@@ -30,9 +31,6 @@ namespace tt {
 
 namespace {
 constexpr std::int64_t kCaretBlinkMicros = 500000;
-// A still screen still looks in now and then, should a condition it waits on
-// have come true some other way.
-constexpr std::int64_t kLongestRestMicros = 250000;
 constexpr int kStillFramesBeforeRest = 2;
 }  // namespace
 
@@ -423,17 +421,18 @@ std::optional<std::int64_t> SdlBackend::StillFor(const Scene& scene) {
   const std::int64_t now = scene.NowMicros();
   const std::int64_t next = scene.NextWorkMicros();
   if (next <= now) return std::nullopt;
-  std::int64_t rest = next - now;
+  // Nothing changes a still screen but input and the waits that fall due
+  // (a condition waited on is tested every frame, so none rests): with none
+  // due it rests until input. A blinking caret wakes it from one blink to the next.
+  std::int64_t rest = next == std::numeric_limits<std::int64_t>::max() ? FramePacer::kUntilInput : next - now;
   if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
   if (rest <= FramePacer::kFrameMicros) return std::nullopt;
   return rest;
 }
 
 bool SdlBackend::RestWhileStill(const Scene& scene) {
-  std::optional<std::int64_t> rest = StillFor(scene);
+  const std::optional<std::int64_t> rest = StillFor(scene);
   if (!rest) return false;
-  // A blinking caret wakes the loop twice a second anyway: it rests from one blink to the next.
-  if (!textInputOn_) rest = std::min(*rest, kLongestRestMicros);
   pacer_.Rest(*rest, window_->Watch().DisplayFd());
   return true;
 }
