@@ -205,6 +205,7 @@
     window.addEventListener(type, wake, {capture: true, passive: true});
   }
   for (const type of ["visibilitychange", "fullscreenchange"]) document.addEventListener(type, wake);
+  canvas.addEventListener("webglcontextrestored", wake);
 
   const missing = missingFeature();
   if (missing) {
