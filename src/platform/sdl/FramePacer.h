@@ -27,6 +27,8 @@ class FramePacer {
   // displayFd, when not -1, is the display server's connection: the rest then
   // wakes the moment input arrives on it. kUntilInput rests until input.
   void Rest(std::int64_t micros, int displayFd);
+  // A loop that rested on its own (the browser's): the next Delta counts all of it.
+  void Rested() { rested_ = true; }
 
  private:
   Clock::time_point last_{};

@@ -412,22 +412,28 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
   }
 }
 
-bool SdlBackend::RestWhileStill(const Scene& scene) {
+std::optional<std::int64_t> SdlBackend::StillFor(const Scene& scene) {
   const bool still = !std::exchange(sceneChanged_, false) && !sawEvents_ && !mustRedraw_ && deferred_.empty() &&
-                     pendingSavePath_.empty();
+                     pendingSavePath_.empty() && !audio_.MakingHere();
   stillFrames_ = still ? stillFrames_ + 1 : 0;
-  if (stillFrames_ < kStillFramesBeforeRest) return false;
-  if (!options_.screenshotPath.empty() && !screenshotTaken_) return false;
+  if (stillFrames_ < kStillFramesBeforeRest) return std::nullopt;
+  if (!options_.screenshotPath.empty() && !screenshotTaken_) return std::nullopt;
   const std::int64_t now = scene.NowMicros();
   const std::int64_t next = scene.NextWorkMicros();
-  if (next <= now) return false;
+  if (next <= now) return std::nullopt;
   // Nothing changes a still screen but input and the waits that fall due
   // (a condition waited on is tested every frame, so none rests): with none
   // due it rests until input. A blinking caret wakes it from one blink to the next.
   std::int64_t rest = next == std::numeric_limits<std::int64_t>::max() ? FramePacer::kUntilInput : next - now;
   if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
-  if (rest <= FramePacer::kFrameMicros) return false;
-  pacer_.Rest(rest, window_->Watch().DisplayFd());
+  if (rest <= FramePacer::kFrameMicros) return std::nullopt;
+  return rest;
+}
+
+bool SdlBackend::RestWhileStill(const Scene& scene) {
+  const std::optional<std::int64_t> rest = StillFor(scene);
+  if (!rest) return false;
+  pacer_.Rest(*rest, window_->Watch().DisplayFd());
   return true;
 }
 
