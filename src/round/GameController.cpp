@@ -55,7 +55,7 @@ void GameController::OnFirstFrame() {
     TurnValue = Device().random->Range(1, 4);
   } while (TurnValue == LastMatchPlayer);
   Device().prefs->SetInt(prefs::LastMatchPlayer, TurnValue);
-  FindHumanSeat();
+  TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -73,12 +73,18 @@ void GameController::ResumeRound(const RoundResume& at) {
     BidSet = true;
   }
   resumeAt.reset();
-  FindHumanSeat();
+  TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
 
-void GameController::FindHumanSeat() {
-  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
+void GameController::TakeHumanSeat() {
+  if (HumanSeat* human = parts.human.Get(); human && human->Object().ActiveInHierarchy()) ps = human;
+}
+
+ComputerSeat* GameController::Bot(int seatNumber) const {
+  if (seatNumber < 2 || seatNumber > kSeats) return nullptr;
+  ComputerSeat* bot = parts.bots[static_cast<std::size_t>(seatNumber - 2)].Get();
+  return bot && bot->Object().ActiveInHierarchy() ? bot : nullptr;
 }
 
 void GameController::CloneStart() {
@@ -86,7 +92,7 @@ void GameController::CloneStart() {
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
-  FindHumanSeat();
+  TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -129,13 +135,12 @@ void GameController::HandOverToPlayer() {
 void GameController::HandOverToBot(int value) {
   held_ = false;
   ct = static_cast<CardTurn>(value - 1);
-  GameObject* seat = GetScene().Find(seats::BySeatNumber[value - 1]);
-  if (!seat) return;
-  if (auto* bot = seat->GetComponent<ComputerSeat>()) bot->TakeTurn(seats::LandingPoints[value - 1]);
-  // The seat's play may have changed the scene; look the seat up again.
-  seat = GetScene().Find(seats::BySeatNumber[value - 1]);
-  if (!seat) return;
-  if (auto* fan = seat->GetComponent<CardsAnim>()) fan->AnimateNow = true;
+  ComputerSeat* bot = Bot(value);
+  if (!bot) return;
+  bot->TakeTurn(seats::LandingPoints[value - 1]);
+  // The seat's play may have changed the scene; the handles say what is left.
+  if (!Bot(value)) return;
+  if (CardsAnim* fan = parts.fans[static_cast<std::size_t>(value - 2)].Get()) fan->AnimateNow = true;
 }
 
 void GameController::MarkPlayableRange() {
@@ -253,9 +258,7 @@ void GameController::UpdateWinCount(const std::string& WinnerName) {
     if (ps) ps->CountTrickWon();
     return;
   }
-  if (seats::SeatNumber(WinnerName) < 2) return;
-  GameObject* seat = GetScene().Find(WinnerName);
-  if (auto* bot = seat ? seat->GetComponent<ComputerSeat>() : nullptr) bot->CountTrickWon();
+  if (ComputerSeat* bot = Bot(seats::SeatNumber(WinnerName))) bot->CountTrickWon();
 }
 
 // A glide stops once it is this close to its target, so a card that close has
@@ -337,8 +340,8 @@ Sequence GameController::SettingBid() {
 
 void GameController::SetBidButton() {
   BidSet = true;
-  GameObject* sliderObject = GetScene().Find(names::BidSlider);
-  const auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
+  const Slider* slider = parts.bidSlider.Get();
+  if (slider && !slider->Object().ActiveInHierarchy()) slider = nullptr;
   // The bid is the slider as it stands, its fraction dropped.
   ps->ShowBid(slider ? static_cast<int>(slider->Value()) : 0);
   if (Pturn) Pturn->SetActive(false);

@@ -17,6 +17,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 #include "round/CardTurn.h"
+#include "round/EngineParts.h"
 #include "round/RoundEndCalls.h"
 #include "round/RoundResume.h"
 
@@ -66,6 +67,8 @@ class GameController : public ComponentOf<GameController> {
   SafePointCalls safePoints;
   // Set before the first frame to go on with a saved round instead of starting a match.
   std::optional<RoundResume> resumeAt;
+  // The seats and the bidding slider, handed over by the scene.
+  EngineParts parts;
 
   // The card's suit letter.
   static char16_t GetSymbol(const GameObject& go);
@@ -102,7 +105,9 @@ class GameController : public ComponentOf<GameController> {
 
  private:
   void ResumeRound(const RoundResume& at);
-  void FindHumanSeat();
+  void TakeHumanSeat();
+  // The computer seat with that seat number (2 to 4) while the table is on.
+  ComputerSeat* Bot(int seatNumber) const;
   Sequence ChangePlayer(int value);
   void HandOverToPlayer();
   void HandOverToBot(int value);

@@ -69,18 +69,14 @@ void BotAI::ParkCards(Vec3 place) {
 void BotAI::RunAtStart() {
   IsBetSet = false;
   TakePositions = true;
-  Scene& scene = GetScene();
-  GameObject* engine = scene.FindWithTag(tags::GameController);
-  gc = engine ? engine->GetComponent<GameController>() : nullptr;
+  gc = parts.engine;
   GameObject& seat = Object();
   // The deal puts the cards first and the backs after them; a resumed round
   // deals fewer than thirteen.
   int count = 0;
   while (count < std::min(cards::HandSize, seat.ChildCount()) && cards::IsCardName(seat.Child(count).Name())) ++count;
   for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat.Child(i).Ref());
-  if (GameObject* human = scene.Find(seats::Player)) {
-    if (auto* ps = human->GetComponent<PlayerScript>()) ps->SortCards(CardsInDeck);
-  }
+  if (const PlayerScript* ps = parts.human.Get()) ps->SortCards(CardsInDeck);
   CountSuits();
   if (auto* backs = seat.GetComponent<CardsAnim>()) {
     auto back = [&seat](int i) { return i < seat.ChildCount() ? seat.Child(i).Ref() : ObjectRef(); };

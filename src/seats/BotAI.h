@@ -11,10 +11,9 @@
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 #include "round/TableSeat.h"
+#include "seats/SeatParts.h"
 
 namespace tt {
-
-class GameController;
 
 class BotAI : public ComponentOf<BotAI, ComputerSeat> {
  public:
@@ -33,6 +32,8 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   int WinCount = 0;
   float XPositionToSet = 0;
   float YPositionToSet = 0;
+  // The round engine and the human seat, handed over by the scene.
+  SeatParts parts;
 
   void RunAtStart();
   // Ready for the next round's deal: no bid, no tricks, back to its place.

@@ -47,11 +47,8 @@ void GlideTo(GameObject& card, Vec2 target) {
 }  // namespace
 
 void PlayerScript::OnFirstFrame() {
-  Scene& scene = GetScene();
-  GameObject* engine = scene.FindWithTag(tags::GameController);
-  gc = engine ? engine->GetComponent<GameController>() : nullptr;
-  GameObject* seat = scene.FindWithTag(tags::Player);
-  Player = seat ? seat->Ref() : ObjectRef();
+  gc = parts.engine;
+  Player = Object().Ref();
   StartSequence(CardAnim());
 }
 
@@ -76,15 +73,12 @@ void PlayerScript::ShowBid(int bid) {
 
 Sequence PlayerScript::CardAnim() {
   co_await WaitSeconds(kDealSeconds);
-  Scene& scene = GetScene();
-  if (GameObject* engine = scene.FindWithTag(tags::GameController)) {
-    if (auto* dealer = engine->GetComponent<LoadCards>()) dealer->SetEnabled(false);
-  }
-  for (GameObject* bot : scene.FindAllWithTag(tags::Bot)) {
-    if (auto* ai = bot->GetComponent<BotAI>()) {
-      ai->RunAtStart();
-      ai->SetEnabled(true);
-    }
+  if (LoadCards* dealer = parts.dealer.Get()) dealer->SetEnabled(false);
+  for (const Ref<BotAI>& bot : parts.bots) {
+    BotAI* ai = bot.Get();
+    if (!ai || !ai->Object().ActiveInHierarchy()) continue;
+    ai->RunAtStart();
+    ai->SetEnabled(true);
   }
   if (GameObject* seat = Player.Get()) {
     const int count = std::min(cards::HandSize, seat->ChildCount());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ArtNames.h"
+#include "app/TableSpine.h"
 #include "cards/CardNames.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
@@ -71,6 +72,9 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
   panel.SetActive(false);
   gc.BidPanel = panel.Ref();
 
+  TableSpine spine;
+  spine.engine = &gc;
+  spine.bidPanel = &panel;
   BotAI* firstBot = nullptr;
   for (int seatIndex = 0; seatIndex < 4; ++seatIndex) {
     const std::string& name = kSeatNames[seatIndex];
@@ -84,6 +88,7 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       ps.BidText = MakeBidText(s, "PlayerBidText", table);
       ps.SetEnabled(options.humanSeatRuns);
       gc.ps = &ps;
+      spine.human = &ps;
     } else {
       seat.SetTag("Bot");
       auto& bot = seat.AddComponent<BotAI>();
@@ -91,7 +96,10 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       bot.SetEnabled(false);
       // Every fan follows the place of "Bot1", the first computer seat made.
       if (seatIndex == 1) firstBot = &bot;
-      seat.AddComponent<CardsAnim>().bai = firstBot;
+      auto& fan = seat.AddComponent<CardsAnim>();
+      fan.bai = firstBot;
+      spine.bots[seatIndex - 1] = &bot;
+      spine.fans[seatIndex - 1] = &fan;
     }
     for (const std::string& card : options.hands[seatIndex]) MakeCard(s, card, seat);
     if (seatIndex == 0) continue;
@@ -101,6 +109,7 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       back.AddComponent<Sprite>(art::Back(0), Vec2{7, 10}, 5 + k);
     }
   }
+  HandOut(spine);
 }
 
 // Hands of 13 taken in turn from the sorted deck: a fixed, fully known deal.
