@@ -2,6 +2,9 @@
 
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
+#include "cards/Rules.h"
+#include "model/CardCode.h"
+#include "model/Match.h"
 #include "cards/SeatNames.h"
 #include "menus/UIScript.h"
 #include "motion/CardsAnim.h"
@@ -89,6 +92,31 @@ void SetBacks(BotAI& bot, int held) {
   backs->AnimateNow = true;
 }
 
+// The match as the save left it: what the table is set up with, as a value.
+model::MatchState StateOf(const saves::MatchSave& save) {
+  model::MatchState state = model::Match::New().state();
+  for (std::size_t seat = 0; seat < 4; ++seat) {
+    for (const std::string& name : save.hands[seat]) state.hands[seat].Insert(model::CodeOf(name).value_or(model::NoCard));
+    state.bids[seat] = static_cast<std::int8_t>(save.current[seat].bid);
+    state.won[seat] = static_cast<std::uint8_t>(save.current[seat].won);
+  }
+  for (std::size_t round = 0; round < save.scored.size(); ++round) {
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+      state.scores[round][seat] = static_cast<std::int16_t>(cards::Tenths(save.scored[round][seat]));
+    }
+  }
+  for (std::size_t suit = 0; suit < 3; ++suit) state.tally[suit] = static_cast<std::uint8_t>(save.tally[suit]);
+  state.round = static_cast<std::uint8_t>(save.round);
+  state.roundsScored = static_cast<std::uint8_t>(save.scored.size());
+  state.tricksPlayed = static_cast<std::uint8_t>(save.tricks);
+  state.firstLeader = static_cast<std::uint8_t>(save.firstLeader);
+  state.roundLeader = static_cast<model::Seat>(save.round == 1 ? save.firstLeader - 1 : save.firstLeader);
+  state.toAct = static_cast<model::Seat>(save.leader - 1);
+  state.phase = save.tricks > 0 ? model::Phase::Playing : model::Phase::Bidding;
+  if (save.tricks > 0) state.trick.leader = state.toAct;
+  return state;
+}
+
 }  // namespace
 
 MatchKeeper::MatchKeeper(std::unique_ptr<SaveSlot> slot) : slot_(std::move(slot)) { Load(); }
@@ -154,7 +182,7 @@ std::optional<std::string> MatchKeeper::Resume() {
   }
   if (save.online) t.ui->ResumedNames.assign(save.names.begin() + 1, save.names.end());
   t.dealer->PresetHands.assign(save.hands.begin(), save.hands.end());
-  t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0};
+  t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0, StateOf(save)};
   t.board->RestoreRounds(save.scored);
   if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
   baseline_ = save.counters;

@@ -1,6 +1,7 @@
 #include "round/GameController.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "cards/CardNames.h"
@@ -16,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
 #include "prefs/PrefKeys.h"
+#include "round/TableModel.h"
 #include "round/TableSeat.h"
 
 namespace tt {
@@ -55,6 +57,10 @@ void GameController::OnFirstFrame() {
     TurnValue = Device().random->Range(1, 4);
   } while (TurnValue == LastMatchPlayer);
   Device().prefs->SetInt(prefs::LastMatchPlayer, TurnValue);
+  // The value takes the leader the table has drawn, so it draws nothing itself.
+  model::MatchState fresh = model::Match::New(LastMatchPlayer).state();
+  fresh.firstLeader = static_cast<std::uint8_t>(TurnValue);
+  match_ = model::Match::FromState(fresh);
   TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
@@ -72,6 +78,7 @@ void GameController::ResumeRound(const RoundResume& at) {
     SetYourBids = SetBid = false;
     BidSet = true;
   }
+  match_ = model::Match::FromState(at.match);
   resumeAt.reset();
   TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
@@ -91,6 +98,7 @@ void GameController::CloneStart() {
   RoundPlayed = 0;
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
+  match_.NextRound();
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
   TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
@@ -193,6 +201,7 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
     glide->SetEnabled(true);
     glide->FinalPos = landing;
   }
+  TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
   ActiveCards.push_back(card);
   // The fourth card completes the trick; the frame step closes it by itself.
   if (ActiveCards.size() < kFullTable) ChangeTurn();
@@ -249,6 +258,7 @@ Sequence GameController::LetUserSeeCards() {
   co_await WaitSeconds(1.0);
   StartSequence(SetCompletion());
   UpdateWinCount(Winner ? Winner->Name() : std::string());
+  match_.Gather();
   auto* source = Object().GetComponent<SoundSource>();
   if (source && CardSounds.size() > kTrickTakenSound) source->PlayClip(CardSounds[kTrickTakenSound]);
 }
@@ -325,6 +335,7 @@ void GameController::TurnReset() {
     if (const int seat = seats::SeatNumber(Winner->Name()); seat != 0) TurnValue = seat;
   }
   Winner = ObjectRef();
+  CheckModel();
   if (safePoints.TrickGathered) safePoints.TrickGathered();
   if (TurnValue != 0) StartSequence(ChangePlayer(TurnValue));
 }
@@ -343,7 +354,9 @@ void GameController::SetBidButton() {
   const Slider* slider = parts.bidSlider.Get();
   if (slider && !slider->Object().ActiveInHierarchy()) slider = nullptr;
   // The bid is the slider as it stands, its fraction dropped.
-  ps->ShowBid(slider ? static_cast<int>(slider->Value()) : 0);
+  const int bid = slider ? static_cast<int>(slider->Value()) : 0;
+  ps->ShowBid(bid);
+  TakeBid(1, bid);
   if (Pturn) Pturn->SetActive(false);
   StartSequence(Wait3sec());
   if (interfaceSounds.PlayButtonSound) interfaceSounds.PlayButtonSound(kSecondClick);
@@ -352,6 +365,66 @@ void GameController::SetBidButton() {
 Sequence GameController::Wait3sec() {
   co_await WaitSeconds(3.0);
   if (ps) ps->FinishBid();
+}
+
+}  // namespace tt
+
+namespace tt {
+
+model::SeatView GameController::ViewFor(int seatNumber) const {
+  return model::ViewOf(match_, static_cast<model::Seat>(seatNumber - 1));
+}
+
+void GameController::HandsTaken() {
+  if (match_.phase() != model::Phase::Dealing) return;
+  std::array<model::HandCards, model::Seats> hands;
+  if (ps) hands[0] = HandOf(ps->HandCards());
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    if (const ComputerSeat* bot = Bot(seat)) hands[static_cast<std::size_t>(seat - 1)] = HandOf(bot->HandCards());
+  }
+  NoDraws drawn;
+  if (!match_.DealThese(hands, drawn) && refused_.empty()) refused_ = "the deal";
+}
+
+void GameController::TakeBid(int seatNumber, int bid) { TellModel(seatNumber, model::Move::MakeBid(bid)); }
+
+void GameController::TellModel(int seatNumber, const model::Move& move) {
+  const model::Outcome outcome = match_.Apply(static_cast<model::Seat>(seatNumber - 1), move);
+  if (outcome.Applied() || !refused_.empty()) return;
+  refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
+             model::RefusalText(outcome.refused, match_.trick().Table());
+}
+
+int GameController::SeatOf(const ObjectRef& card) {
+  const GameObject* object = card.Get();
+  const GameObject* seat = object ? object->Parent() : nullptr;
+  return seat ? seats::SeatNumber(seat->Name()) : 0;
+}
+
+// The table is at rest here, so it must show the match it keeps; a difference
+// is the table's fault, reported once (and fatal in a debugging build).
+void GameController::CheckModel() {
+  if (outOfStep_) return;
+  const std::string off = ModelMismatch();
+  if (off.empty()) return;
+  outOfStep_ = true;
+  Device().log->Write("The match kept as a value differs from the table: " + off);
+#ifndef NDEBUG
+  std::abort();
+#endif
+}
+
+std::string GameController::ModelMismatch() const {
+  if (!refused_.empty()) return refused_;
+  TableAtRest table;
+  if (ps) table.hands[0] = HandOf(ps->HandCards());
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    if (const ComputerSeat* bot = Bot(seat)) table.hands[static_cast<std::size_t>(seat - 1)] = HandOf(bot->HandCards());
+  }
+  table.tricksPlayed = RoundPlayed;
+  table.tally = {H_turn, C_turn, D_turn};
+  table.leader = TurnValue;
+  return Mismatch(match_, table);
 }
 
 }  // namespace tt

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "model/Match.h"
+#include "model/SeatView.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -98,6 +100,17 @@ class GameController : public ComponentOf<GameController> {
   // The bidding panel's confirm button.
   void SetBidButton();
 
+  // The match as a value, which the table shows.
+  const model::Match& Model() const { return match_; }
+  // What the seat with that number may know of it.
+  model::SeatView ViewFor(int seatNumber) const;
+  // Every seat has taken up its hand: the value deals what they hold.
+  void HandsTaken();
+  // A seat's bid, as the seat shows it.
+  void TakeBid(int seatNumber, int bid);
+  // "" while the table at rest shows the value it keeps, else what differs.
+  std::string ModelMismatch() const;
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -126,11 +139,19 @@ class GameController : public ComponentOf<GameController> {
   void LiftRestriction();
   void ShowTrickGlow(bool shown);
   void FollowTrickGlow();
+  void TellModel(int seatNumber, const model::Move& move);
+  void CheckModel();
+  // The seat number of the seat that holds or played the card.
+  static int SeatOf(const ObjectRef& card);
 
   // Hand cards dimmed on the human's turn, brightened when the turn moves on.
   std::vector<ObjectRef> dimmedCards_;
   std::size_t cardsWhenMarked_ = 0;
   bool held_ = false;
+  model::Match match_;
+  // The first move the value refused, which puts it out of step with the table.
+  std::string refused_;
+  bool outOfStep_ = false;
 };
 
 }  // namespace tt

@@ -99,7 +99,9 @@ void BotAI::SetTheBet() {
   IsBetSet = true;
   if (BidText) BidText->SetActive(true);
   ShowOnSeatLine(BidText, 0, BidMade);
-  if (gc) gc->ChangeTurn();
+  if (!gc) return;
+  gc->TakeBid(seats::SeatNumber(Object().Name()), BidMade);
+  gc->ChangeTurn();
 }
 
 void BotAI::CountTrickWon() {

@@ -87,6 +87,7 @@ Sequence PlayerScript::CardAnim() {
   SortCards(CardsInDeck);
   StartSequence(RunAnimNow());
   CountSuits();
+  if (gc) gc->HandsTaken();
   if (HandSorted) HandSorted();
 }
 
