@@ -78,7 +78,7 @@ void GameController::ResumeRound(const RoundResume& at) {
     SetYourBids = SetBid = false;
     BidSet = true;
   }
-  match_ = model::Match::FromState(at.match);
+  KeepMatch(at.match);
   resumeAt.reset();
   TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));

@@ -104,6 +104,8 @@ class GameController : public ComponentOf<GameController> {
   const model::Match& Model() const { return match_; }
   // What the seat with that number may know of it.
   model::SeatView ViewFor(int seatNumber) const;
+  // The match as it stands from here on, in place of the one kept so far.
+  void KeepMatch(const model::MatchState& state) { match_ = model::Match::FromState(state); }
   // Every seat has taken up its hand: the value deals what they hold.
   void HandsTaken();
   // A seat's bid, as the seat shows it.

@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "round/GameController.h"
+#include "round/TableModel.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -94,8 +95,20 @@ void BotAI::ResetForRound() {
   SetEnabled(false);
 }
 
+model::Move BotAI::Choose() {
+  DeviceRandom random(*Device().random);
+  return policy_.Choose(gc->ViewFor(seats::SeatNumber(Object().Name())), random);
+}
+
+ObjectRef BotAI::CardFor(const model::Move& move) const {
+  for (const ObjectRef& card : CardsInDeck) {
+    if (CodeOfCard(card) == move.card) return card;
+  }
+  return ObjectRef();
+}
+
 void BotAI::SetTheBet() {
-  BidMade = cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
+  BidMade = gc ? Choose().bid : 0;
   IsBetSet = true;
   if (BidText) BidText->SetActive(true);
   ShowOnSeatLine(BidText, 0, BidMade);
@@ -125,10 +138,8 @@ void BotAI::BotsChance(Vec2 Pos) {
 }
 
 void BotAI::PlayFirstCard(Vec2 Pos) {
-  const int count = static_cast<int>(CardsInDeck.size());
-  if (count == 0) return;
-  const int i = count == 1 ? 0 : Device().random->Range(0, count);
-  SelectedCard = CardsInDeck[i];
+  if (CardsInDeck.empty() || !gc) return;
+  SelectedCard = CardFor(Choose());
   StartSequence(PlayCard(Pos));
 }
 
@@ -136,12 +147,10 @@ void BotAI::PlayThisCard(std::string_view len, Vec2 Pos) {
   const int count = static_cast<int>(CardsInDeck.size());
   if (count == 0 || !gc) return;
   const cards::Range range = cards::ParseRange(len, count);
-  const cards::PickContext context{
-      {gc->ActiveCards.empty() ? cards::Card{} : gc->CardOf(gc->ActiveCards.front()), gc->CardOf(gc->BigCard)},
-      gc->TurnValue, gc->H_turn, gc->C_turn, gc->D_turn};
-  const std::optional<int> pick =
-      cards::BotPick(cards::ReadHand(CardsInDeck, gc->CardOrder), {s, h, c, d}, range, context);
-  SelectedCard = pick && CardsInDeck[*pick] ? CardsInDeck[*pick] : CardsInDeck[range.last];
+  // The policy picks inside the range the engine wrote, or the range's last card.
+  const ObjectRef pick = CardFor(Choose());
+  const auto at = std::find(CardsInDeck.begin(), CardsInDeck.end(), pick) - CardsInDeck.begin();
+  SelectedCard = pick && at >= range.first && at <= range.last ? pick : CardsInDeck[range.last];
   StartSequence(PlayCard(Pos));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "policies/ClassicPolicy.h"
 #include "round/TableSeat.h"
 #include "seats/SeatParts.h"
 
@@ -58,10 +59,16 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   void OnFrame() override;
 
  private:
+  // The classic policy's bid or card, chosen on what this seat may know.
+  model::Move Choose();
+  // The card of the hand the move plays; nothing when the hand lacks it.
+  ObjectRef CardFor(const model::Move& move) const;
   // Sets s, h, c and d to the hand's suit counts.
   void CountSuits();
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);
+
+  policies::ClassicPolicy policy_;
 };
 
 }  // namespace tt
