@@ -70,16 +70,6 @@ std::vector<std::string> CardNames(const std::vector<ObjectRef>& hand) {
   return names;
 }
 
-void ShowBid(const ObjectRef& display, const saves::SeatRound& seat) {
-  GameObject* shown = display.Get();
-  if (!shown) return;
-  shown->SetActive(true);
-  const std::array<int, 2> values{seat.bid, seat.won};
-  for (int child = 0; child < 2 && child < shown->ChildCount(); ++child) {
-    if (auto* text = shown->Child(child).GetComponent<Text>()) text->text = std::to_string(values[child]);
-  }
-}
-
 // The seat's backs as its bid left them: those it has lost by the time it
 // holds this many cards gone, the rest gathered at the seat rather than left
 // where the deal made them, over the table.
@@ -210,17 +200,12 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
   const Table t = FindTable(*scene_);
   if (!t.Whole()) return;
   t.human->IsBidDone = true;
-  t.human->BidMade = save.current[0].bid;
-  t.human->WinCount = save.current[0].won;
-  ShowBid(t.human->BidText, save.current[0]);
-  for (std::size_t i = 0; i < t.bots.size(); ++i) {
-    BotAI& bot = *t.bots[i];
-    bot.IsBetSet = true;
-    bot.BidMade = save.current[i + 1].bid;
-    bot.WinCount = save.current[i + 1].won;
-    ShowBid(bot.BidText, save.current[i + 1]);
-    SetBacks(bot, saves::kTricks - save.tricks);
+  for (BotAI* bot : t.bots) {
+    bot->IsBetSet = true;
+    SetBacks(*bot, saves::kTricks - save.tricks);
   }
+  // The bids and tricks won are the kept match's, which the engine took from the save.
+  t.engine->ShowMatch();
 }
 
 void MatchKeeper::Save() {

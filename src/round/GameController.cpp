@@ -41,6 +41,16 @@ int StoredFirstLeader(const PreferenceStore& store) {
 
 void SetCardScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
 
+// The tally's place of a led suit: hearts, clubs, diamonds; 3 for spades.
+std::size_t LedSuitIndex(char16_t suit) {
+  switch (suit) {
+    case cards::Hearts: return 0;
+    case cards::Clubs: return 1;
+    case cards::Diamonds: return 2;
+    default: return 3;
+  }
+}
+
 }  // namespace
 
 char16_t GameController::GetSymbol(const GameObject& go) { return cards::GetSymbol(go); }
@@ -70,10 +80,6 @@ void GameController::OnFirstFrame() {
 void GameController::ResumeRound(const RoundResume& at) {
   ct = CardTurn::None;
   TurnValue = at.leader;
-  RoundPlayed = at.tricksPlayed;
-  H_turn = at.tally[0];
-  C_turn = at.tally[1];
-  D_turn = at.tally[2];
   if (at.bidsMade) {
     SetYourBids = SetBid = false;
     BidSet = true;
@@ -81,6 +87,7 @@ void GameController::ResumeRound(const RoundResume& at) {
   KeepMatch(at.match);
   resumeAt.reset();
   TakeHumanSeat();
+  ShowMatch();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -95,10 +102,10 @@ ComputerSeat* GameController::Bot(int seatNumber) const {
 }
 
 void GameController::CloneStart() {
-  RoundPlayed = 0;
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
   match_.NextRound();
+  ShowMatch();
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
   TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
@@ -246,7 +253,6 @@ void GameController::BiddingTrigger() {
 void GameController::TrickCheck() {
   if (ActiveCards.size() != kFullTable || !SetCompleted) return;
   if (!BigCard) BiggestCardOnTable();
-  ++RoundPlayed;
   Winner = BigCard ? BigCard->Parent() : nullptr;
   ShowTrickGlow(true);
   ct = CardTurn::None;
@@ -258,17 +264,19 @@ Sequence GameController::LetUserSeeCards() {
   co_await WaitSeconds(1.0);
   StartSequence(SetCompletion());
   UpdateWinCount(Winner ? Winner->Name() : std::string());
-  match_.Gather();
   auto* source = Object().GetComponent<SoundSource>();
   if (source && CardSounds.size() > kTrickTakenSound) source->PlayClip(CardSounds[kTrickTakenSound]);
 }
 
+// The match credits the trick, counts its led suit and keeps it as the last
+// trick; the winner the table saw must be the one it credits.
 void GameController::UpdateWinCount(const std::string& WinnerName) {
-  if (WinnerName == seats::Player) {
-    if (ps) ps->CountTrickWon();
-    return;
-  }
-  if (ComputerSeat* bot = Bot(seats::SeatNumber(WinnerName))) bot->CountTrickWon();
+  const model::Seat winner = match_.trick().winner;
+  if (seats::SeatNumber(WinnerName) != winner + 1 && refused_.empty()) refused_ = "the trick's winner";
+  match_.Gather();
+  // Its led suit is counted when the table clears it.
+  clearing_ = true;
+  ShowMatch();
 }
 
 // A glide stops once it is this close to its target, so a card that close has
@@ -303,8 +311,9 @@ Sequence GameController::SetCompletion() {
     if (roundEnd.GameOver) roundEnd.GameOver();
     if (roundEnd.UpdateRecord) roundEnd.UpdateRecord();
   }
+  clearing_ = false;
+  ShowMatch();
   if (seat && TrickArrived(*seat)) {
-    CountLedSuit();
     while (!ActiveCards.empty()) {
       if (ActiveCards.back()) ActiveCards.back()->Destroy();
       ActiveCards.pop_back();
@@ -312,16 +321,6 @@ Sequence GameController::SetCompletion() {
   }
   SetCompleted = true;
   TurnReset();
-}
-
-void GameController::CountLedSuit() {
-  if (ActiveCards.empty() || !ActiveCards.front()) return;
-  switch (GetSymbol(*ActiveCards.front())) {
-    case cards::Hearts: ++H_turn; break;
-    case cards::Clubs: ++C_turn; break;
-    case cards::Diamonds: ++D_turn; break;
-    default: break;
-  }
 }
 
 void GameController::TurnReset() {
@@ -354,9 +353,7 @@ void GameController::SetBidButton() {
   const Slider* slider = parts.bidSlider.Get();
   if (slider && !slider->Object().ActiveInHierarchy()) slider = nullptr;
   // The bid is the slider as it stands, its fraction dropped.
-  const int bid = slider ? static_cast<int>(slider->Value()) : 0;
-  ps->ShowBid(bid);
-  TakeBid(1, bid);
+  TakeBid(1, slider ? static_cast<int>(slider->Value()) : 0);
   if (Pturn) Pturn->SetActive(false);
   StartSequence(Wait3sec());
   if (interfaceSounds.PlayButtonSound) interfaceSounds.PlayButtonSound(kSecondClick);
@@ -388,8 +385,27 @@ void GameController::HandsTaken() {
 
 void GameController::TakeBid(int seatNumber, int bid) { TellModel(seatNumber, model::Move::MakeBid(bid)); }
 
+void GameController::ShowMatch() {
+  const model::MatchState& s = match_.state();
+  // A full trick counts as completed from the moment its fourth card is down.
+  RoundPlayed = s.tricksPlayed + (s.phase == model::Phase::TrickFull ? 1 : 0);
+  std::array<int, 3> tally{s.tally[0], s.tally[1], s.tally[2]};
+  if (clearing_ && s.lastTrick.count > 0) {
+    const std::size_t led = LedSuitIndex(model::CardOf(s.lastTrick.plays[0].card).suit);
+    if (led < tally.size()) --tally[led];
+  }
+  H_turn = tally[0];
+  C_turn = tally[1];
+  D_turn = tally[2];
+  if (HumanSeat* human = ps.Get()) human->ShowBidAndWon(s.bids[0], s.won[0]);
+  for (std::size_t i = 0; i < parts.bots.size(); ++i) {
+    if (ComputerSeat* bot = parts.bots[i].Get()) bot->ShowBidAndWon(s.bids[i + 1], s.won[i + 1]);
+  }
+}
+
 void GameController::TellModel(int seatNumber, const model::Move& move) {
   const model::Outcome outcome = match_.Apply(static_cast<model::Seat>(seatNumber - 1), move);
+  if (outcome.Applied()) ShowMatch();
   if (outcome.Applied() || !refused_.empty()) return;
   refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
              model::RefusalText(outcome.refused, match_.trick().Table());

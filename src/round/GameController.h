@@ -110,6 +110,9 @@ class GameController : public ComponentOf<GameController> {
   void HandsTaken();
   // A seat's bid, as the seat shows it.
   void TakeBid(int seatNumber, int bid);
+  // Writes what the table shows of the kept match into the fields that hold
+  // it: the tricks completed, the led-suit tally, every seat's bid and tricks won.
+  void ShowMatch();
   // "" while the table at rest shows the value it keeps, else what differs.
   std::string ModelMismatch() const;
 
@@ -135,7 +138,6 @@ class GameController : public ComponentOf<GameController> {
   Sequence SettingBid();
   Sequence Wait3sec();
   Sequence SetCompletion();
-  void CountLedSuit();
   static bool Arrived(const ObjectRef& card, const GameObject& seat);
   bool TrickArrived(const GameObject& seat) const;
   void LiftRestriction();
@@ -154,6 +156,8 @@ class GameController : public ComponentOf<GameController> {
   // The first move the value refused, which puts it out of step with the table.
   std::string refused_;
   bool outOfStep_ = false;
+  // The trick the match has gathered still lies on the table, its led suit not yet counted.
+  bool clearing_ = false;
 };
 
 }  // namespace tt

@@ -89,8 +89,6 @@ void BotAI::RunAtStart() {
 
 void BotAI::ResetForRound() {
   IsBetSet = false;
-  BidMade = 0;
-  WinCount = 0;
   TakePositions = true;
   SetEnabled(false);
 }
@@ -108,18 +106,18 @@ ObjectRef BotAI::CardFor(const model::Move& move) const {
 }
 
 void BotAI::SetTheBet() {
-  BidMade = gc ? Choose().bid : 0;
-  IsBetSet = true;
-  if (BidText) BidText->SetActive(true);
-  ShowOnSeatLine(BidText, 0, BidMade);
   if (!gc) return;
-  gc->TakeBid(seats::SeatNumber(Object().Name()), BidMade);
+  const int bid = Choose().bid;
+  IsBetSet = true;
+  // The engine tells the match, which the seat's BidMade and line then show.
+  gc->TakeBid(seats::SeatNumber(Object().Name()), bid);
   gc->ChangeTurn();
 }
 
-void BotAI::CountTrickWon() {
-  WinCount += 1;
-  ShowOnSeatLine(BidText, 1, WinCount);
+void BotAI::ShowBidAndWon(int bid, int won) {
+  BidMade = bid;
+  WinCount = won;
+  ShowSeatLine(BidText, BidMade, WinCount);
 }
 
 void BotAI::BotsChance(Vec2 Pos) {

@@ -51,7 +51,7 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   Sequence PlayCard(Vec2 Pos);
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
-  void CountTrickWon() override;
+  void ShowBidAndWon(int bid, int won) override;
   void TakeTurn(Vec2 landing) override { BotsChance(landing); }
 
  protected:

@@ -56,19 +56,12 @@ void PlayerScript::ResetForRound() {
   OnlyOnce = true;
   IsBidDone = false;
   StartSequence(CardAnim());
-  BidMade = 0;
-  WinCount = 0;
 }
 
-void PlayerScript::CountTrickWon() {
-  WinCount += 1;
-  ShowOnSeatLine(BidText, 1, WinCount);
-}
-
-void PlayerScript::ShowBid(int bid) {
+void PlayerScript::ShowBidAndWon(int bid, int won) {
   BidMade = bid;
-  if (BidText) BidText->SetActive(true);
-  ShowOnSeatLine(BidText, 0, BidMade);
+  WinCount = won;
+  ShowSeatLine(BidText, BidMade, WinCount);
 }
 
 Sequence PlayerScript::CardAnim() {

@@ -62,9 +62,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   Sequence JustWait();
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
-  void CountTrickWon() override;
+  void ShowBidAndWon(int bid, int won) override;
   cards::SuitCounts HandSuits() const override { return {S_Cards, H_Cards, C_Cards, D_Cards}; }
-  void ShowBid(int bid) override;
   void FinishBid() override { IsBidDone = true; }
 
  protected:
