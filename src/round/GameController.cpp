@@ -29,7 +29,8 @@ constexpr int kTricksPerRound = 13;
 constexpr std::size_t kFullTable = 4;
 constexpr float kRestScale = 0.2f;
 constexpr float kPlayableScale = 0.25f;
-constexpr int kTrickTakenSound = 1;
+constexpr std::size_t kCardPutSound = 0;
+constexpr std::size_t kTrickTakenSound = 1;
 constexpr int kSecondClick = 1;
 
 // A stored first leader outside 1 to 3 was never written by the game.
@@ -213,8 +214,7 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
   // The fourth card completes the trick; the frame step closes it by itself.
   if (ActiveCards.size() < kFullTable) ChangeTurn();
   BiggestCardOnTable();
-  auto* source = Object().GetComponent<SoundSource>();
-  if (withSound && source && !CardSounds.empty()) source->PlayClip(CardSounds[0]);
+  if (withSound) PlayCardSound(kCardPutSound);
 }
 
 void GameController::OnFrame() {
@@ -264,8 +264,6 @@ Sequence GameController::LetUserSeeCards() {
   co_await WaitSeconds(1.0);
   StartSequence(SetCompletion());
   UpdateWinCount(Winner ? Winner->Name() : std::string());
-  auto* source = Object().GetComponent<SoundSource>();
-  if (source && CardSounds.size() > kTrickTakenSound) source->PlayClip(CardSounds[kTrickTakenSound]);
 }
 
 // The match credits the trick, counts its led suit and keeps it as the last
@@ -273,10 +271,20 @@ Sequence GameController::LetUserSeeCards() {
 void GameController::UpdateWinCount(const std::string& WinnerName) {
   const model::Seat winner = match_.trick().winner;
   if (seats::SeatNumber(WinnerName) != winner + 1 && refused_.empty()) refused_ = "the trick's winner";
-  match_.Gather();
+  const model::Outcome gathered = match_.Gather();
   // Its led suit is counted when the table clears it.
   clearing_ = true;
   ShowMatch();
+  if (gathered.events.Has(model::EventKind::TrickWon)) PlayCardSound(kTrickTakenSound);
+}
+
+void GameController::PlayCardSound(std::size_t clip) {
+  auto* source = Object().GetComponent<SoundSource>();
+  if (source && CardSounds.size() > clip) source->PlayClip(CardSounds[clip]);
+}
+
+bool GameController::RoundOver() const {
+  return match_.phase() == model::Phase::RoundScored || match_.phase() == model::Phase::MatchOver;
 }
 
 // A glide stops once it is this close to its target, so a card that close has
@@ -307,7 +315,8 @@ Sequence GameController::SetCompletion() {
     return !seat || ActiveCards.empty() || !ActiveCards.front() || Arrived(ActiveCards.front(), *seat);
   });
   co_await arrived;
-  if (ps && ps->HandCards().empty()) {
+  // The match has scored the round with its last trick; the table says so once that trick is in.
+  if (RoundOver()) {
     if (roundEnd.GameOver) roundEnd.GameOver();
     if (roundEnd.UpdateRecord) roundEnd.UpdateRecord();
   }

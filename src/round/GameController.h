@@ -145,6 +145,9 @@ class GameController : public ComponentOf<GameController> {
   void FollowTrickGlow();
   void TellModel(int seatNumber, const model::Move& move);
   void CheckModel();
+  void PlayCardSound(std::size_t clip);
+  // The kept match has scored the round.
+  bool RoundOver() const;
   // The seat number of the seat that holds or played the card.
   static int SeatOf(const ObjectRef& card);
 
