@@ -80,13 +80,13 @@ void GameController::OnFirstFrame() {
 // hand-over comes as at the start of a round.
 void GameController::ResumeRound(const RoundResume& at) {
   ct = CardTurn::None;
-  TurnValue = at.leader;
-  if (at.bidsMade) {
+  KeepMatch(at.match);
+  resumeAt.reset();
+  TurnValue = match_.toAct() + 1;
+  if (match_.phase() == model::Phase::Playing) {
     SetYourBids = SetBid = false;
     BidSet = true;
   }
-  KeepMatch(at.match);
-  resumeAt.reset();
   TakeHumanSeat();
   ShowMatch();
   StartSequence(ChangePlayer(TurnValue));
