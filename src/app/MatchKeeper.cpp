@@ -221,8 +221,7 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
     bot->IsBetSet = true;
     SetBacks(*bot, model::TricksPerRound - save.match.state().tricksPlayed);
   }
-  // The bids and tricks won are the kept match's, which the engine took from the save.
-  t.engine->ShowMatch();
+  // The bids and tricks won the engine shows from the match it took up.
 }
 
 void MatchKeeper::Save() {
