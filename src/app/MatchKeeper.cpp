@@ -2,7 +2,6 @@
 
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
-#include "cards/Rules.h"
 #include "model/CardCode.h"
 #include "model/Match.h"
 #include "round/TableModel.h"
