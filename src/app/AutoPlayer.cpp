@@ -145,9 +145,15 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   return true;
 }
 
+// Asked every frame until the player may play, so it only looks at the table
+// and leaves the choice to PlanChosenCard.
 bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& human) {
   if (engine.ct != CardTurn::Player || !human.IsBidDone || !human.OnlyOnce) return false;
   if (engine.RoundPlayed == 12) return false;  // the seat plays its last card itself
+  return PlanChosenCard(engine, human);
+}
+
+bool AutoPlayer::PlanChosenCard(const GameController& engine, const PlayerScript& human) {
   const model::SeatView view = engine.ViewFor(1);
   if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
