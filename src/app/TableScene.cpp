@@ -1,5 +1,6 @@
 #include "app/TableScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,7 @@ GameObject& MakeHint(Scene& scene, GameObject& canvas) {
 }
 
 // Low and narrow enough to leave every seat's name and bid in view.
-GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
+GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine, TableSpine& spine) {
   GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
   // On a phone, low: the interface grows against the table there, and the
   // seats' bids must stay in view; Bid goes beside the slider.
@@ -165,6 +166,8 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   confirm.Bind(engine, &GameController::SetBidButton);
   confirm.pressedByEnter = true;
   panel.SetActive(false);
+  spine.bidPanel = &panel;
+  spine.bidSlider = &value;
   return panel;
 }
 
@@ -187,7 +190,7 @@ GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent,
 
 }  // namespace
 
-void BuildTable(Scene& scene) {
+TableSpine BuildTable(Scene& scene) {
   GameObject& root = scene.CreateObject(std::string(table::Root));
   root.SetActive(false);
   GameObject& canvas = scene.CreateObject(std::string(table::Canvas));
@@ -204,18 +207,8 @@ void BuildTable(Scene& scene) {
   manager.SetTag(std::string(tags::GameController));
   auto& engine = manager.AddComponent<GameController>();
   auto& dealer = manager.AddComponent<LoadCards>();
-  dealer.ChosenBack = [&scene]() -> std::optional<Picture> {
-    GameObject* menu = scene.FindWithTag(tags::GameManager);
-    const auto* selector = menu ? menu->GetComponent<CardBackSelector>() : nullptr;
-    if (!selector) return std::nullopt;
-    return selector->CardBackImage;
-  };
   manager.AddComponent<SoundSource>();
   engine.CardSounds = {art::CardPut, art::TrickTaken};
-  engine.interfaceSounds.PlayButtonSound = [&scene](int index) {
-    GameObject* menu = scene.FindWithTag(tags::GameManager);
-    if (auto* ui = menu ? menu->GetComponent<UIScript>() : nullptr) ui->PlayButtonSound(index);
-  };
   engine.CardOrder = cards::StandardCardOrder();
 
   // YellowAnim carries the mount up to its point at the table's right; the
@@ -234,7 +227,8 @@ void BuildTable(Scene& scene) {
   ShowAt(glow, art::TrickGlow, {9, 12}, 8);
   glow.SetActive(false);
   engine.TrickGlow = &glow;
-  engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
+  TableSpine spine;
+  engine.BidPanel = &MakeBidPanel(scene, canvas, engine, spine);
 
   std::vector<GameObject*> displays;
   for (const SeatDisplay& where : kDisplays) displays.push_back(&MakeBidDisplay(scene, canvas, where));
@@ -261,6 +255,18 @@ void BuildTable(Scene& scene) {
   }
   human.Hint->GetComponent<WorldAnchor>()->target = &player;
   dealer.cards = MakeCardTemplates(scene);
+
+  spine.engine = &engine;
+  spine.dealer = &dealer;
+  spine.human = &human;
+  const std::array<GameObject*, 3> bots{&bot1, &bot2, &bot3};
+  for (std::size_t i = 0; i < bots.size(); ++i) {
+    spine.bots[i] = bots[i]->GetComponent<BotAI>();
+    spine.fans[i] = bots[i]->GetComponent<CardsAnim>();
+  }
+  spine.interfaceSource = bot1.GetComponent<SoundSource>();
+  HandOut(spine);
+  return spine;
 }
 
 void SwitchOnTable(Scene& scene) {

@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "cards/SeatNames.h"
 #include "menus/UIScript.h"
 #include "scores/ScoreBoard.h"
 
@@ -17,8 +16,9 @@ bool NewMatchQuestion::MayStart(GameObject* pressed, bool saveWaits) {
 
 void NewMatchQuestion::Keep() {
   if (GameObject* dialog = Dialog.Get()) dialog->SetActive(false);
-  GameObject* manager = GetScene().FindWithTag(tags::GameManager);
-  if (UIScript* menu = manager ? manager->GetComponent<UIScript>() : nullptr) menu->PlayTap();
+  // The menu component the scene handed the board.
+  const ScoreBoard* board = Board.Get();
+  if (UIScript* menu = board ? board->parts.menu.Get() : nullptr) menu->PlayTap();
 }
 
 void NewMatchQuestion::NewMatch() {

@@ -101,7 +101,7 @@ TEST_F(KeptMatch, PlayStartsAfreshAndReplacesTheSavedMatch) {
   ASSERT_TRUE(PlayUntil([&] { return Saved(); }));
   const saves::SaveParse fresh = saves::ParseSave(testing::ReadBytes(SavePath()));
   ASSERT_TRUE(fresh.save);
-  EXPECT_EQ(fresh.save->tricks, 0);
+  EXPECT_EQ(fresh.save->match.state().tricksPlayed, 0);
   EXPECT_NE(testing::ReadBytes(SavePath()), older);
 }
 
@@ -120,7 +120,7 @@ TEST_F(KeptMatch, AfterAResumeTheBidShownIsTheBidMade) {
     ASSERT_TRUE(PlayUntil([&] { return keeper->SavesWritten() >= stop.saves; }, 600));
     const saves::SaveParse saved = saves::ParseSave(testing::ReadBytes(SavePath()));
     ASSERT_TRUE(saved.save);
-    EXPECT_EQ(saved.save->tricks > 0, std::string(stop.kind) == "trick gathered");
+    EXPECT_EQ(saved.save->match.state().tricksPlayed > 0, std::string(stop.kind) == "trick gathered");
     Start();
     ASSERT_NE(keeper->Pending(), nullptr);
     const auto panelShown = [&] { return h->Shown(names::BidPanel); };
