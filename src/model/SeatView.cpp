@@ -14,6 +14,7 @@ SeatView ViewOf(const Match& match, Seat seat) {
   if (seat < Seats) view.hand = s.hands[seat];
   for (int i = 0; i < Seats; ++i) view.handSizes[i] = s.hands[i].size;
   view.playedBy = s.playedBy;
+  view.playOrder = s.playOrder;
   view.trick = s.trick;
   view.lastTrick = s.lastTrick;
   view.bids = s.bids;
