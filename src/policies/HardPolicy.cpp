@@ -1,0 +1,98 @@
+#include "policies/HardPolicy.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "cards/Rules.h"
+
+namespace tt::policies {
+
+using model::CardCode;
+using model::Seat;
+using model::Seats;
+
+namespace {
+
+// However many cards share the play-outs, each is tried on at least this
+// share of them; a bid plays out a tenth of them, one round per deal.
+constexpr int FewestDealsShare = 37;
+constexpr int BiddingShare = 10;
+
+int Score(int bid, int won) { return cards::Tenths(cards::RoundScore(bid, won)); }
+
+void PlayOut(OpenRound& round, model::Random& random) {
+  while (!round.Over()) round.Play(ClassicCard(round, random));
+}
+
+}  // namespace
+
+double RoundWorth(const model::SeatView& view, const OpenRound& round, Seat seat) {
+  std::array<int, Seats> total{};
+  for (int s = 0; s < Seats; ++s) total[s] = view.totals[s] + Score(round.bids[s], round.won[s]);
+  int best = -100000;
+  int others = 0;
+  for (int s = 0; s < Seats; ++s) {
+    if (s == seat) continue;
+    best = std::max(best, total[s]);
+    others += Score(round.bids[s], round.won[s]);
+  }
+  const int mine = Score(round.bids[seat], round.won[seat]);
+  if (view.round == model::RoundsPerMatch) {
+    const bool wins = model::MatchWinner({total[0], total[1], total[2], total[3]}) == seat;
+    return (wins ? 1000.0 : 0.0) + (total[seat] - best);
+  }
+  return mine - others / 3.0;
+}
+
+CardCode HardPolicy::Play(const model::SeatView& view, model::Random& random) {
+  weighedCount_ = 0;
+  const model::Moves& legal = view.legal;
+  if (legal.count == 0) return model::NoCard;
+  for (int i = 0; i < legal.count; ++i) weighed_[i] = {legal.cards[i], 0};
+  weighedCount_ = legal.count;
+  if (legal.count == 1) return legal.cards[0];
+  const HiddenHands hidden = ReadHidden(view);
+  const int deals = std::max({1, playouts_ / FewestDealsShare, playouts_ / legal.count});
+  for (int d = 0; d < deals; ++d) {
+    const OpenRound start = OpenRound::From(view, SampleHands(view, hidden, random));
+    for (int i = 0; i < legal.count; ++i) {
+      OpenRound round = start;
+      round.Play(legal.cards[i]);
+      PlayOut(round, random);
+      weighed_[i].worth += RoundWorth(view, round, view.seat);
+    }
+  }
+  int best = 0;
+  for (int i = 0; i < legal.count; ++i) {
+    weighed_[i].worth /= deals;
+    if (weighed_[i].worth > weighed_[best].worth) best = i;
+  }
+  return legal.cards[best];
+}
+
+int HardPolicy::Bid(const model::SeatView& view, model::Random& random) {
+  const model::Moves& legal = view.legal;
+  const int lowest = legal.lowestBid;
+  const int highest = legal.highestBid;
+  std::array<double, model::HighestBid + 1> worth{};
+  const HiddenHands hidden = ReadHidden(view);
+  for (int d = 0; d < std::max(1, playouts_ / BiddingShare); ++d) {
+    OpenRound round = OpenRound::From(view, SampleHands(view, hidden, random));
+    // The seats still to bid bid as the table's computer seats do.
+    for (Seat s = model::NextSeat(view.seat); s != view.roundLeader; s = model::NextSeat(s)) {
+      round.bids[s] = ClassicBid(round.hands[s]);
+    }
+    PlayOut(round, random);
+    for (int bid = lowest; bid <= highest; ++bid) {
+      round.bids[view.seat] = bid;
+      worth[bid] += RoundWorth(view, round, view.seat);
+    }
+  }
+  int best = lowest;
+  for (int bid = lowest; bid <= highest; ++bid) {
+    if (worth[bid] > worth[best]) best = bid;
+  }
+  return best;
+}
+
+}  // namespace tt::policies
