@@ -8,6 +8,7 @@
 #include "app/MatchKeeper.h"
 #include "platform/FileIdentity.h"
 #include "platform/compat/CharConv.h"
+#include "policies/Level.h"
 
 namespace tt {
 
@@ -87,6 +88,12 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
        }},
       {"--record", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          c.recordPath = v;
+         return std::nullopt;
+       }},
+      {"--level", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto level = policies::LevelFromKey(v);
+         if (!level) return "wants easy, normal or hard";
+         c.level = static_cast<int>(*level);
          return std::nullopt;
        }},
       {"--stop-after-save", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
@@ -192,6 +199,7 @@ std::string CommandLineUsage() {
          "  --headless --autoplay     play matches without a window on the virtual clock\n"
          "  --matches N               how many matches --autoplay plays (default 1)\n"
          "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
+         "  --level easy|normal|hard  headless: the computer seats' level, stored as Settings stores it\n"
          "  --stop-after-save N       headless: stop at the match's Nth safe point; run again to resume it\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"

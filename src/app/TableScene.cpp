@@ -5,6 +5,7 @@
 
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
+#include "app/TableView.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
 #include "cards/SeatNames.h"
@@ -24,6 +25,7 @@
 #include "platform/TouchArea.h"
 #include "platform/UiRect.h"
 #include "platform/WorldAnchor.h"
+#include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
@@ -165,6 +167,8 @@ GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent,
   GameObject& seat = MakeSeat(scene, name, parent, index);
   auto& bot = seat.AddComponent<BotAI>();
   bot.BidText = &display;
+  bot.ChosenLevel = [&scene] { return static_cast<policies::Level>(prefs::StoredOpponents(*scene.Device().prefs)); };
+  bot.View = [&scene, index] { return TableViewOf(scene, static_cast<model::Seat>(index)); };
   bot.SetEnabled(false);
   seat.AddComponent<CardsAnim>();
   return seat;

@@ -118,6 +118,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
   options.stopAfterSave = c.stopAfterSave;
+  options.level = c.level;
   if (c.windowGiven) options.screen = {c.windowWidth, c.windowHeight};
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();

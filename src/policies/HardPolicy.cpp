@@ -44,30 +44,42 @@ double RoundWorth(const model::SeatView& view, const OpenRound& round, Seat seat
   return mine - others / 3.0;
 }
 
-CardCode HardPolicy::Play(const model::SeatView& view, model::Random& random) {
-  weighedCount_ = 0;
-  const model::Moves& legal = view.legal;
-  if (legal.count == 0) return model::NoCard;
-  for (int i = 0; i < legal.count; ++i) weighed_[i] = {legal.cards[i], 0};
-  weighedCount_ = legal.count;
-  if (legal.count == 1) return legal.cards[0];
-  const HiddenHands hidden = ReadHidden(view);
-  const int deals = std::max({1, playouts_ / FewestDealsShare, playouts_ / legal.count});
-  for (int d = 0; d < deals; ++d) {
-    const OpenRound start = OpenRound::From(view, SampleHands(view, hidden, random));
+HardSearch::HardSearch(const model::SeatView& view, int playouts) : view_(view), hidden_(ReadHidden(view)) {
+  const int count = view.legal.count;
+  // A single card, or none, needs no search.
+  deals_ = count <= 1 ? 0 : std::max({1, playouts / FewestDealsShare, playouts / count});
+}
+
+bool HardSearch::Step(model::Random& random, int playouts) {
+  const model::Moves& legal = view_.legal;
+  const int deals = std::max(1, playouts / std::max(1, static_cast<int>(legal.count)));
+  for (int d = 0; d < deals && !Done(); ++d, ++dealsDone_) {
+    const OpenRound start = OpenRound::From(view_, SampleHands(view_, hidden_, random));
     for (int i = 0; i < legal.count; ++i) {
       OpenRound round = start;
       round.Play(legal.cards[i]);
       PlayOut(round, random);
-      weighed_[i].worth += RoundWorth(view, round, view.seat);
+      worth_[i] += RoundWorth(view_, round, view_.seat);
     }
   }
+  return Done();
+}
+
+CardCode HardSearch::Best() const {
+  const model::Moves& legal = view_.legal;
+  if (legal.count == 0) return model::NoCard;
   int best = 0;
-  for (int i = 0; i < legal.count; ++i) {
-    weighed_[i].worth /= deals;
-    if (weighed_[i].worth > weighed_[best].worth) best = i;
+  for (int i = 1; i < legal.count; ++i) {
+    if (worth_[i] > worth_[best]) best = i;
   }
   return legal.cards[best];
+}
+
+CardCode HardPolicy::Play(const model::SeatView& view, model::Random& random) {
+  HardSearch search(view, playouts_);
+  while (!search.Step(random, 1 << 20)) {
+  }
+  return search.Best();
 }
 
 int HardPolicy::Bid(const model::SeatView& view, model::Random& random) {

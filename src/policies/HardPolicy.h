@@ -1,14 +1,36 @@
 #pragma once
 // The strongest level: it imagines many deals of the cards it cannot see that
-// agree with everything its view has shown, plays each of its candidate moves
+// agree with everything its view has shown, plays each of its candidate cards
 // out to the end of the round on every such deal (the other seats, and its
-// own later turns, by the table's computer seat), and takes the move whose
+// own later turns, by the table's computer seat), and takes the card whose
 // rounds end best for it. It bids by the same deals: the bid that scores
 // best over the tricks its imagined rounds give it.
+#include <array>
+
 #include "policies/OpenRound.h"
 #include "policies/Policy.h"
 
 namespace tt::policies {
+
+// One card decision, which the table can run a slice at a time across frames
+// so that no frame waits on it; run whole or sliced, the same generator gives
+// the same card.
+class HardSearch {
+ public:
+  HardSearch(const model::SeatView& view, int playouts);
+  // Plays out about this many more rounds; true once the decision is made.
+  bool Step(model::Random& random, int playouts);
+  bool Done() const { return dealsDone_ >= deals_; }
+  // The best card so far; the decision once Done.
+  model::CardCode Best() const;
+
+ private:
+  model::SeatView view_;
+  HiddenHands hidden_;
+  int deals_ = 0;
+  int dealsDone_ = 0;
+  std::array<double, model::TricksPerRound> worth_{};
+};
 
 class HardPolicy final : public Policy {
  public:
@@ -19,20 +41,10 @@ class HardPolicy final : public Policy {
 
   int Bid(const model::SeatView& view, model::Random& random) override;
   model::CardCode Play(const model::SeatView& view, model::Random& random) override;
-
-  // What each candidate card came to, on the deals of the last Play: the
-  // average worth of its rounds, for the coach's reasons.
-  struct Weighed {
-    model::CardCode card = model::NoCard;
-    double worth = 0;
-  };
-  const std::array<Weighed, model::TricksPerRound>& LastWeighed() const { return weighed_; }
-  int LastWeighedCount() const { return weighedCount_; }
+  int Playouts() const { return playouts_; }
 
  private:
   int playouts_;
-  std::array<Weighed, model::TricksPerRound> weighed_{};
-  int weighedCount_ = 0;
 };
 
 // How good a finished round is for the seat, in tenths of a point: its own

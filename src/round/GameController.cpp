@@ -65,6 +65,8 @@ void GameController::ResumeRound(const RoundResume& at) {
   ct = CardTurn::None;
   TurnValue = at.leader;
   RoundPlayed = at.tricksPlayed;
+  RoundPlays.clear();
+  RoundPlaysWhole = at.tricksPlayed == 0;
   H_turn = at.tally[0];
   C_turn = at.tally[1];
   D_turn = at.tally[2];
@@ -83,6 +85,8 @@ void GameController::FindHumanSeat() {
 
 void GameController::CloneStart() {
   RoundPlayed = 0;
+  RoundPlays.clear();
+  RoundPlaysWhole = true;
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
@@ -189,6 +193,7 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
     glide->FinalPos = landing;
   }
   ActiveCards.push_back(card);
+  RoundPlays.emplace_back(object.Name(), object.Parent() ? seats::SeatNumber(object.Parent()->Name()) : 0);
   // The fourth card completes the trick; the frame step closes it by itself.
   if (ActiveCards.size() < kFullTable) ChangeTurn();
   BiggestCardOnTable();

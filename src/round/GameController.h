@@ -50,6 +50,11 @@ class GameController : public ComponentOf<GameController> {
   std::vector<char16_t> CardOrder;
   // The cards on the table in playing order; entry 0 led.
   std::vector<ObjectRef> ActiveCards;
+  // Every card of this round in the order it was put on the table, with the
+  // seat number that played it: what every seat has seen. A round resumed
+  // after its first trick lacks the tricks before and is not whole.
+  std::vector<std::pair<std::string, int>> RoundPlays;
+  bool RoundPlaysWhole = true;
   Ref<HumanSeat> ps;
   // The seat that won the last trick, until the next lead is handed over.
   ObjectRef Winner;

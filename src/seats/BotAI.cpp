@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "policies/HardPolicy.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
+// Hard's play-outs per frame: a third of a second of frames decides a card,
+// each frame spending well under a millisecond on it.
+constexpr int kPlayoutsPerFrame = 300;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
 bool SlideTowards(GameObject& seat, Vec2 target) {
   const Vec3 here = seat.Position();
@@ -67,6 +71,7 @@ void BotAI::ParkCards(Vec3 place) {
 }
 
 void BotAI::RunAtStart() {
+  if (!levelTaken_) TakeLevel();
   IsBetSet = false;
   TakePositions = true;
   Scene& scene = GetScene();
@@ -98,8 +103,30 @@ void BotAI::ResetForRound() {
   SetEnabled(false);
 }
 
+void BotAI::TakeLevel() {
+  levelTaken_ = true;
+  level_ = ChosenLevel ? ChosenLevel() : policies::Level::Normal;
+  if (level_ == policies::Level::Normal) return;
+  policy_ = policies::MakeLevel(level_);
+  levelRandom_.emplace(static_cast<std::uint64_t>(Device().random->Range(0, 1 << 30)));
+}
+
+std::optional<model::SeatView> BotAI::LevelView() const {
+  if (level_ == policies::Level::Normal || !View) return std::nullopt;
+  return View();
+}
+
+void BotAI::SelectCode(model::CardCode card) {
+  const std::string_view name = model::CardName(card);
+  const auto found = std::find_if(CardsInDeck.begin(), CardsInDeck.end(),
+                                  [name](const ObjectRef& ref) { return ref && ref->Name() == name; });
+  SelectedCard = found != CardsInDeck.end() ? *found : CardsInDeck.back();
+}
+
 void BotAI::SetTheBet() {
-  BidMade = cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
+  const std::optional<model::SeatView> view = LevelView();
+  BidMade = view ? policy_->Bid(*view, *levelRandom_)
+                 : cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
   IsBetSet = true;
   if (BidText) BidText->SetActive(true);
   ShowOnSeatLine(BidText, 0, BidMade);
@@ -117,6 +144,15 @@ void BotAI::BotsChance(Vec2 Pos) {
     return;
   }
   if (!gc) return;
+  if (std::optional<model::SeatView> view = LevelView(); view && !CardsInDeck.empty()) {
+    if (level_ == policies::Level::Hard) {
+      StartSequence(ThinkThenPlay(*view, Pos));
+      return;
+    }
+    SelectCode(policy_->Play(*view, *levelRandom_));
+    StartSequence(PlayCard(Pos));
+    return;
+  }
   if (gc->ActiveCards.empty()) {
     PlayFirstCard(Pos);
     return;
@@ -154,7 +190,27 @@ ObjectRef BotAI::GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const {
 
 Sequence BotAI::PlayCard(Vec2 Pos) {
   co_await WaitSeconds(kPlayDelaySeconds);
-  if (!SelectedCard || !gc) co_return;
+  PutSelectedOnTable(Pos);
+}
+
+Sequence BotAI::ThinkThenPlay(model::SeatView view, Vec2 Pos) {
+  const std::int64_t start = GetScene().NowMicros();
+  policies::HardSearch search(view, policies::HardPolicy::DefaultPlayouts);
+  while (!search.Step(*levelRandom_, kPlayoutsPerFrame)) {
+    const auto frame = NextFrame();
+    co_await frame;
+  }
+  SelectCode(search.Best());
+  const double thought = static_cast<double>(GetScene().NowMicros() - start) / 1e6;
+  if (thought < kPlayDelaySeconds) {
+    const auto rest = WaitSeconds(kPlayDelaySeconds - thought);
+    co_await rest;
+  }
+  PutSelectedOnTable(Pos);
+}
+
+void BotAI::PutSelectedOnTable(Vec2 Pos) {
+  if (!SelectedCard || !gc) return;
   RemoveBackFor(static_cast<int>(CardsInDeck.size()));
   std::erase(CardsInDeck, SelectedCard);
   CountSuits();

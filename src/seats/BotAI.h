@@ -2,14 +2,21 @@
 // A computer seat: takes and sorts its hand at the start of a round, bids on
 // its first turn, then picks and plays one card on each turn. Its frame step
 // slides the seat to its place at the table's edge.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/Generator.h"
+#include "model/SeatView.h"
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "policies/Level.h"
 #include "round/TableSeat.h"
 
 namespace tt {
@@ -33,6 +40,11 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   int WinCount = 0;
   float XPositionToSet = 0;
   float YPositionToSet = 0;
+  // The level the seat plays at, taken when the match's first round starts:
+  // at Normal it plays by the rules below; at another level its policy
+  // chooses from the seat's view, which View reads from the table.
+  std::function<policies::Level()> ChosenLevel;
+  std::function<std::optional<model::SeatView>()> View;
 
   void RunAtStart();
   // Ready for the next round's deal: no bid, no tricks, back to its place.
@@ -59,8 +71,24 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
  private:
   // Sets s, h, c and d to the hand's suit counts.
   void CountSuits();
+  void TakeLevel();
+  // The view a level chooses from; nothing at Normal, or when the table
+  // cannot tell it (a round resumed after its first trick).
+  std::optional<model::SeatView> LevelView() const;
+  void SelectCode(model::CardCode card);
+  // Hard thinks a slice at a time, one per frame, and plays once it has
+  // decided and the seat's pause is over.
+  Sequence ThinkThenPlay(model::SeatView view, Vec2 Pos);
+  void PutSelectedOnTable(Vec2 Pos);
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);
+
+  policies::Level level_ = policies::Level::Normal;
+  bool levelTaken_ = false;
+  // Shared by a copy of the seat: the levels keep nothing between moves.
+  std::shared_ptr<policies::Policy> policy_;
+  // The level's own generator, drawn from the game's once per match.
+  std::optional<model::Generator> levelRandom_;
 };
 
 }  // namespace tt
