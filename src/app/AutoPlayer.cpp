@@ -11,6 +11,7 @@
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
+#include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -128,6 +129,12 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   const GameObject* panel = engine.BidPanel.Get();
   if (engine.BidSet || !panel || !panel->ActiveInHierarchy()) return false;
   if (!ShownControl(names::BidSlider, slider)) return false;
+  if (followHints) {
+    steps_.push_back({StepKind::Type, {}, "h"});
+    Wait(PauseFrames);
+    TapControl(table::BidConfirm);
+    return true;
+  }
   const auto* control = slider->GetComponent<Slider>();
   const int lowest = static_cast<int>(control->minValue);
   const int bid = random_.Range(lowest, static_cast<int>(control->maxValue) + 1);
@@ -152,7 +159,23 @@ bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& huma
   }
   if (playable.empty()) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
+  if (followHints) return PlanHintedCard(human);
   Drag(*playable[random_.Range(0, static_cast<int>(playable.size()))], LiftTo);
+  return true;
+}
+
+// The coach lifts a card of the hand once asked; that card is dragged.
+bool AutoPlayer::PlanHintedCard(const PlayerScript& human) {
+  const auto* coach = human.Object().GetComponent<Coach>();
+  const GameObject* hinted = coach ? coach->HintedCard.Get() : nullptr;
+  const bool inHand = hinted && std::find(human.CardsInDeck.begin(), human.CardsInDeck.end(), hinted->Ref()) !=
+                                    human.CardsInDeck.end();
+  if (!inHand) {
+    steps_.push_back({StepKind::Type, {}, "h"});
+    Wait(PauseFrames);
+    return true;
+  }
+  Drag(*hinted, LiftTo);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
+#include "policies/Level.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 
@@ -106,7 +107,9 @@ std::string MatchRecord::Json() const {
     if (i) out += ',';
     out += RoundJson(rounds[i]);
   }
-  out += "],\"winner\":" + Quoted(winner) + ",\"store\":{";
+  out += "],\"winner\":" + Quoted(winner);
+  if (!level.empty()) out += ",\"level\":" + Quoted(level);
+  out += ",\"store\":{";
   for (std::size_t i = 0; i < StoreKeys.size(); ++i) {
     if (i) out += ',';
     out += Quoted(StoreKeys[i]);
@@ -236,6 +239,8 @@ void MatchRecorder::WatchSheet(const Found& found) {
   }
   if (scored == RoundsPerMatch) {
     for (std::size_t i = 0; i < StoreKeys.size(); ++i) match_.store[i] = prefs::Counter(*scene_.Device().prefs, StoreKeys[i]);
+    const auto level = static_cast<policies::Level>(prefs::StoredOpponents(*scene_.Device().prefs));
+    if (level != policies::Level::Normal) match_.level = std::string(policies::LevelKey(level));
   }
   roundsScored_ = scored;
   handsTaken_ = false;

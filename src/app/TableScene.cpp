@@ -27,7 +27,9 @@
 #include "platform/WorldAnchor.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
+#include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
+#include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -236,6 +238,15 @@ void BuildTable(Scene& scene) {
   // centred under the table.
   human.StartX = -9.1f;
   human.Hint = &MakeHint(scene, canvas);
+  auto& coach = player.AddComponent<Coach>();
+  coach.View = [&scene] { return TableViewOf(scene, model::HumanSeat); };
+  coach.human = &human;
+  coach.gc = &engine;
+  coach.BidSlider = scene.FindAny(names::BidSlider)->GetComponent<Slider>();
+  coach.HintGiven = [&scene] {
+    GameObject* menu = scene.FindWithTag(tags::GameManager);
+    if (auto* board = menu ? menu->GetComponent<ScoreBoard>() : nullptr) ++board->HintsUsed;
+  };
   // "Bot1" stays on with the menu: its source plays the button sounds.
   GameObject& bot1 = MakeBotSeat(scene, seats::Bot1, nullptr, 1, *displays[1]);
   bot1.AddComponent<SoundSource>();

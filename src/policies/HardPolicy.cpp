@@ -44,8 +44,13 @@ double RoundWorth(const model::SeatView& view, const OpenRound& round, Seat seat
   return mine - others / 3.0;
 }
 
+// Every seat follows by the table's full rule, beating the winning card with
+// the led suit whenever it can: the human's seat must, and the levels keep
+// the rule in the computer seats too, as the table's computer seat does by
+// its way of picking.
 HardSearch::HardSearch(const model::SeatView& view, int playouts) : view_(view), hidden_(ReadHidden(view)) {
-  const int count = view.legal.count;
+  if (!view_.legal.bidding && view_.legal.count > 0) view_.legal = model::LegalCards(view_.hand, view_.trick, true);
+  const int count = view_.legal.count;
   // A single card, or none, needs no search.
   deals_ = count <= 1 ? 0 : std::max({1, playouts / FewestDealsShare, playouts / count});
 }

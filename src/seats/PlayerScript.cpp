@@ -219,9 +219,15 @@ void PlayerScript::ExplainRuledOut(Vec2 at) {
   const std::string why = cards::RuledOutText(
       cards::WhyRuledOut(cards::ReadHand(CardsInDeck, gc->CardOrder), table, static_cast<int>(position)), table);
   if (why.empty()) return;
-  if (auto* text = line->GetComponent<Text>()) text->text = why;
-  line->SetActive(true);
+  ShowLine(why);
   StartSequence(Shake(card->Ref()));
+}
+
+void PlayerScript::ShowLine(const std::string& text) {
+  GameObject* line = Hint.Get();
+  if (!line) return;
+  if (auto* shown = line->GetComponent<Text>()) shown->text = text;
+  line->SetActive(true);
   StartSequence(HideHint(++hintsShown_));
 }
 

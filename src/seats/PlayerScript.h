@@ -59,6 +59,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   Sequence RunAnimNow();
   void SetRemaniningCards();
   Sequence JustWait();
+  // Shows the Hint line with this text for HintSeconds.
+  void ShowLine(const std::string& text);
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
   void CountTrickWon() override;

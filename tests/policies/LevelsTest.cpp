@@ -141,8 +141,22 @@ TEST(LevelsTest, HardChoosesTheSameForEveryDealOfTheHiddenCardsThatItsViewAllows
   EXPECT_GT(positions, 3);
 }
 
-// A whole match per level in the human's seat, whose rule is the strictest,
-// and in a computer seat; the arena refuses a match whose policy breaks a rule.
+// Every card follows the table's full rule, beating the winning card with the
+// led suit whenever it can, in a computer seat too.
+class FullRule final : public arena::MatchWatcher {
+ public:
+  int broken = 0;
+  void BeforeMove(const Match& match, Seat seat, const model::Move& move) override {
+    if (move.kind == model::Move::Kind::Card && !model::LegalCards(match.hand(seat), match.trick(), true).Allows(move)) {
+      ++broken;
+    }
+  }
+  void AfterGather(const Match&) override {}
+  void AfterRound(const Match&) override {}
+};
+
+// A whole match per level in the human's seat and in a computer seat; the
+// arena refuses a match whose policy breaks a rule the match enforces.
 TEST(LevelsTest, EveryLevelKeepsEveryRuleThroughWholeMatches) {
   for (const char* level : {"easy", "normal", "hard"}) {
     for (Seat seat : {Seat{0}, Seat{2}}) {
@@ -153,8 +167,10 @@ TEST(LevelsTest, EveryLevelKeepsEveryRuleThroughWholeMatches) {
       arena::SeatPolicies seats{&classic, &classic, &classic, &classic};
       seats[seat] = tested.get();
       Match match;
-      ASSERT_NO_THROW(match = arena::PlayMatch(seats, 4, seat)) << level << " in seat " << int{seat};
+      FullRule rule;
+      ASSERT_NO_THROW(match = arena::PlayMatch(seats, 4, seat, &rule)) << level << " in seat " << int{seat};
       EXPECT_EQ(match.phase(), Phase::MatchOver);
+      EXPECT_EQ(rule.broken, 0) << level << " in seat " << int{seat};
     }
   }
 }
