@@ -171,7 +171,7 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, fl
   m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper);
   m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper);
   auto& opponents = m.Button("OpponentsButton", tray, UiRect::At({0.5f, 1}, {0, -262}, {270, 72}),
-                             "Opponents: Normal", art::Button, 28);
+                             "Opponents: Normal", art::Button, 26);
   Bind(opponents, ui, &UIScript::OpponentsSwitch);
   ui.OpponentsLabel = opponents.Child(0).GetComponent<Text>();
   // Its own way out, the same toggle as the settings button.

@@ -193,5 +193,59 @@ TEST(LevelsTest, TheHintIsHardsLegalChoiceWithAReasonInTheTablesWords) {
   EXPECT_GE(hints, 12);
 }
 
+// The player's view with that hand and that trick on the table, every card
+// not named still out.
+SeatView PlayerView(const std::vector<std::string>& hand, const std::vector<std::string>& trick, int bid = 3,
+                    int won = 0) {
+  SeatView view;
+  view.seat = model::HumanSeat;
+  view.toAct = model::HumanSeat;
+  view.phase = Phase::Playing;
+  view.playedBy.fill(model::NoSeat);
+  for (const std::string& name : hand) view.hand.Insert(*model::CodeOf(name));
+  // The trick was led by the seat as many places before the player as it has cards.
+  const Seat leader = static_cast<Seat>((model::Seats - trick.size()) % model::Seats);
+  CardCode winning = model::NoCard;
+  for (std::size_t i = 0; i < trick.size(); ++i) {
+    const CardCode card = *model::CodeOf(trick[i]);
+    const Seat seat = static_cast<Seat>((leader + i) % model::Seats);
+    view.playedBy[card] = seat;
+    view.playOrder[i] = card;
+    if (i == 0 || Takes(card, winning)) {
+      winning = card;
+      view.trick.winner = seat;
+    }
+    view.trick.plays[view.trick.count++] = {seat, card};
+  }
+  view.trick.leader = leader;
+  view.bids = {static_cast<std::int8_t>(bid), 2, 2, 2};
+  view.won = {static_cast<std::uint8_t>(won), 0, 0, 0};
+  view.legal = model::LegalCards(view.hand, view.trick, true);
+  return view;
+}
+
+TEST(LevelsTest, TheCoachSaysWhyInTheTablesWords) {
+  const struct {
+    SeatView view;
+    const char* card;
+    const char* why;
+  } cases[] = {
+      {PlayerView({"KH", "QH", "2H", "3C"}, {"10H"}), "QH", "Win the trick with the lowest heart that beats the ten"},
+      {PlayerView({"AH", "KH", "2H", "3C"}, {"10H"}), "AH", "Take the trick with the ace of hearts: the lower ones may be beaten"},
+      {PlayerView({"9S", "3S", "6C", "KH"}, {}), "6C", "Keep your spades: lead the six of clubs"},
+      {PlayerView({"AH", "3C"}, {}), "AH", "Lead the ace of hearts: it is the highest heart left"},
+      {PlayerView({"KH", "3C"}, {}), "KH", "Lead the king of hearts: only the ace is higher"},
+      {PlayerView({"9S", "3S", "KH"}, {"5D", "8D"}), "3S", "Trump it with your lowest spade that wins"},
+      {PlayerView({"7C", "4C", "KH"}, {"AC"}), "4C", "Play low: the ace takes this trick anyway"},
+      {PlayerView({"7C", "4C", "KH"}, {"AC"}, 2, 2), "4C", "You have your bid: let the ace take this one"},
+      {PlayerView({"KH", "3D"}, {"AC"}), "3D", "Throw the low diamond: it could not win"},
+  };
+  for (const auto& c : cases) {
+    const CardCode card = *model::CodeOf(c.card);
+    ASSERT_TRUE(c.view.legal.Allows(model::Move::PlayCard(card))) << c.card;
+    EXPECT_EQ(WhyCard(c.view, card), c.why) << c.card;
+  }
+}
+
 }  // namespace
 }  // namespace tt::policies
