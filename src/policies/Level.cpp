@@ -9,30 +9,31 @@
 namespace tt::policies {
 
 namespace {
-constexpr std::array<Level, 3> Levels{Level::Easy, Level::Normal, Level::Hard};
+
+struct Named {
+  Level level;
+  std::string_view name;
+  std::string_view key;
+};
+constexpr std::array<Named, 3> Levels{{{Level::Easy, "Easy", "easy"}, {Level::Normal, "Normal", "normal"},
+                                       {Level::Hard, "Hard", "hard"}}};
+
+const Named& NamedOf(Level level) {
+  for (const Named& named : Levels) {
+    if (named.level == level) return named;
+  }
+  return Levels[1];
+}
+
 }  // namespace
 
-std::string_view LevelName(Level level) {
-  switch (level) {
-    case Level::Easy: return "Easy";
-    case Level::Hard: return "Hard";
-    case Level::Normal: break;
-  }
-  return "Normal";
-}
+std::string_view LevelName(Level level) { return NamedOf(level).name; }
 
-std::string_view LevelKey(Level level) {
-  switch (level) {
-    case Level::Easy: return "easy";
-    case Level::Hard: return "hard";
-    case Level::Normal: break;
-  }
-  return "normal";
-}
+std::string_view LevelKey(Level level) { return NamedOf(level).key; }
 
 std::optional<Level> LevelFromKey(std::string_view key) {
-  for (const Level level : Levels) {
-    if (LevelKey(level) == key) return level;
+  for (const Named& named : Levels) {
+    if (named.key == key) return named.level;
   }
   return std::nullopt;
 }
