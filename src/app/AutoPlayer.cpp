@@ -9,6 +9,7 @@
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
+#include "round/TableModel.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/Coach.h"
@@ -135,9 +136,11 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
     TapControl(table::BidConfirm);
     return true;
   }
+  const model::SeatView view = engine.ViewFor(1);
+  if (!view.MyTurn() || !view.legal.bidding) return false;
+  DeviceRandom random(random_);
+  const int bid = policy_.Bid(view, random);
   const auto* control = slider->GetComponent<Slider>();
-  const int lowest = static_cast<int>(control->minValue);
-  const int bid = random_.Range(lowest, static_cast<int>(control->maxValue) + 1);
   // A quarter past the whole number reads as that bid whether or not the
   // slider snaps when the finger lifts.
   const float value = static_cast<float>(bid) + (bid < control->maxValue ? 0.25f : 0.0f);
@@ -152,16 +155,19 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
 bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& human) {
   if (engine.ct != CardTurn::Player || !human.IsBidDone || !human.OnlyOnce) return false;
   if (engine.RoundPlayed == 12) return false;  // the seat plays its last card itself
-  std::vector<GameObject*> playable;
-  for (const ObjectRef& card : human.CardsInDeck) {
-    const auto* area = card ? card->GetComponent<TouchArea>() : nullptr;
-    if (area && area->Enabled()) playable.push_back(card.Get());
-  }
-  if (playable.empty()) return false;
+  const model::SeatView view = engine.ViewFor(1);
+  if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
   if (followHints) return PlanHintedCard(human);
-  Drag(*playable[random_.Range(0, static_cast<int>(playable.size()))], LiftTo);
-  return true;
+  DeviceRandom random(random_);
+  const model::CardCode chosen = policy_.Play(view, random);
+  for (const ObjectRef& card : human.CardsInDeck) {
+    if (CodeOfCard(card) == chosen) {
+      Drag(*card, LiftTo);
+      return true;
+    }
+  }
+  return false;
 }
 
 // The coach lifts a card of the hand once asked; that card is dragged.

@@ -2,6 +2,9 @@
 
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
+#include "cards/Rules.h"
+#include "model/CardCode.h"
+#include "model/Match.h"
 #include "cards/SeatNames.h"
 #include "menus/UIScript.h"
 #include "motion/CardsAnim.h"
@@ -67,16 +70,6 @@ std::vector<std::string> CardNames(const std::vector<ObjectRef>& hand) {
   return names;
 }
 
-void ShowBid(const ObjectRef& display, const saves::SeatRound& seat) {
-  GameObject* shown = display.Get();
-  if (!shown) return;
-  shown->SetActive(true);
-  const std::array<int, 2> values{seat.bid, seat.won};
-  for (int child = 0; child < 2 && child < shown->ChildCount(); ++child) {
-    if (auto* text = shown->Child(child).GetComponent<Text>()) text->text = std::to_string(values[child]);
-  }
-}
-
 // The seat's backs as its bid left them: those it has lost by the time it
 // holds this many cards gone, the rest gathered at the seat rather than left
 // where the deal made them, over the table.
@@ -87,6 +80,31 @@ void SetBacks(BotAI& bot, int held) {
     if (held < below && *gone) (*gone)->Destroy();
   }
   backs->AnimateNow = true;
+}
+
+// The match as the save left it: what the table is set up with, as a value.
+model::MatchState StateOf(const saves::MatchSave& save) {
+  model::MatchState state = model::Match::New().state();
+  for (std::size_t seat = 0; seat < 4; ++seat) {
+    for (const std::string& name : save.hands[seat]) state.hands[seat].Insert(model::CodeOf(name).value_or(model::NoCard));
+    state.bids[seat] = static_cast<std::int8_t>(save.current[seat].bid);
+    state.won[seat] = static_cast<std::uint8_t>(save.current[seat].won);
+  }
+  for (std::size_t round = 0; round < save.scored.size(); ++round) {
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+      state.scores[round][seat] = static_cast<std::int16_t>(cards::Tenths(save.scored[round][seat]));
+    }
+  }
+  for (std::size_t suit = 0; suit < 3; ++suit) state.tally[suit] = static_cast<std::uint8_t>(save.tally[suit]);
+  state.round = static_cast<std::uint8_t>(save.round);
+  state.roundsScored = static_cast<std::uint8_t>(save.scored.size());
+  state.tricksPlayed = static_cast<std::uint8_t>(save.tricks);
+  state.firstLeader = static_cast<std::uint8_t>(save.firstLeader);
+  state.roundLeader = static_cast<model::Seat>(save.round == 1 ? save.firstLeader - 1 : save.firstLeader);
+  state.toAct = static_cast<model::Seat>(save.leader - 1);
+  state.phase = save.tricks > 0 ? model::Phase::Playing : model::Phase::Bidding;
+  if (save.tricks > 0) state.trick.leader = state.toAct;
+  return state;
 }
 
 }  // namespace
@@ -154,7 +172,7 @@ std::optional<std::string> MatchKeeper::Resume() {
   }
   if (save.online) t.ui->ResumedNames.assign(save.names.begin() + 1, save.names.end());
   t.dealer->PresetHands.assign(save.hands.begin(), save.hands.end());
-  t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0};
+  t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0, StateOf(save)};
   t.board->RestoreRounds(save.scored);
   if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
   baseline_ = save.counters;
@@ -182,17 +200,12 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
   const Table t = FindTable(*scene_);
   if (!t.Whole()) return;
   t.human->IsBidDone = true;
-  t.human->BidMade = save.current[0].bid;
-  t.human->WinCount = save.current[0].won;
-  ShowBid(t.human->BidText, save.current[0]);
-  for (std::size_t i = 0; i < t.bots.size(); ++i) {
-    BotAI& bot = *t.bots[i];
-    bot.IsBetSet = true;
-    bot.BidMade = save.current[i + 1].bid;
-    bot.WinCount = save.current[i + 1].won;
-    ShowBid(bot.BidText, save.current[i + 1]);
-    SetBacks(bot, saves::kTricks - save.tricks);
+  for (BotAI* bot : t.bots) {
+    bot->IsBetSet = true;
+    SetBacks(*bot, saves::kTricks - save.tricks);
   }
+  // The bids and tricks won are the kept match's, which the engine took from the save.
+  t.engine->ShowMatch();
 }
 
 void MatchKeeper::Save() {

@@ -1,11 +1,11 @@
 #include "app/TableScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
-#include "app/TableView.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
 #include "cards/SeatNames.h"
@@ -133,7 +133,7 @@ GameObject& MakeHint(Scene& scene, GameObject& canvas) {
 }
 
 // Low and narrow enough to leave every seat's name and bid in view.
-GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
+GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine, TableSpine& spine) {
   GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
   panel.AddComponent<Image>(art::Panel);
   auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
@@ -154,6 +154,8 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   confirm.Bind(engine, &GameController::SetBidButton);
   confirm.pressedByEnter = true;
   panel.SetActive(false);
+  spine.bidPanel = &panel;
+  spine.bidSlider = &value;
   return panel;
 }
 
@@ -170,7 +172,6 @@ GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent,
   auto& bot = seat.AddComponent<BotAI>();
   bot.BidText = &display;
   bot.ChosenLevel = [&scene] { return static_cast<policies::Level>(prefs::StoredOpponents(*scene.Device().prefs)); };
-  bot.View = [&scene, index] { return TableViewOf(scene, static_cast<model::Seat>(index)); };
   bot.SetEnabled(false);
   seat.AddComponent<CardsAnim>();
   return seat;
@@ -178,7 +179,7 @@ GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent,
 
 }  // namespace
 
-void BuildTable(Scene& scene) {
+TableSpine BuildTable(Scene& scene) {
   GameObject& root = scene.CreateObject(std::string(table::Root));
   root.SetActive(false);
   GameObject& canvas = scene.CreateObject(std::string(table::Canvas));
@@ -195,18 +196,8 @@ void BuildTable(Scene& scene) {
   manager.SetTag(std::string(tags::GameController));
   auto& engine = manager.AddComponent<GameController>();
   auto& dealer = manager.AddComponent<LoadCards>();
-  dealer.ChosenBack = [&scene]() -> std::optional<Picture> {
-    GameObject* menu = scene.FindWithTag(tags::GameManager);
-    const auto* selector = menu ? menu->GetComponent<CardBackSelector>() : nullptr;
-    if (!selector) return std::nullopt;
-    return selector->CardBackImage;
-  };
   manager.AddComponent<SoundSource>();
   engine.CardSounds = {art::CardPut, art::TrickTaken};
-  engine.interfaceSounds.PlayButtonSound = [&scene](int index) {
-    GameObject* menu = scene.FindWithTag(tags::GameManager);
-    if (auto* ui = menu ? menu->GetComponent<UIScript>() : nullptr) ui->PlayButtonSound(index);
-  };
   engine.CardOrder = cards::StandardCardOrder();
 
   // YellowAnim carries the mount up to its point at the table's right; the
@@ -225,7 +216,8 @@ void BuildTable(Scene& scene) {
   ShowAt(glow, art::TrickGlow, {9, 12}, 8);
   glow.SetActive(false);
   engine.TrickGlow = &glow;
-  engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
+  TableSpine spine;
+  engine.BidPanel = &MakeBidPanel(scene, canvas, engine, spine);
 
   std::vector<GameObject*> displays;
   for (const SeatDisplay& where : kDisplays) displays.push_back(&MakeBidDisplay(scene, canvas, where));
@@ -239,7 +231,6 @@ void BuildTable(Scene& scene) {
   human.StartX = -9.1f;
   human.Hint = &MakeHint(scene, canvas);
   auto& coach = player.AddComponent<Coach>();
-  coach.View = [&scene] { return TableViewOf(scene, model::HumanSeat); };
   coach.human = &human;
   coach.gc = &engine;
   coach.BidSlider = scene.FindAny(names::BidSlider)->GetComponent<Slider>();
@@ -261,6 +252,18 @@ void BuildTable(Scene& scene) {
   }
   human.Hint->GetComponent<WorldAnchor>()->target = &player;
   dealer.cards = MakeCardTemplates(scene);
+
+  spine.engine = &engine;
+  spine.dealer = &dealer;
+  spine.human = &human;
+  const std::array<GameObject*, 3> bots{&bot1, &bot2, &bot3};
+  for (std::size_t i = 0; i < bots.size(); ++i) {
+    spine.bots[i] = bots[i]->GetComponent<BotAI>();
+    spine.fans[i] = bots[i]->GetComponent<CardsAnim>();
+  }
+  spine.interfaceSource = bot1.GetComponent<SoundSource>();
+  HandOut(spine);
+  return spine;
 }
 
 void SwitchOnTable(Scene& scene) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "model/Match.h"
+
 namespace tt {
 
 struct RoundResume {
@@ -15,6 +17,8 @@ struct RoundResume {
   std::array<int, 3> tally{};
   // Every seat has bid: play goes on with the next lead.
   bool bidsMade = false;
+  // The match as the save holds it, which the engine keeps from here on.
+  model::MatchState match{};
 };
 
 struct SafePointCalls {

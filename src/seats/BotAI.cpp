@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "policies/HardPolicy.h"
 #include "round/GameController.h"
+#include "round/TableModel.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -74,18 +75,14 @@ void BotAI::RunAtStart() {
   if (!levelTaken_) TakeLevel();
   IsBetSet = false;
   TakePositions = true;
-  Scene& scene = GetScene();
-  GameObject* engine = scene.FindWithTag(tags::GameController);
-  gc = engine ? engine->GetComponent<GameController>() : nullptr;
+  gc = parts.engine;
   GameObject& seat = Object();
   // The deal puts the cards first and the backs after them; a resumed round
   // deals fewer than thirteen.
   int count = 0;
   while (count < std::min(cards::HandSize, seat.ChildCount()) && cards::IsCardName(seat.Child(count).Name())) ++count;
   for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat.Child(i).Ref());
-  if (GameObject* human = scene.Find(seats::Player)) {
-    if (auto* ps = human->GetComponent<PlayerScript>()) ps->SortCards(CardsInDeck);
-  }
+  if (const PlayerScript* ps = parts.human.Get()) ps->SortCards(CardsInDeck);
   CountSuits();
   if (auto* backs = seat.GetComponent<CardsAnim>()) {
     auto back = [&seat](int i) { return i < seat.ChildCount() ? seat.Child(i).Ref() : ObjectRef(); };
@@ -97,8 +94,6 @@ void BotAI::RunAtStart() {
 
 void BotAI::ResetForRound() {
   IsBetSet = false;
-  BidMade = 0;
-  WinCount = 0;
   TakePositions = true;
   SetEnabled(false);
 }
@@ -107,35 +102,40 @@ void BotAI::TakeLevel() {
   levelTaken_ = true;
   level_ = ChosenLevel ? ChosenLevel() : policies::Level::Normal;
   if (level_ == policies::Level::Normal) return;
-  policy_ = policies::MakeLevel(level_);
+  levelPolicy_ = policies::MakeLevel(level_);
   levelRandom_.emplace(static_cast<std::uint64_t>(Device().random->Range(0, 1 << 30)));
 }
 
-std::optional<model::SeatView> BotAI::LevelView() const {
-  if (level_ == policies::Level::Normal || !View) return std::nullopt;
-  return View();
+model::SeatView BotAI::View() const { return gc->ViewFor(seats::SeatNumber(Object().Name())); }
+
+// At Normal the table's own rule draws from the game's generator, as it always
+// has; another level draws from its own.
+model::Move BotAI::Choose() {
+  if (levelPolicy_) return levelPolicy_->Choose(View(), *levelRandom_);
+  DeviceRandom random(*Device().random);
+  return policy_.Choose(View(), random);
 }
 
-void BotAI::SelectCode(model::CardCode card) {
-  const std::string_view name = model::CardName(card);
-  const auto found = std::find_if(CardsInDeck.begin(), CardsInDeck.end(),
-                                  [name](const ObjectRef& ref) { return ref && ref->Name() == name; });
-  SelectedCard = found != CardsInDeck.end() ? *found : CardsInDeck.back();
+ObjectRef BotAI::CardFor(const model::Move& move) const {
+  for (const ObjectRef& card : CardsInDeck) {
+    if (CodeOfCard(card) == move.card) return card;
+  }
+  return ObjectRef();
 }
 
 void BotAI::SetTheBet() {
-  const std::optional<model::SeatView> view = LevelView();
-  BidMade = view ? policy_->Bid(*view, *levelRandom_)
-                 : cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
+  if (!gc) return;
+  const int bid = Choose().bid;
   IsBetSet = true;
-  if (BidText) BidText->SetActive(true);
-  ShowOnSeatLine(BidText, 0, BidMade);
-  if (gc) gc->ChangeTurn();
+  // The engine tells the match, which the seat's BidMade and line then show.
+  gc->TakeBid(seats::SeatNumber(Object().Name()), bid);
+  gc->ChangeTurn();
 }
 
-void BotAI::CountTrickWon() {
-  WinCount += 1;
-  ShowOnSeatLine(BidText, 1, WinCount);
+void BotAI::ShowBidAndWon(int bid, int won) {
+  BidMade = bid;
+  WinCount = won;
+  ShowSeatLine(BidText, BidMade, WinCount);
 }
 
 void BotAI::BotsChance(Vec2 Pos) {
@@ -144,13 +144,8 @@ void BotAI::BotsChance(Vec2 Pos) {
     return;
   }
   if (!gc) return;
-  if (std::optional<model::SeatView> view = LevelView(); view && !CardsInDeck.empty()) {
-    if (level_ == policies::Level::Hard) {
-      StartSequence(ThinkThenPlay(*view, Pos));
-      return;
-    }
-    SelectCode(policy_->Play(*view, *levelRandom_));
-    StartSequence(PlayCard(Pos));
+  if (level_ == policies::Level::Hard && !CardsInDeck.empty()) {
+    StartSequence(ThinkThenPlay(View(), Pos));
     return;
   }
   if (gc->ActiveCards.empty()) {
@@ -163,10 +158,8 @@ void BotAI::BotsChance(Vec2 Pos) {
 }
 
 void BotAI::PlayFirstCard(Vec2 Pos) {
-  const int count = static_cast<int>(CardsInDeck.size());
-  if (count == 0) return;
-  const int i = count == 1 ? 0 : Device().random->Range(0, count);
-  SelectedCard = CardsInDeck[i];
+  if (CardsInDeck.empty() || !gc) return;
+  SelectedCard = CardFor(Choose());
   StartSequence(PlayCard(Pos));
 }
 
@@ -174,12 +167,10 @@ void BotAI::PlayThisCard(std::string_view len, Vec2 Pos) {
   const int count = static_cast<int>(CardsInDeck.size());
   if (count == 0 || !gc) return;
   const cards::Range range = cards::ParseRange(len, count);
-  const cards::PickContext context{
-      {gc->ActiveCards.empty() ? cards::Card{} : gc->CardOf(gc->ActiveCards.front()), gc->CardOf(gc->BigCard)},
-      gc->TurnValue, gc->H_turn, gc->C_turn, gc->D_turn};
-  const std::optional<int> pick =
-      cards::BotPick(cards::ReadHand(CardsInDeck, gc->CardOrder), {s, h, c, d}, range, context);
-  SelectedCard = pick && CardsInDeck[*pick] ? CardsInDeck[*pick] : CardsInDeck[range.last];
+  // The policy picks inside the range the engine wrote, or the range's last card.
+  const ObjectRef pick = CardFor(Choose());
+  const auto at = std::find(CardsInDeck.begin(), CardsInDeck.end(), pick) - CardsInDeck.begin();
+  SelectedCard = pick && at >= range.first && at <= range.last ? pick : CardsInDeck[range.last];
   StartSequence(PlayCard(Pos));
 }
 
@@ -200,7 +191,7 @@ Sequence BotAI::ThinkThenPlay(model::SeatView view, Vec2 Pos) {
     const auto frame = NextFrame();
     co_await frame;
   }
-  SelectCode(search.Best());
+  SelectedCard = CardFor(model::Move::PlayCard(search.Best()));
   const double thought = static_cast<double>(GetScene().NowMicros() - start) / 1e6;
   if (thought < kPlayDelaySeconds) {
     const auto rest = WaitSeconds(kPlayDelaySeconds - thought);

@@ -16,12 +16,12 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "policies/ClassicPolicy.h"
 #include "policies/Level.h"
 #include "round/TableSeat.h"
+#include "seats/SeatParts.h"
 
 namespace tt {
-
-class GameController;
 
 class BotAI : public ComponentOf<BotAI, ComputerSeat> {
  public:
@@ -40,11 +40,12 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   int WinCount = 0;
   float XPositionToSet = 0;
   float YPositionToSet = 0;
+  // The round engine and the human seat, handed over by the scene.
+  SeatParts parts;
   // The level the seat plays at, taken when the match's first round starts:
-  // at Normal it plays by the rules below; at another level its policy
-  // chooses from the seat's view, which View reads from the table.
+  // at Normal the table's rule chooses, at another level that level's policy,
+  // from the same view of the seat.
   std::function<policies::Level()> ChosenLevel;
-  std::function<std::optional<model::SeatView>()> View;
 
   void RunAtStart();
   // Ready for the next round's deal: no bid, no tricks, back to its place.
@@ -61,7 +62,7 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   Sequence PlayCard(Vec2 Pos);
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
-  void CountTrickWon() override;
+  void ShowBidAndWon(int bid, int won) override;
   void TakeTurn(Vec2 landing) override { BotsChance(landing); }
 
  protected:
@@ -69,13 +70,14 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   void OnFrame() override;
 
  private:
+  // The classic policy's bid or card, chosen on what this seat may know.
+  model::Move Choose();
+  // The card of the hand the move plays; nothing when the hand lacks it.
+  ObjectRef CardFor(const model::Move& move) const;
   // Sets s, h, c and d to the hand's suit counts.
   void CountSuits();
   void TakeLevel();
-  // The view a level chooses from; nothing at Normal, or when the table
-  // cannot tell it (a round resumed after its first trick).
-  std::optional<model::SeatView> LevelView() const;
-  void SelectCode(model::CardCode card);
+  model::SeatView View() const;
   // Hard thinks a slice at a time, one per frame, and plays once it has
   // decided and the seat's pause is over.
   Sequence ThinkThenPlay(model::SeatView view, Vec2 Pos);
@@ -83,10 +85,11 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);
 
+  policies::ClassicPolicy policy_;
   policies::Level level_ = policies::Level::Normal;
   bool levelTaken_ = false;
   // Shared by a copy of the seat: the levels keep nothing between moves.
-  std::shared_ptr<policies::Policy> policy_;
+  std::shared_ptr<policies::Policy> levelPolicy_;
   // The level's own generator, drawn from the game's once per match.
   std::optional<model::Generator> levelRandom_;
 };

@@ -28,16 +28,16 @@ void Coach::OnFrame() {
 void Coach::ShowHint() {
   GameController* engine = gc.Get();
   PlayerScript* seat = human.Get();
-  if (!engine || !seat || !View) return;
+  if (!engine || !seat) return;
   const bool bidding = engine->BidPanel && engine->BidPanel->ActiveInHierarchy() && !engine->BidSet;
   const bool playing = engine->ct == CardTurn::Player && seat->IsBidDone && seat->OnlyOnce && engine->RoundPlayed < 12;
   if (!bidding && !playing) return;
-  const std::optional<model::SeatView> view = View();
-  if (!view || (bidding != (view->phase == model::Phase::Bidding))) return;
+  const model::SeatView view = engine->ViewFor(1);
+  if (!view.MyTurn() || bidding != view.legal.bidding) return;
   if (bidding) {
-    HintBid(*view);
+    HintBid(view);
   } else {
-    HintCard(*view);
+    HintCard(view);
   }
   ++HintsGiven;
   if (HintGiven) HintGiven();

@@ -5,7 +5,6 @@
 // card it would play is lifted out of the hand and a line says why. The
 // player still confirms the bid and plays the card.
 #include <functional>
-#include <optional>
 
 #include "model/SeatView.h"
 #include "platform/Component.h"
@@ -20,8 +19,6 @@ class Slider;
 
 class Coach : public ComponentOf<Coach> {
  public:
-  // The player's view of the match, read from the table.
-  std::function<std::optional<model::SeatView>()> View;
   Ref<PlayerScript> human;
   Ref<GameController> gc;
   Ref<Slider> BidSlider;
