@@ -24,9 +24,9 @@ namespace {
 
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
-// Hard's play-outs per frame: a third of a second of frames decides a card,
-// each frame spending well under a millisecond on it.
-constexpr int kPlayoutsPerFrame = 300;
+// Hard's play-outs per frame: forty frames, two thirds of the second the seat
+// waits, decide a card, each spending about a third of a millisecond on it.
+constexpr int kPlayoutsPerFrame = 150;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
 bool SlideTowards(GameObject& seat, Vec2 target) {
   const Vec3 here = seat.Position();
@@ -192,6 +192,8 @@ Sequence BotAI::ThinkThenPlay(model::SeatView view, Vec2 Pos) {
     co_await frame;
   }
   SelectedCard = CardFor(model::Move::PlayCard(search.Best()));
+  // A view out of step with the hand must not leave the table waiting.
+  if (!SelectedCard && !CardsInDeck.empty()) SelectedCard = CardsInDeck.back();
   const double thought = static_cast<double>(GetScene().NowMicros() - start) / 1e6;
   if (thought < kPlayDelaySeconds) {
     const auto rest = WaitSeconds(kPlayDelaySeconds - thought);
