@@ -21,9 +21,9 @@ std::uint64_t SeatSeed(std::uint64_t runSeed, std::uint64_t index, model::Seat s
 
 model::Match PlayMatch(const SeatPolicies& seats, std::uint64_t runSeed, std::uint64_t index, MatchWatcher* watcher) {
   model::Generator table(TableSeed(runSeed, index));
-  std::array<model::Generator, model::Seats> own{
-      model::Generator(SeatSeed(runSeed, index, 0)), model::Generator(SeatSeed(runSeed, index, 1)),
-      model::Generator(SeatSeed(runSeed, index, 2)), model::Generator(SeatSeed(runSeed, index, 3))};
+  std::array<model::SeatGenerator, model::Seats> own{
+      model::SeatGenerator(SeatSeed(runSeed, index, 0)), model::SeatGenerator(SeatSeed(runSeed, index, 1)),
+      model::SeatGenerator(SeatSeed(runSeed, index, 2)), model::SeatGenerator(SeatSeed(runSeed, index, 3))};
   model::Match match = model::Match::New();
   for (;;) {
     switch (match.phase()) {

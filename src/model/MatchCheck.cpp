@@ -15,9 +15,7 @@ bool SeatOrNone(Seat seat) { return seat < Seats || seat == NoSeat; }
 // The seat that takes the trick by the rules, or NoSeat for an empty one.
 Seat Taker(const Trick& trick) {
   if (trick.Empty()) return NoSeat;
-  cards::Hand played;
-  for (int i = 0; i < trick.count; ++i) played.push_back(CardOf(trick.plays[i].card));
-  return trick.plays[cards::WinningIndex(played)].seat;
+  return trick.plays[cards::WinningIndex(trick.Values())].seat;
 }
 
 std::string TrickError(const Trick& trick, const char* which) {
