@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Generator.h"
+#include "motion/Animate.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -18,6 +19,17 @@ namespace {
 // A lifted card stands clear of the hand and short of the play line.
 constexpr float kLiftedY = -3.7f;
 constexpr float kLiftedScale = 0.3f;
+constexpr float kHandY = -4;
+
+// The card glides up out of the hand, or back into it; the hand's own glide
+// would otherwise pull it straight back.
+void Lift(GameObject& card, float y) {
+  if (auto* glide = card.GetComponent<Animate>(); glide && glide->Enabled()) {
+    glide->FinalPos = {glide->FinalPos.x, y};
+  } else {
+    card.SetPosition({card.Position().x, y, 0});
+  }
+}
 }  // namespace
 
 void Coach::OnFrame() {
@@ -60,10 +72,8 @@ void Coach::HintCard(const model::SeatView& view) {
                                   [name](const ObjectRef& card) { return card && card->Name() == name; });
   if (found == seat.CardsInDeck.end()) return;
   GameObject& card = **found;
-  if (GameObject* before = HintedCard.Get(); before && before != &card && before->Position().y == kLiftedY) {
-    before->SetPosition({before->Position().x, card.Position().y, 0});
-  }
-  card.SetPosition({card.Position().x, kLiftedY, 0});
+  if (GameObject* before = HintedCard.Get(); before && before != &card) Lift(*before, kHandY);
+  Lift(card, kLiftedY);
   card.SetLocalScale({kLiftedScale, kLiftedScale, 0});
   HintedCard = *found;
   seat.ShowLine(hint.why);

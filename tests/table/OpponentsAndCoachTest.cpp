@@ -17,6 +17,7 @@
 #include "prefs/Preferences.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
+#include "round/GameController.h"
 #include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"
@@ -63,6 +64,42 @@ TEST(OpponentsAndCoachTest, TheRecordsViewKeepsItsFourLinesAndAddsOnePerLevelPla
   h.Tap("RecordsButton");
   EXPECT_EQ(h.TextOf("RecordText"),
             "Matches Won : 1\nMatches Lose : 4\nRounds Won  : 0\nRounds Lose  : 0\nEasy: 1 of 3 won\nHard: 0 of 2 won");
+}
+
+// The H key on the player's turn: the card Hard would play stands out of the
+// hand, the others stay, and the table says why.
+TEST(OpponentsAndCoachTest, TheHKeyLiftsTheCardHardWouldPlayAndSaysWhy) {
+  MemoryPreferenceStore store;
+  store.SetString(prefs::UserName, "Ann");
+  test::Harness h(BuildGameScene, {.seed = 4, .prefs = &store});
+  AutoPlayer player(h.GetScene(), h.Backend(), 4);
+  const auto myTurnToPlay = [&] {
+    GameObject* seat = h.GetScene().Find("Player");
+    const auto* human = seat ? seat->GetComponent<PlayerScript>() : nullptr;
+    const auto* engine = human ? human->parts.engine.Get() : nullptr;
+    return engine && engine->ct == CardTurn::Player && human->IsBidDone && human->OnlyOnce && engine->RoundPlayed < 12;
+  };
+  for (int frame = 0; frame < 60 * 120 && !myTurnToPlay(); ++frame) {
+    player.BeforeFrame();
+    h.Frame();
+  }
+  ASSERT_TRUE(myTurnToPlay());
+  h.Seconds(1);
+  h.Backend().TypeText("h");
+  h.Seconds(0.5);
+  const PlayerScript& human = *h.Object("Player").GetComponent<PlayerScript>();
+  const Coach& coach = *h.Object("Player").GetComponent<Coach>();
+  ASSERT_TRUE(coach.HintedCard);
+  for (const ObjectRef& card : human.CardsInDeck) {
+    if (card == coach.HintedCard) {
+      EXPECT_FLOAT_EQ(card->Position().y, -3.7f);
+    } else {
+      EXPECT_LT(card->Position().y, -3.9f) << card->Name();
+    }
+  }
+  EXPECT_TRUE(h.Shown(human.Hint->Name()));
+  EXPECT_FALSE(h.TextOf(human.Hint->Name()).empty());
+  EXPECT_EQ(coach.HintsGiven, 1);
 }
 
 // Every bid is the one the coach marked and every card the one it lifted (the
