@@ -13,8 +13,9 @@ using model::Seats;
 
 namespace {
 
-// However many cards share the play-outs, each is tried on at least this
-// share of them; a bid plays out a tenth of them, one round per deal.
+// Every candidate card is played out on at least a 37th of the play-outs'
+// number of deals, however many cards share them; a bid plays out a tenth of
+// that number of deals, one round each.
 constexpr int FewestDealsShare = 37;
 constexpr int BiddingShare = 10;
 
