@@ -50,6 +50,30 @@ void ListTheLegalMoves(benchmark::State& state) {
 }
 BENCHMARK(ListTheLegalMoves);
 
+void ASeatsView(benchmark::State& state) {
+  const std::vector<Match> states = StatesToAct();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tt::model::ViewOf(states[i], states[i].toAct()));
+    i = i + 1 == states.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(ASeatsView);
+
+void TheClassicChoice(benchmark::State& state) {
+  const std::vector<Match> states = StatesToAct();
+  std::vector<tt::model::SeatView> views;
+  for (const Match& match : states) views.push_back(tt::model::ViewOf(match, match.toAct()));
+  tt::policies::ClassicPolicy classic;
+  tt::model::StreamGenerator own(3);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(classic.Choose(views[i], own));
+    i = i + 1 == views.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(TheClassicChoice);
+
 // A copy, its legal moves, and the first of them applied.
 void CopyListAndApplyAMove(benchmark::State& state) {
   const std::vector<Match> states = StatesToAct();
@@ -67,7 +91,7 @@ BENCHMARK(CopyListAndApplyAMove);
 void ViewChooseAndApplyAMove(benchmark::State& state) {
   const std::vector<Match> states = StatesToAct();
   tt::policies::ClassicPolicy classic;
-  tt::model::Generator own(3);
+  tt::model::StreamGenerator own(3);
   std::size_t i = 0;
   for (auto _ : state) {
     Match copy = states[i];
@@ -79,6 +103,8 @@ void ViewChooseAndApplyAMove(benchmark::State& state) {
 }
 BENCHMARK(ViewChooseAndApplyAMove);
 
+// The table's deal and the start of a match's generator, of the game's own
+// kind (the arena's streams are cheaper still).
 void DealARound(benchmark::State& state) {
   tt::model::Generator table(5);
   for (auto _ : state) {

@@ -36,11 +36,12 @@ class Generator final : public Random {
   std::mt19937_64 engine_;
 };
 
-// A generator of eight bytes that starts at once (splitmix64), for a seat's
-// policy: its draws need only be its own and repeatable, not the table's.
-class SeatGenerator final : public Random {
+// A generator of eight bytes that starts at once and draws several times as
+// fast (splitmix64), for the arena's streams: a match's deals and each seat's
+// policy need only be repeatable, not the game's own draws.
+class StreamGenerator final : public Random {
  public:
-  explicit SeatGenerator(std::uint64_t seed) : state_(seed) {}
+  explicit StreamGenerator(std::uint64_t seed) : state_(seed) {}
 
   int Range(int minInclusive, int maxExclusive) override {
     const auto next = [this] { return Mix(state_ += 0x9e3779b97f4a7c15ull); };
