@@ -80,13 +80,13 @@ void GameController::OnFirstFrame() {
 // hand-over comes as at the start of a round.
 void GameController::ResumeRound(const RoundResume& at) {
   ct = CardTurn::None;
-  TurnValue = at.leader;
-  if (at.bidsMade) {
+  KeepMatch(at.match);
+  resumeAt.reset();
+  TurnValue = match_.toAct() + 1;
+  if (match_.phase() == model::Phase::Playing) {
     SetYourBids = SetBid = false;
     BidSet = true;
   }
-  KeepMatch(at.match);
-  resumeAt.reset();
   TakeHumanSeat();
   ShowMatch();
   StartSequence(ChangePlayer(TurnValue));
@@ -439,12 +439,19 @@ void GameController::CheckModel() {
 #endif
 }
 
+// A move the match refused is what puts it out of step; the hands are compared
+// card by card in a debugging build, by their sizes otherwise.
 std::string GameController::ModelMismatch() const {
   if (!refused_.empty()) return refused_;
+  std::array<const TableSeat*, kSeats> seatsAtTable{ps.Get(), Bot(2), Bot(3), Bot(4)};
   TableAtRest table;
-  if (ps) table.hands[0] = HandOf(ps->HandCards());
-  for (int seat = 2; seat <= kSeats; ++seat) {
-    if (const ComputerSeat* bot = Bot(seat)) table.hands[static_cast<std::size_t>(seat - 1)] = HandOf(bot->HandCards());
+#ifndef NDEBUG
+  table.hands.emplace();
+#endif
+  for (std::size_t seat = 0; seat < seatsAtTable.size(); ++seat) {
+    if (!seatsAtTable[seat]) continue;
+    table.handSizes[seat] = seatsAtTable[seat]->HandCards().size();
+    if (table.hands) (*table.hands)[seat] = HandOf(seatsAtTable[seat]->HandCards());
   }
   table.tricksPlayed = RoundPlayed;
   table.tally = {H_turn, C_turn, D_turn};

@@ -59,6 +59,7 @@ void PlayerScript::ResetForRound() {
 }
 
 void PlayerScript::ShowBidAndWon(int bid, int won) {
+  if (bid == BidMade && won == WinCount) return;
   BidMade = bid;
   WinCount = won;
   ShowSeatLine(BidText, BidMade, WinCount);
