@@ -103,7 +103,13 @@ void BotAI::TakeLevel() {
   level_ = ChosenLevel ? ChosenLevel() : policies::Level::Normal;
   if (level_ == policies::Level::Normal) return;
   levelPolicy_ = policies::MakeLevel(level_);
-  levelRandom_.emplace(static_cast<std::uint64_t>(Device().random->Range(0, 1 << 30)));
+}
+
+// A level's decision draws from a generator of its own, seeded by one draw of
+// the game's: the search's many draws leave the game's sequence alone, and a
+// match resumed from its save decides as it would have.
+model::Generator BotAI::LevelRandom() {
+  return model::Generator(static_cast<std::uint64_t>(Device().random->Range(0, 1 << 30)));
 }
 
 model::SeatView BotAI::View() const { return gc->ViewFor(seats::SeatNumber(Object().Name())); }
@@ -111,7 +117,10 @@ model::SeatView BotAI::View() const { return gc->ViewFor(seats::SeatNumber(Objec
 // At Normal the table's own rule draws from the game's generator, as it always
 // has; another level draws from its own.
 model::Move BotAI::Choose() {
-  if (levelPolicy_) return levelPolicy_->Choose(View(), *levelRandom_);
+  if (levelPolicy_) {
+    model::Generator random = LevelRandom();
+    return levelPolicy_->Choose(View(), random);
+  }
   DeviceRandom random(*Device().random);
   return policy_.Choose(View(), random);
 }
@@ -188,7 +197,8 @@ Sequence BotAI::PlayCard(Vec2 Pos) {
 Sequence BotAI::ThinkThenPlay(model::SeatView view, Vec2 Pos) {
   const std::int64_t start = GetScene().NowMicros();
   policies::HardSearch search(view, policies::HardPolicy::DefaultPlayouts);
-  while (!search.Step(*levelRandom_, kPlayoutsPerFrame)) {
+  model::Generator random = LevelRandom();
+  while (!search.Step(random, kPlayoutsPerFrame)) {
     const auto frame = NextFrame();
     co_await frame;
   }

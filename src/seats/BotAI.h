@@ -77,6 +77,7 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   // Sets s, h, c and d to the hand's suit counts.
   void CountSuits();
   void TakeLevel();
+  model::Generator LevelRandom();
   model::SeatView View() const;
   // Hard thinks a slice at a time, one per frame, and plays once it has
   // decided and the seat's pause is over.
@@ -90,8 +91,6 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   bool levelTaken_ = false;
   // Shared by a copy of the seat: the levels keep nothing between moves.
   std::shared_ptr<policies::Policy> levelPolicy_;
-  // The level's own generator, drawn from the game's once per match.
-  std::optional<model::Generator> levelRandom_;
 };
 
 }  // namespace tt
