@@ -209,12 +209,12 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
     glide->SetEnabled(true);
     glide->FinalPos = landing;
   }
-  TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
+  const model::Events played = TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
   ActiveCards.push_back(card);
   // The fourth card completes the trick; the frame step closes it by itself.
   if (ActiveCards.size() < kFullTable) ChangeTurn();
   BiggestCardOnTable();
-  if (withSound) PlayCardSound(kCardPutSound);
+  if (withSound && played.Has(model::EventKind::CardPlayed)) PlayCardSound(kCardPutSound);
 }
 
 void GameController::OnFrame() {
@@ -412,12 +412,15 @@ void GameController::ShowMatch() {
   }
 }
 
-void GameController::TellModel(int seatNumber, const model::Move& move) {
+model::Events GameController::TellModel(int seatNumber, const model::Move& move) {
   const model::Outcome outcome = match_.Apply(static_cast<model::Seat>(seatNumber - 1), move);
-  if (outcome.Applied()) ShowMatch();
-  if (outcome.Applied() || !refused_.empty()) return;
-  refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
-             model::RefusalText(outcome.refused, match_.trick().Table());
+  if (outcome.Applied()) {
+    ShowMatch();
+  } else if (refused_.empty()) {
+    refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
+               model::RefusalText(outcome.refused, match_.trick().Table());
+  }
+  return outcome.events;
 }
 
 int GameController::SeatOf(const ObjectRef& card) {

@@ -140,7 +140,8 @@ class GameController : public ComponentOf<GameController> {
   void LiftRestriction();
   void ShowTrickGlow(bool shown);
   void FollowTrickGlow();
-  void TellModel(int seatNumber, const model::Move& move);
+  // What the move did; nothing when the match refused it.
+  model::Events TellModel(int seatNumber, const model::Move& move);
   void CheckModel();
   // Writes what the table shows of the kept match into the fields that hold
   // it: the tricks completed, the led-suit tally, every seat's bid and tricks won.
