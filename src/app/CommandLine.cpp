@@ -199,7 +199,7 @@ std::string CommandLineUsage() {
          "  --headless --autoplay     play matches without a window on the virtual clock\n"
          "  --matches N               how many matches --autoplay plays (default 1)\n"
          "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
-         "  --level easy|normal|hard  headless: the computer seats' level, stored as Settings stores it\n"
+         "  --level easy|normal|hard  the computer seats' level, stored as Settings stores it\n"
          "  --stop-after-save N       headless: stop at the match's Nth safe point; run again to resume it\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"

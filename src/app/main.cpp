@@ -31,6 +31,7 @@
 #include "platform/QuitFlag.h"
 #include "platform/SeededRandom.h"
 #include "platform/StreamLog.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "services/HouseAdService.h"
 
@@ -81,6 +82,8 @@ struct DesktopServices {
         ads(RealMicros) {
     ads.SetOutcome(c.adverts);
     tt::prefs::ReportIgnoredValues(prefs, *log);
+    // Chosen as Settings chooses it, so a window's match (an autoplayed one too) plays at it.
+    if (c.level) prefs.SetInt(tt::prefs::Opponents, *c.level);
   }
 
   static std::unique_ptr<tt::DiagnosticLog> OpenLog(const std::string& path) {
