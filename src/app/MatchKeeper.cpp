@@ -19,6 +19,7 @@
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
+#include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -190,6 +191,9 @@ std::optional<std::string> MatchKeeper::Resume() {
   t.engine->resumeAt = RoundResume{match};
   t.board->RestoreRounds(ScoredRounds(save.match));
   if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
+  // The coach's count also seeds its next hint, which is then the one it would have given.
+  t.board->HintsUsed = save.hints;
+  if (auto* coach = t.human->Object().GetComponent<Coach>()) coach->HintsGiven = save.hints;
   baseline_ = save.counters;
   resuming_ = std::move(pending_);
   pending_.reset();
@@ -243,6 +247,7 @@ saves::MatchSave MatchKeeper::Capture() const {
   }
   for (std::size_t i = 0; i < RecordKeys.size(); ++i) save.counters[i] = prefs::Counter(store, RecordKeys[i]);
   if (const Slider* slider = t.ui->BidSlider.Get()) save.slider = slider->Value();
+  save.hints = t.board->HintsUsed;
   const model::Match& match = t.engine->Model();
   // Between the sheet and the sort the new hands are the seats' children, not yet taken up.
   save.match = match.phase() == model::Phase::Dealing ? DealtAsOnTable(match, *scene_) : match;

@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
+#include "app/ScoreSheetScene.h"
 #include "cards/SeatNames.h"
 #include "menus/UIScript.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -17,6 +18,7 @@
 #include "platform/TempDirectory.h"
 #include "saves/MatchSave.h"
 #include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -34,8 +36,8 @@ class KeptMatch : public ::testing::Test {
     h = std::make_unique<test::Harness>(GameSceneKeptBy(*keeper), test::HarnessOptions{.seed = 6, .prefs = &store});
     player = std::make_unique<AutoPlayer>(h->GetScene(), h->Backend(), 6);
   }
-  bool PlayUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 60 * 120; ++frame) {
+  bool PlayUntil(const std::function<bool()>& done, int frames = 60 * 120) {
+    for (int frame = 0; frame < frames; ++frame) {
       if (done()) return true;
       player->BeforeFrame();
       h->Frame();
@@ -80,6 +82,32 @@ TEST_F(KeptMatch, PlayStartsAfreshAndReplacesTheSavedMatch) {
   ASSERT_TRUE(fresh.save);
   EXPECT_EQ(fresh.save->match.state().tricksPlayed, 0);
   EXPECT_NE(testing::ReadBytes(SavePath()), older);
+}
+
+// The final sheet counts the hints of the whole match, those asked for before
+// the program stopped too: one for every bid and every card but each round's
+// last, which goes by itself.
+TEST_F(KeptMatch, TheHintsAskedForBeforeAResumeAreCountedOnTheFinalSheet) {
+  const auto followingHints = [this] {
+    player->followHints = true;
+    player->closeAdvert = [this] {
+      if (!h->ads.Showing()) return false;
+      h->ads.Close();
+      return true;
+    };
+  };
+  Start();
+  followingHints();
+  ASSERT_TRUE(PlayUntil([&] { return keeper->SavesWritten() >= 6; }));
+  const saves::SaveParse stopped = saves::ParseSave(testing::ReadBytes(SavePath()));
+  ASSERT_TRUE(stopped.save) << stopped.error;
+  EXPECT_EQ(stopped.save->hints, 6) << "the bid and the first five cards";
+  Start();
+  followingHints();
+  const auto& board = *h->Object(names::GameManager).GetComponent<ScoreBoard>();
+  ASSERT_TRUE(PlayUntil([&] { return board.MatchesPlayed == 5 && h->Shown(names::MatchResult); }, 60 * 60 * 20));
+  EXPECT_EQ(board.HintsUsed, 5 * 13);
+  EXPECT_NE(h->TextOf(names::MatchResult).find("with 65 hints"), std::string::npos) << h->TextOf(names::MatchResult);
 }
 
 }  // namespace
