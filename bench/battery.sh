@@ -5,7 +5,11 @@
 # tree (in build-before/) and measures both, one after the other, round after
 # round, so that a machine whose speed drifts shows in both alike.
 #
-#   bench/battery.sh [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory|peers]
+#   bench/battery.sh [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory|levels|peers]
+#
+# --only levels plays the paced match at 1920x1080 against Normal and then
+# against Hard, round after round, so that the frame times at the two levels
+# are taken side by side. It runs only when asked for by name.
 #
 # --only peers measures, for comparison, two desktop card games from Debian
 # (aisleriot's sol and lskat, installed with apt) beside the game's window:
@@ -25,7 +29,7 @@ while [ $# -gt 0 ]; do
     --before) before=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
-    *) echo "usage: $0 [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory|peers]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--before COMMIT] [--rounds N] [--only still|paced|headless|start|memory|levels|peers]" >&2; exit 2 ;;
   esac
 done
 
@@ -75,16 +79,18 @@ still() {
   printf "%.3f%% of a core" "$(cpu_percent $pid 10)"
 }
 
-# paced GAME SIZE: a paced match, CPU over 60 s after 5 s, and --stats.
+# paced GAME SIZE [LEVEL]: a paced match (against the computer seats at that
+# level; without one, the store's Normal), CPU over 60 s after 5 s, and --stats.
 paced() {
-  local game=$1 size=$2 out="$work/paced.$RANDOM"
-  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" --autoplay --paced --seed 3 --stats >"$out" 2>&1 &
+  local game=$1 size=$2 out="$work/paced.$RANDOM" level=()
+  [ -n "${3:-}" ] && level=(--level "$3")
+  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" --autoplay --paced --seed 3 --stats "${level[@]}" >"$out" 2>&1 &
   local pid=$!
   sleep 5
   printf "%.1f%% of a core; " "$(cpu_percent $pid 60)"
   # Stopped in a subshell, which cannot wait for it: its figures are written as it exits.
   wait "$pid" 2>/dev/null || true
-  grep -E "^(frames|cpu per drawn)" "$out" | tr '\n' ' '
+  grep -E "^(frames|cpu per)" "$out" | tr '\n' ' '
 }
 
 # headless GAME: whole matches per CPU second.
@@ -130,6 +136,17 @@ mapped() {
   wait $wrapper 2>/dev/null || true
   awk -v ms="$(( (now - start) / 1000000 ))" -v a="$a" -v b="$b" -v kb="$(tail -1 "$t")" \
     'BEGIN {printf "window mapped after %d ms, peak %.1f MiB, idle %.3f%% of a core", ms, kb / 1024, (b - a) / 1e7 / 10}'
+}
+
+levels() {
+  [ "$only" = levels ] || return 0
+  for ((r = 1; r <= rounds; r++)); do
+    for i in "${!games[@]}"; do
+      for level in normal hard; do
+        echo "paced match 1920x1080 at $level, ${names[$i]}, round $r: $(paced "${games[$i]}" 1920x1080 $level | tr -s ' ')"
+      done
+    done
+  done
 }
 
 peers() {
@@ -183,4 +200,5 @@ measure paced "paced match 1920x1080" run_paced_1080
 measure paced "paced match 1280x720" run_paced_720
 measure headless "headless" headless
 measure memory "peak memory" memory
+levels
 peers

@@ -12,6 +12,7 @@
 #include "round/TableModel.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
+#include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -129,6 +130,12 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   const GameObject* panel = engine.BidPanel.Get();
   if (engine.BidSet || !panel || !panel->ActiveInHierarchy()) return false;
   if (!ShownControl(names::BidSlider, slider)) return false;
+  if (followHints) {
+    steps_.push_back({StepKind::Type, {}, "h"});
+    Wait(PauseFrames);
+    TapControl(table::BidConfirm);
+    return true;
+  }
   const model::SeatView view = engine.ViewFor(1);
   if (!view.MyTurn() || !view.legal.bidding) return false;
   DeviceRandom random(random_);
@@ -165,6 +172,7 @@ bool AutoPlayer::PlanChosenCard(const GameController& engine, const PlayerScript
   const model::SeatView view = engine.ViewFor(1);
   if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
+  if (followHints) return PlanHintedCard(human);
   DeviceRandom random(random_);
   const model::CardCode chosen = policy_.Play(view, random);
   for (const ObjectRef& card : human.CardsInDeck) {
@@ -174,6 +182,21 @@ bool AutoPlayer::PlanChosenCard(const GameController& engine, const PlayerScript
     }
   }
   return false;
+}
+
+// The coach lifts a card of the hand once asked; that card is dragged.
+bool AutoPlayer::PlanHintedCard(const PlayerScript& human) {
+  const auto* coach = human.Object().GetComponent<Coach>();
+  const GameObject* hinted = coach ? coach->HintedCard.Get() : nullptr;
+  const bool inHand = hinted && std::find(human.CardsInDeck.begin(), human.CardsInDeck.end(), hinted->Ref()) !=
+                                    human.CardsInDeck.end();
+  if (!inHand) {
+    steps_.push_back({StepKind::Type, {}, "h"});
+    Wait(PauseFrames);
+    return true;
+  }
+  Drag(*hinted, LiftTo);
+  return true;
 }
 
 // A short pull on a card that may not be played: it stays in the hand.

@@ -36,6 +36,9 @@ class AutoPlayer {
   // player reaches for one of those once, so the table says why it may not
   // be played (for the pictures of a match; it changes nothing of the play).
   bool reachForARuledOutCard = false;
+  // Asks the coach on every turn (the H key) and does what it says: confirms
+  // the bid it marks and plays the card it lifts.
+  bool followHints = false;
 
   // The player's generator, for a run stopped and resumed by a new process.
   std::string RandomState() const { return random_.State(); }
@@ -67,6 +70,7 @@ class AutoPlayer {
   bool PlanCard(const GameController& engine, const PlayerScript& human);
   bool PlanChosenCard(const GameController& engine, const PlayerScript& human);
   bool PlanReach(const PlayerScript& human);
+  bool PlanHintedCard(const PlayerScript& human);
   void Drag(const GameObject& card, float toY);
   void TapControl(std::string_view name);
   void TapAt(Vec2 pixel);

@@ -10,6 +10,7 @@
 #include "platform/FileIdentity.h"
 #include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
+#include "policies/Level.h"
 
 namespace tt {
 
@@ -97,6 +98,12 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
        }},
       {"--record", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          c.recordPath = v;
+         return std::nullopt;
+       }},
+      {"--level", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto level = policies::LevelFromKey(v);
+         if (!level) return "wants easy, normal or hard";
+         c.level = static_cast<int>(*level);
          return std::nullopt;
        }},
       {"--stop-after-save", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
@@ -236,6 +243,7 @@ std::string CommandLineUsage() {
          "  --headless --autoplay     play matches without a window on the virtual clock\n"
          "  --matches N               how many matches --autoplay plays (default 1)\n"
          "  --record FILE|-           write the autoplayed matches' record to FILE or standard output\n"
+         "  --level easy|normal|hard  the computer seats' level, stored as Settings stores it\n"
          "  --stop-after-save N       headless: stop at the match's Nth safe point; run again to resume it\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"

@@ -34,6 +34,9 @@ struct CommandLine {
   // Headless: stop once the match in progress has been saved this many times,
   // so that a later run resumes it from the same store.
   std::optional<int> stopAfterSave;
+  // The level of the computer seats (0 Easy, 1 Normal, 2 Hard), stored as
+  // Settings would store it; without it the store's own choice.
+  std::optional<int> level;
   // How the house advert's loads turn out.
   HouseAdService::Outcome adverts = HouseAdService::Outcome::Load;
   // With --autoplay in a window: keep the display's pace instead of the fixed-step clock.

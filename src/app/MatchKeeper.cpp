@@ -24,6 +24,7 @@
 #include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
+#include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -225,6 +226,9 @@ std::optional<std::string> MatchKeeper::Resume() {
     // shown slider to read: the bid the panel shows must be the knob's.
     if (Text* shown = t.ui->BidValue.Get()) shown->text = std::to_string(static_cast<int>(slider->Value()));
   }
+  // The coach's count also seeds its next hint, which is then the one it would have given.
+  t.board->HintsUsed = save.hints;
+  if (auto* coach = t.human->Object().GetComponent<Coach>()) coach->HintsGiven = save.hints;
   baseline_ = save.counters;
   resuming_ = std::move(pending_);
   pending_.reset();
@@ -278,6 +282,7 @@ saves::MatchSave MatchKeeper::Capture() const {
   }
   for (std::size_t i = 0; i < RecordKeys.size(); ++i) save.counters[i] = prefs::Counter(store, RecordKeys[i]);
   if (const Slider* slider = t.ui->BidSlider.Get()) save.slider = slider->Value();
+  save.hints = t.board->HintsUsed;
   const model::Match& match = t.engine->Model();
   // Between the sheet and the sort the new hands are the seats' children, not yet taken up.
   save.match = match.phase() == model::Phase::Dealing ? DealtAsOnTable(match, *scene_) : match;

@@ -13,6 +13,7 @@
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
+#include "policies/Level.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 
@@ -107,7 +108,9 @@ std::string MatchRecord::Json() const {
     if (i) out += ',';
     out += RoundJson(rounds[i]);
   }
-  out += "],\"winner\":" + Quoted(winner) + ",\"store\":{";
+  out += "],\"winner\":" + Quoted(winner);
+  if (!level.empty()) out += ",\"level\":" + Quoted(level);
+  out += ",\"store\":{";
   for (std::size_t i = 0; i < StoreKeys.size(); ++i) {
     if (i) out += ',';
     out += Quoted(StoreKeys[i]);
@@ -237,6 +240,8 @@ void MatchRecorder::WatchSheet(const Found& found) {
   }
   if (scored == RoundsPerMatch) {
     for (std::size_t i = 0; i < StoreKeys.size(); ++i) match_.store[i] = prefs::Counter(*scene_.Device().prefs, StoreKeys[i]);
+    const auto level = static_cast<policies::Level>(prefs::StoredOpponents(*scene_.Device().prefs));
+    if (level != policies::Level::Normal) match_.level = std::string(policies::LevelKey(level));
   }
   roundsScored_ = scored;
   handsTaken_ = false;

@@ -40,6 +40,9 @@ struct MatchRecord {
   int match = 0;
   std::vector<RoundRecord> rounds;
   std::string winner;
+  // The computer seats' level ("easy", "hard"); empty at Normal, whose
+  // records read as they did before there were levels.
+  std::string level;
   std::array<int, 5> store{};  // LastMatchPlayer, RoundsWon, RoundsLose, MatchesWon, MatchesLose
   std::int64_t frames = 0;
 

@@ -57,6 +57,7 @@ struct RunDevices {
       prefs = std::make_unique<MemoryPreferenceStore>();
     }
     prefs::ReportIgnoredValues(*prefs, log);
+    if (options.level) prefs->SetInt(prefs::Opponents, *options.level);
   }
   Services Get() { return {prefs.get(), &random, &log, &network, &quit, &web, &share, ads.get(), nullptr}; }
 };

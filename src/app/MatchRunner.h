@@ -25,6 +25,9 @@ struct MatchRunOptions {
   // Stop once the match in progress has been saved this many times (needs
   // prefsPath, beside which the save lies); a later run resumes it.
   std::optional<int> stopAfterSave;
+  // The computer seats' level (0 Easy, 1 Normal, 2 Hard), stored before the
+  // first match as Settings stores it; without it the store's own choice.
+  std::optional<int> level;
   int framesPerSecond = 60;
   // The screen the matches are played on, in pixels: the seats' places and
   // every touch depend on it, so a player's window size can be replayed.

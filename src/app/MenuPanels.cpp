@@ -25,6 +25,7 @@
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
+#include "seats/Coach.h"
 #include "services/DesktopShareBridge.h"
 #include "services/HouseAdvertView.h"
 #include "services/Loadads.h"
@@ -168,14 +169,15 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
   return {made[0], made[1], made[2], made[3], made[4], made[5], made[6], made[7]};
 }
 
-// The music and sound switches, in a tray that rises over the settings button.
+// The music and sound switches and the opponents' level, in a tray that rises
+// over the settings button.
 GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, float x) {
-  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 340}, {300, 320}), art::Panel);
+  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 390}, {300, 420}), art::Panel);
   // Over the two rows of the small screen's bar, its Close a finger tall.
-  Small(tray, UiRect::At({0.5f, 0}, {0, 420}, {300, 360}));
+  Small(tray, UiRect::At({0.5f, 0}, {0, 470}, {300, 460}));
   auto& animation = tray.AddComponent<Animation>();
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 300, 340));
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 300, 340));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 350, 390));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 350, 390));
   auto& music = m.Picture("MusicButton", tray, UiRect::At({0.5f, 1}, {-65, -90}, {110, 110}), art::MusicOn);
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
@@ -186,6 +188,11 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, fl
         UiRect::At({0.5f, 1}, {-65, -165}, {130, 44}));
   Small(m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper),
         UiRect::At({0.5f, 1}, {65, -165}, {130, 44}));
+  auto& opponents = m.Button("OpponentsButton", tray, UiRect::At({0.5f, 1}, {0, -262}, {270, 72}),
+                             "Opponents: Normal", art::Button, 26);
+  Small(opponents, UiRect::At({0.5f, 1}, {0, -245}, {270, 96}));
+  Bind(opponents, ui, &UIScript::OpponentsSwitch);
+  ui.OpponentsLabel = opponents.Child(0).GetComponent<Text>();
   // Its own way out, the same toggle as the settings button.
   auto& close = m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32);
   Small(close, UiRect::At({0.5f, 0}, {0, 58}, {220, 96}));
@@ -250,9 +257,10 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
 // The records view, under the menu's title: its first child carries the record text.
 GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
   auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, -90}, {800, 520}), art::Panel);
-  // Clear of the two rows of the bar under it.
+  // Clear of the two rows of the bar under it, with room for the four lines
+  // of the record and a line for each level played.
   Small(panel, UiRect::At({0.5f, 0.5f}, {0, 90}, {740, 470}));
-  Small(m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 250}), "", 46, Paper, TextAlign::Left),
+  Small(m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 400}), "", 46, Paper, TextAlign::Left),
         UiRect::At({0.5f, 0.5f}, {0, 20}, {600, 250}));
   m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {700, 80}), "Your record", 56, Paper);
   auto& done = m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 65}, {300, 90}), "Done", art::ButtonAccent);
@@ -372,6 +380,12 @@ GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   BuildNameLabels(m, table, ui);
   Bind(m.Button("BackButton", table, UiRect::At({0, 1}, {110, -70}, {180, 90}), "Menu"), ui,
        &UIScript::GoingBackWarning);
+  if (GameObject* seat = m.scene.FindAny(seats::Player); seat && seat->GetComponent<Coach>()) {
+    Bind(m.Button(std::string(names::HintButton), table, UiRect::At({0, 1}, {110, -180}, {180, 90}), "Hint"),
+         *seat->GetComponent<Coach>(), &Coach::ShowHint);
+  }
+  auto& level = m.Label("TableLevel", table, UiRect::At({1, 1}, {-165, -210}, {320, 44}), "Opponents: Normal", 28, Paper);
+  ui.TableLevel = level.GetComponent<Text>();
   ui.BackWarning = &BuildLeaveDialog(m, table, ui);
   table.SetActive(false);
   return table;

@@ -25,8 +25,11 @@
 #include "platform/TouchArea.h"
 #include "platform/UiRect.h"
 #include "platform/WorldAnchor.h"
+#include "prefs/Preferences.h"
 #include "round/GameController.h"
+#include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
+#include "seats/Coach.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -183,6 +186,7 @@ GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent,
   GameObject& seat = MakeSeat(scene, name, parent, index);
   auto& bot = seat.AddComponent<BotAI>();
   bot.BidText = &display;
+  bot.ChosenLevel = [&scene] { return static_cast<policies::Level>(prefs::StoredOpponents(*scene.Device().prefs)); };
   bot.SetEnabled(false);
   seat.AddComponent<CardsAnim>();
   return seat;
@@ -241,6 +245,14 @@ TableSpine BuildTable(Scene& scene) {
   // centred under the table.
   human.StartX = -9.1f;
   human.Hint = &MakeHint(scene, canvas);
+  auto& coach = player.AddComponent<Coach>();
+  coach.human = &human;
+  coach.gc = &engine;
+  coach.BidSlider = scene.FindAny(names::BidSlider)->GetComponent<Slider>();
+  coach.HintGiven = [&scene] {
+    GameObject* menu = scene.FindWithTag(tags::GameManager);
+    if (auto* board = menu ? menu->GetComponent<ScoreBoard>() : nullptr) ++board->HintsUsed;
+  };
   // "Bot1" stays on with the menu: its source plays the button sounds.
   GameObject& bot1 = MakeBotSeat(scene, seats::Bot1, nullptr, 1, *displays[1]);
   bot1.AddComponent<SoundSource>();

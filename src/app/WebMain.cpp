@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/AutoplaySession.h"
+#include "arena/HardTimes.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
@@ -270,6 +272,20 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_layout() {
   static std::string layout;
   layout = game && game->app ? tt::ProbeLayout(game->app->GetScene()) : "{}";
   return layout.c_str();
+}
+
+// How long Hard takes to decide in this tab: the desktop benchmark's seeded
+// decisions (bench/HardBench.cpp), timed by the browser's clock on the page's
+// own thread, as JSON for bench/web/hard.js. The game's frames wait meanwhile.
+EMSCRIPTEN_KEEPALIVE const char* tt_web_hard_times(int matches) {
+  static char figures[160];
+  const double start = emscripten_get_now();
+  const tt::arena::DecisionTimes hard = tt::arena::TimeHardDecisions(matches, emscripten_get_now);
+  std::snprintf(figures, sizeof figures,
+                R"({"decisions": %zu, "median_ms": %.3f, "p99_ms": %.3f, "max_ms": %.3f, "seconds": %.1f})",
+                hard.times.size(), hard.Percentile(0.5), hard.Percentile(0.99), hard.Percentile(1.0),
+                (emscripten_get_now() - start) / 1000);
+  return figures;
 }
 
 }  // extern "C"

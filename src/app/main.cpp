@@ -34,6 +34,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/StoreLock.h"
 #include "platform/StreamLog.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "services/HouseAdService.h"
 
@@ -88,6 +89,8 @@ struct DesktopServices {
         ads(RealMicros) {
     ads.SetOutcome(c.adverts);
     tt::prefs::ReportIgnoredValues(prefs, *log);
+    // Chosen as Settings chooses it, so a window's match (an autoplayed one too) plays at it.
+    if (c.level) prefs.SetInt(tt::prefs::Opponents, *c.level);
   }
 
   static std::unique_ptr<tt::DiagnosticLog> OpenLog(const std::string& path) {
@@ -125,6 +128,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
   options.stopAfterSave = c.stopAfterSave;
+  options.level = c.level;
   options.screen = tt::ScreenInPixels(c);
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();

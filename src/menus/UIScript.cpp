@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/SoundSource.h"
 #include "platform/compat/CharConv.h"
+#include "policies/Level.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
@@ -64,6 +65,37 @@ void UIScript::OnCreate() {
   prefs::ApplyRecordDefaults(*Device().prefs);
   RestoreMusic();
   RestoreSound();
+  ShowOpponents();
+}
+
+namespace {
+constexpr int Levels = 3;
+std::string_view LevelName(int level) { return policies::LevelName(static_cast<policies::Level>(level)); }
+}  // namespace
+
+void UIScript::ShowOpponents() {
+  const std::string_view level = LevelName(prefs::StoredOpponents(*Device().prefs));
+  if (Text* label = OpponentsLabel.Get()) label->text = "Opponents: " + std::string(level);
+  if (Text* line = TableLevel.Get()) line->text = "Opponents: " + std::string(level);
+}
+
+void UIScript::OpponentsSwitch() {
+  PlayTap();
+  PreferenceStore& store = *Device().prefs;
+  store.SetInt(prefs::Opponents, (prefs::StoredOpponents(store) + 1) % Levels);
+  ShowOpponents();
+}
+
+std::string UIScript::LevelLines(const PreferenceStore& store) {
+  std::string lines;
+  for (int level = 0; level < Levels; ++level) {
+    const prefs::LevelRecordKeys keys = prefs::LevelRecord(level);
+    const int played = prefs::Counter(store, keys.played);
+    if (played == 0) continue;
+    lines += "\n" + std::string(LevelName(level)) + ": " + std::to_string(prefs::Counter(store, keys.won)) + " of " +
+             std::to_string(played) + " won";
+  }
+  return lines;
 }
 
 // A value the game never writes reads as missing, so the switch always shows
@@ -283,7 +315,8 @@ void UIScript::ShowRecord() {
   const PreferenceStore& store = *Device().prefs;
   SetText(ChildOf(RecordPanel, 0),
           RecordText(prefs::Counter(store, prefs::MatchesWon), prefs::Counter(store, prefs::MatchesLose),
-                     prefs::Counter(store, prefs::RoundsWon), prefs::Counter(store, prefs::RoundsLose)));
+                     prefs::Counter(store, prefs::RoundsWon), prefs::Counter(store, prefs::RoundsLose)) +
+              LevelLines(store));
 }
 
 void UIScript::SliderValue() {

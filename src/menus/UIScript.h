@@ -40,6 +40,10 @@ class UIScript : public ComponentOf<UIScript> {
   Picture SoundOff;
   Ref<Image> MusicButton;
   Ref<Image> SoundButton;
+  // The Settings button that chooses the computer seats' level, and the
+  // table's line that shows it.
+  Ref<Text> OpponentsLabel;
+  Ref<Text> TableLevel;
   // Entries 0 to 3 are closed together and tested together.
   std::vector<ObjectRef> DialogueBoxes;
   // The seats' name labels on the table, in seat order.
@@ -77,6 +81,8 @@ class UIScript : public ComponentOf<UIScript> {
   void SettingOptions();
   void MusicSwitch();
   void SFXSwitch();
+  // Easy, Normal, Hard and round again, stored at once.
+  void OpponentsSwitch();
   void SetNames();
   void ShowRecord();
   void SliderValue();
@@ -89,6 +95,8 @@ class UIScript : public ComponentOf<UIScript> {
 
   // The record text as the records view shows it.
   static std::string RecordText(int matchesWon, int matchesLose, int roundsWon, int roundsLose);
+  // A line for each level at which a match was played to the end: "Hard: 2 of 5 won".
+  static std::string LevelLines(const PreferenceStore& store);
 
  protected:
   void OnCreate() override;
@@ -102,6 +110,7 @@ class UIScript : public ComponentOf<UIScript> {
   void SnapSlider();
   void RestoreMusic();
   void RestoreSound();
+  void ShowOpponents();
   SoundSource* MusicSource() const;
   void SetEngineEnabled(bool enabled);
 };

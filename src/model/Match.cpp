@@ -286,6 +286,7 @@ void Match::PlayCard(Seat seat, CardCode card, Events& events) {
   Trick& trick = s_.trick;
   trick.plays[trick.count++] = {seat, card};
   s_.playedBy[card] = seat;
+  s_.playOrder[s_.tricksPlayed * Seats + trick.count - 1] = card;
   std::array<cards::Card, Seats> played{};
   for (int i = 0; i < trick.count; ++i) played[i] = CardOf(trick.plays[i].card);
   const Play& winning = trick.plays[cards::WinningIndex({played.data(), trick.count})];
@@ -355,6 +356,7 @@ Outcome Match::NextRound() {
   s_.won = {};
   s_.tricksPlayed = 0;
   s_.playedBy.fill(NoSeat);
+  s_.playOrder = {};
   s_.trick = {};
   s_.lastTrick = {};
   s_.roundLeader = NoSeat;

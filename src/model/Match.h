@@ -179,6 +179,9 @@ struct MatchState {
   std::array<HandCards, Seats> hands{};
   // The seat that played each card this round; NoSeat while it is unplayed.
   std::array<Seat, DeckSize> playedBy{};
+  // This round's cards in the order they were played, four to a trick; as
+  // many as playedBy names.
+  std::array<CardCode, DeckSize> playOrder{};
   Trick trick{};
   // The last trick gathered this round; empty before the first.
   Trick lastTrick{};

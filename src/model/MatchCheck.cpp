@@ -1,5 +1,7 @@
 #include "model/MatchCheck.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace tt::model {
@@ -138,8 +140,20 @@ std::string TallyError(const MatchState& s) {
 
 }  // namespace
 
+// The order of play names every card played this round once, and no other.
+std::string OrderError(const MatchState& s) {
+  const auto played = std::count_if(s.playedBy.begin(), s.playedBy.end(), [](Seat seat) { return seat != NoSeat; });
+  std::array<bool, DeckSize> seen{};
+  for (int i = 0; i < played; ++i) {
+    const CardCode card = s.playOrder[i];
+    if (card >= DeckSize || s.playedBy[card] == NoSeat || seen[card]) return "the order of play is not the cards played";
+    seen[card] = true;
+  }
+  return "";
+}
+
 std::string StateError(const MatchState& state) {
-  for (auto check : {PhaseError, LeaderError, BidError, CardsError, TableError, TallyError}) {
+  for (auto check : {PhaseError, LeaderError, BidError, CardsError, TableError, TallyError, OrderError}) {
     if (std::string why = check(state); !why.empty()) return why;
   }
   return "";

@@ -1,5 +1,6 @@
 #include "model/MatchText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
@@ -129,6 +130,14 @@ void ReadTrick(Lines& in, std::string_view tag, Trick& trick) {
   if (!trick.Empty()) trick.winner = trick.plays[cards::WinningIndex(trick.Values())].seat;
 }
 
+// The round's cards in the order they were played; the check of the state
+// finds whether they are the cards played.
+void ReadOrder(Lines& in, MatchState& s) {
+  const std::vector<std::string_view> words = in.Take("order", -1);
+  if (words.size() > s.playOrder.size()) return in.Fail("the order of play holds more than the deck");
+  for (std::size_t i = 0; i < words.size() && !in.Failed(); ++i) s.playOrder[i] = in.Card(words[i]);
+}
+
 void ReadHands(Lines& in, MatchState& s) {
   for (Seat seat = 0; seat < Seats && !in.Failed(); ++seat) {
     const std::vector<std::string_view> words = in.Take("hand", -1);
@@ -146,6 +155,7 @@ void ReadHands(Lines& in, MatchState& s) {
       s.playedBy[card] = seat;
     }
   }
+  if (!in.Failed()) ReadOrder(in, s);
 }
 
 void ReadState(Lines& in, MatchState& s) {
@@ -219,6 +229,8 @@ std::string WriteMatch(const Match& match) {
     }
     out += "played " + std::string(SeatName(seat)) + Cards(played.data(), played.data() + played.size()) + '\n';
   }
+  const auto played = std::count_if(s.playedBy.begin(), s.playedBy.end(), [](Seat seat) { return seat != NoSeat; });
+  out += "order" + Cards(s.playOrder.data(), s.playOrder.data() + played) + '\n';
   out += TrickLine("trick", s.trick);
   out += TrickLine("last", s.lastTrick);
   return out + "end\n";

@@ -14,6 +14,7 @@ SeatView ViewOf(const Match& match, Seat seat) {
           .hand = seat < Seats ? s.hands[seat] : HandCards{},
           .handSizes = {s.hands[0].size, s.hands[1].size, s.hands[2].size, s.hands[3].size},
           .playedBy = s.playedBy,
+          .playOrder = s.playOrder,
           .trick = s.trick,
           .lastTrick = s.lastTrick,
           .bids = s.bids,

@@ -23,6 +23,8 @@ struct SeatView {
   std::array<std::uint8_t, Seats> handSizes{};
   // The seat that played each card this round; NoSeat while it is unplayed.
   std::array<Seat, DeckSize> playedBy{};
+  // This round's cards in the order they were played, four to a trick.
+  std::array<CardCode, DeckSize> playOrder{};
   Trick trick{};
   Trick lastTrick{};
   // 0 for a seat that has not bid yet.
@@ -36,6 +38,7 @@ struct SeatView {
   Moves legal{};
 
   bool MyTurn() const { return toAct == seat; }
+  friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 
 SeatView ViewOf(const Match& match, Seat seat);

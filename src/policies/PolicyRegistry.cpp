@@ -3,6 +3,8 @@
 #include <array>
 
 #include "policies/ClassicPolicy.h"
+#include "policies/EasyPolicy.h"
+#include "policies/HardPolicy.h"
 #include "policies/RandomPolicy.h"
 
 namespace tt::policies {
@@ -17,6 +19,9 @@ std::unique_ptr<Policy> Make() {
 constexpr std::array kPolicies{
     PolicyEntry{"classic", "the table's computer seat", &Make<ClassicPolicy>},
     PolicyEntry{"random", "a uniformly random legal move", &Make<RandomPolicy>},
+    PolicyEntry{"easy", "the Easy level: a beginner who bids its honours and plays high or low", &Make<EasyPolicy>},
+    PolicyEntry{"normal", "the Normal level: the table's computer seat", &Make<ClassicPolicy>},
+    PolicyEntry{"hard", "the Hard level: plays out sampled deals of the unseen cards", &Make<HardPolicy>},
 };
 
 }  // namespace

@@ -21,6 +21,18 @@ inline constexpr std::string_view UserName = "UserName";
 inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view Sound = "Sound";
 
+// The level of the computer seats: 0 Easy, 1 Normal, 2 Hard; missing until
+// first chosen, and read as Normal then.
+inline constexpr std::string_view Opponents = "Opponents";
+// Matches played to the end and matches won at each level; missing until the
+// first match at that level ends.
+inline constexpr std::string_view EasyMatchesPlayed = "EasyMatchesPlayed";
+inline constexpr std::string_view EasyMatchesWon = "EasyMatchesWon";
+inline constexpr std::string_view NormalMatchesPlayed = "NormalMatchesPlayed";
+inline constexpr std::string_view NormalMatchesWon = "NormalMatchesWon";
+inline constexpr std::string_view HardMatchesPlayed = "HardMatchesPlayed";
+inline constexpr std::string_view HardMatchesWon = "HardMatchesWon";
+
 inline constexpr std::string_view True = "true";
 inline constexpr std::string_view False = "false";
 

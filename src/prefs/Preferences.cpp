@@ -23,6 +23,21 @@ void AddOne(PreferenceStore& store, std::string_view key) {
   store.SetInt(key, value == INT_MAX ? value : value + 1);
 }
 
+int StoredOpponents(const PreferenceStore& store) {
+  const KeySpec& spec = Spec(Opponents);
+  if (!store.HasKey(Opponents) || !store.GetString(Opponents).empty()) return spec.intDefault;
+  const int value = store.GetInt(Opponents);
+  return value >= spec.intMin && value <= spec.intMax ? value : spec.intDefault;
+}
+
+LevelRecordKeys LevelRecord(int level) {
+  switch (level) {
+    case 0: return {EasyMatchesPlayed, EasyMatchesWon};
+    case 2: return {HardMatchesPlayed, HardMatchesWon};
+    default: return {NormalMatchesPlayed, NormalMatchesWon};
+  }
+}
+
 std::string StoredName(const PreferenceStore& store) {
   return PrintableText(store.GetString(UserName), NameLength);
 }

@@ -28,7 +28,7 @@ struct KeySpec {
   int intMax = INT_MAX;
 };
 
-inline constexpr std::array<KeySpec, 9> AllKeys{{
+inline constexpr std::array<KeySpec, 16> AllKeys{{
     {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
     {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
     {RoundsWon, KeyType::Integer, true, 0, ""},
@@ -38,7 +38,25 @@ inline constexpr std::array<KeySpec, 9> AllKeys{{
     {UserName, KeyType::String, false, 0, ""},
     {Music, KeyType::String, true, 0, True},
     {Sound, KeyType::String, true, 0, True},
+    {Opponents, KeyType::Integer, false, 1, "", 0, 2},
+    {EasyMatchesPlayed, KeyType::Integer, false, 0, ""},
+    {EasyMatchesWon, KeyType::Integer, false, 0, ""},
+    {NormalMatchesPlayed, KeyType::Integer, false, 0, ""},
+    {NormalMatchesWon, KeyType::Integer, false, 0, ""},
+    {HardMatchesPlayed, KeyType::Integer, false, 0, ""},
+    {HardMatchesWon, KeyType::Integer, false, 0, ""},
 }};
+
+// The stored level of the computer seats, 0 Easy to 2 Hard: Normal (1) when
+// the key is missing or holds what the game never writes.
+int StoredOpponents(const PreferenceStore& store);
+
+// The record keys of a level (0 to 2): matches played and matches won.
+struct LevelRecordKeys {
+  std::string_view played;
+  std::string_view won;
+};
+LevelRecordKeys LevelRecord(int level);
 
 // The longest name the name field takes, in characters.
 inline constexpr int NameLength = 16;

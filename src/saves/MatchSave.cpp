@@ -149,6 +149,8 @@ void ReadBody(Reader& in, MatchSave& save) {
   ReadNumbers(in, "counters", save.counters);
   const std::vector<std::string_view> slider = in.Take("slider", 1);
   if (!slider.empty()) save.slider = ReadFloat(in, slider[0]);
+  // Saves written before the coach counted its hints have no such line: none were counted.
+  if (!in.Failed() && in.PeekTag() == "hints") ReadNumbers(in, "hints", std::span<int>(&save.hints, 1));
   ReadMatchBlock(in, save);
   const std::vector<std::string_view> random = in.Take("random", 1);
   if (!random.empty()) save.random = in.Text(random[0]);
@@ -186,6 +188,7 @@ std::string FormatSave(const MatchSave& save) {
   const auto& c = save.counters;
   text += Line("counters", Numbers({c[0], c[1], c[2], c[3]}));
   text += Line("slider", ' ' + FloatText(save.slider));
+  text += Line("hints", Numbers({save.hints}));
   text += model::WriteMatch(save.match);
   text += Line("random", ' ' + Escape(save.random));
   for (const auto& [key, value] : save.extras) text += Line("extra", ' ' + Escape(key) + ' ' + Escape(value));
@@ -241,6 +244,7 @@ std::string RulesError(const MatchSave& save) {
   if (std::any_of(save.counters.begin(), save.counters.end(), [](int n) { return n < 0; })) {
     return "a record counter below nought";
   }
+  if (save.hints < 0) return "a count of hints below nought";
   for (const std::string& name : save.names) {
     if (name.empty()) return "a seat without a name";
   }

@@ -11,6 +11,7 @@
 //   name <seat> <name>          four lines, seats 0 to 3
 //   counters <rounds won> <rounds lost> <matches won> <matches lost>
 //   slider <value>              where the bid slider stands
+//   hints <count>               the coach's hints asked for so far this match
 //   tricktable-model 1          the match's text form, through its own "end"
 //   ...
 //   end
@@ -39,6 +40,8 @@ struct MatchSave {
   std::array<int, 4> counters{};
   // The bid slider keeps its place from one round to the next.
   float slider = 0;
+  // The hints the player asked the coach for in this match, for the final sheet.
+  int hints = 0;
   // Every hand, bid, trick and score of the match.
   model::Match match;
   // The game's random generator.

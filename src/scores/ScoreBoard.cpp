@@ -145,8 +145,18 @@ void ScoreBoard::ShowTotals(int p, int b1, int b2, int b3) {
   for (int seat = 0; seat < 4; ++seat) SetText(totals.Child(seat), scoring::TotalText(sums[seat]));
 }
 
+// The match's line in the records of its level, counted when the match itself is.
+void ScoreBoard::CountLevel(bool won) {
+  if (keep.Counts && !keep.Counts(prefs::MatchesWon)) return;
+  PreferenceStore& store = *Device().prefs;
+  const prefs::LevelRecordKeys keys = prefs::LevelRecord(prefs::StoredOpponents(store));
+  prefs::AddOne(store, keys.played);
+  if (won) prefs::AddOne(store, keys.won);
+}
+
 void ScoreBoard::DecideMatch(int p, int b1, int b2, int b3) {
   const std::array<int, 4> totals{p, b1, b2, b3};
+  CountLevel(p >= b1 && p >= b2 && p >= b3);
   if (p >= b1 && p >= b2 && p >= b3) {
     Count(prefs::MatchesWon);
     ShowWinner(0);
@@ -174,8 +184,9 @@ void ScoreBoard::ShowResult(int winner, const std::array<int, 4>& totals) {
   auto* text = line ? line->GetComponent<Text>() : nullptr;
   if (!text) return;
   line->SetActive(true);
+  const std::string hints = HintsUsed == 0 ? "" : HintsUsed == 1 ? " with 1 hint" : " with " + std::to_string(HintsUsed) + " hints";
   if (winner == 0) {
-    text->text = "You won the match";
+    text->text = "You won the match" + hints;
     return;
   }
   int place = 1;
@@ -183,7 +194,7 @@ void ScoreBoard::ShowResult(int winner, const std::array<int, 4>& totals) {
   const Text* name = static_cast<std::size_t>(winner) < SheetNames.size() ? SheetNames[winner].Get() : nullptr;
   const std::string who = name ? name->text : std::string(seats::BySeatNumber[winner]);
   static constexpr std::array<const char*, 5> Places{"", "1st", "2nd", "3rd", "4th"};
-  text->text = who + " won; you came " + Places[place];
+  text->text = who + " won; you came " + Places[place] + hints;
 }
 
 // ---- The sheet's view during the first round ----

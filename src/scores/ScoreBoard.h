@@ -36,6 +36,8 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   // The line over the sheet's OK button that says how the match ended.
   ObjectRef MatchResult;
   std::vector<SoundClip> BackgroundMusic;
+  // The coach's hints the player asked for in this match, told on the final sheet.
+  int HintsUsed = 0;
   // Rounds scored so far in this match, 0 to 5.
   std::int32_t MatchesPlayed = 0;
   std::vector<float> PlayerScore;
@@ -103,6 +105,7 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void CopyTotalsToTable();
   void Count(std::string_view key);
   void DecideMatch(int p, int b1, int b2, int b3);
+  void CountLevel(bool won);
   void ShowWinner(int seat);
   void ShowResult(int winner, const std::array<int, 4>& totals);
   void NameTheSeats();

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "policies/HardPolicy.h"
 #include "round/GameController.h"
 #include "round/TableModel.h"
 #include "seats/PlayerScript.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
+// Hard's play-outs per frame: forty frames, two thirds of the second the seat
+// waits, decide a card, each spending about a third of a millisecond on it.
+constexpr int kPlayoutsPerFrame = 150;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
 bool SlideTowards(GameObject& seat, Vec2 target) {
   const Vec3 here = seat.Position();
@@ -68,6 +72,7 @@ void BotAI::ParkCards(Vec3 place) {
 }
 
 void BotAI::RunAtStart() {
+  if (!levelTaken_) TakeLevel();
   IsBetSet = false;
   TakePositions = true;
   gc = parts.engine;
@@ -93,9 +98,31 @@ void BotAI::ResetForRound() {
   SetEnabled(false);
 }
 
+void BotAI::TakeLevel() {
+  levelTaken_ = true;
+  level_ = ChosenLevel ? ChosenLevel() : policies::Level::Normal;
+  if (level_ == policies::Level::Normal) return;
+  levelPolicy_ = policies::MakeLevel(level_);
+}
+
+// A level's decision draws from a generator of its own, seeded by one draw of
+// the game's: the search's many draws leave the game's sequence alone, and a
+// match resumed from its save decides as it would have.
+model::Generator BotAI::LevelRandom() {
+  return model::Generator(static_cast<std::uint64_t>(Device().random->Range(0, 1 << 30)));
+}
+
+model::SeatView BotAI::View() const { return gc->ViewFor(seats::SeatNumber(Object().Name())); }
+
+// At Normal the table's own rule draws from the game's generator, as it always
+// has; another level draws from its own.
 model::Move BotAI::Choose() {
+  if (levelPolicy_) {
+    model::Generator random = LevelRandom();
+    return levelPolicy_->Choose(View(), random);
+  }
   DeviceRandom random(*Device().random);
-  return policy_.Choose(gc->ViewFor(seats::SeatNumber(Object().Name())), random);
+  return policy_.Choose(View(), random);
 }
 
 ObjectRef BotAI::CardFor(const model::Move& move) const {
@@ -127,6 +154,10 @@ void BotAI::BotsChance(Vec2 Pos) {
     return;
   }
   if (!gc) return;
+  if (level_ == policies::Level::Hard && !CardsInDeck.empty()) {
+    StartSequence(ThinkThenPlay(View(), Pos));
+    return;
+  }
   if (gc->ActiveCards.empty()) {
     PlayFirstCard(Pos);
     return;
@@ -160,7 +191,30 @@ ObjectRef BotAI::GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const {
 
 Sequence BotAI::PlayCard(Vec2 Pos) {
   co_await WaitSeconds(kPlayDelaySeconds);
-  if (!SelectedCard || !gc) co_return;
+  PutSelectedOnTable(Pos);
+}
+
+Sequence BotAI::ThinkThenPlay(model::SeatView view, Vec2 Pos) {
+  const std::int64_t start = GetScene().NowMicros();
+  policies::HardSearch search(view, policies::HardPolicy::DefaultPlayouts);
+  model::Generator random = LevelRandom();
+  while (!search.Step(random, kPlayoutsPerFrame)) {
+    const auto frame = NextFrame();
+    co_await frame;
+  }
+  SelectedCard = CardFor(model::Move::PlayCard(search.Best()));
+  // A view out of step with the hand must not leave the table waiting.
+  if (!SelectedCard && !CardsInDeck.empty()) SelectedCard = CardsInDeck.back();
+  const double thought = static_cast<double>(GetScene().NowMicros() - start) / 1e6;
+  if (thought < kPlayDelaySeconds) {
+    const auto rest = WaitSeconds(kPlayDelaySeconds - thought);
+    co_await rest;
+  }
+  PutSelectedOnTable(Pos);
+}
+
+void BotAI::PutSelectedOnTable(Vec2 Pos) {
+  if (!SelectedCard || !gc) return;
   RemoveBackFor(static_cast<int>(CardsInDeck.size()));
   std::erase(CardsInDeck, SelectedCard);
   CountSuits();

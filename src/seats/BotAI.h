@@ -2,15 +2,22 @@
 // A computer seat: takes and sorts its hand at the start of a round, bids on
 // its first turn, then picks and plays one card on each turn. Its frame step
 // slides the seat to its place at the table's edge.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/Generator.h"
+#include "model/SeatView.h"
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 #include "policies/ClassicPolicy.h"
+#include "policies/Level.h"
 #include "round/TableSeat.h"
 #include "seats/SeatParts.h"
 
@@ -35,6 +42,10 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   float YPositionToSet = 0;
   // The round engine and the human seat, handed over by the scene.
   SeatParts parts;
+  // The level the seat plays at, taken when the match's first round starts:
+  // at Normal the table's rule chooses, at another level that level's policy,
+  // from the same view of the seat.
+  std::function<policies::Level()> ChosenLevel;
 
   void RunAtStart();
   // Ready for the next round's deal: no bid, no tricks, back to its place.
@@ -65,10 +76,21 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   ObjectRef CardFor(const model::Move& move) const;
   // Sets s, h, c and d to the hand's suit counts.
   void CountSuits();
+  void TakeLevel();
+  model::Generator LevelRandom();
+  model::SeatView View() const;
+  // Hard thinks a slice at a time, one per frame, and plays once it has
+  // decided and the seat's pause is over.
+  Sequence ThinkThenPlay(model::SeatView view, Vec2 Pos);
+  void PutSelectedOnTable(Vec2 Pos);
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);
 
   policies::ClassicPolicy policy_;
+  policies::Level level_ = policies::Level::Normal;
+  bool levelTaken_ = false;
+  // Shared by a copy of the seat: the levels keep nothing between moves.
+  std::shared_ptr<policies::Policy> levelPolicy_;
 };
 
 }  // namespace tt

@@ -235,14 +235,20 @@ void PlayerScript::ExplainRuledOut(Vec2 at) {
   const std::string why = cards::RuledOutText(
       cards::WhyRuledOut(cards::ReadHand(CardsInDeck, gc->CardOrder), table, static_cast<int>(position)), table);
   if (why.empty()) return;
-  if (auto* text = line->GetComponent<Text>()) text->text = why;
-  // Over the card reached for, where the eye is.
+  ShowLine(why, *card);
+  StartSequence(Shake(card->Ref()));
+}
+
+void PlayerScript::ShowLine(const std::string& text, const GameObject& card) {
+  GameObject* line = Hint.Get();
+  if (!line) return;
+  if (auto* shown = line->GetComponent<Text>()) shown->text = text;
+  // Over the card it speaks of, where the eye is.
   if (auto* anchor = line->GetComponent<WorldAnchor>()) {
-    anchor->target = card->Ref();
+    anchor->target = card.Ref();
     anchor->offset = kHintOverCard;
   }
   line->SetActive(true);
-  StartSequence(Shake(card->Ref()));
   StartSequence(HideHint(++hintsShown_));
 }
 

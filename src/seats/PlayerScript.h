@@ -60,6 +60,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   Sequence RunAnimNow();
   void SetRemaniningCards();
   Sequence JustWait();
+  // Shows the Hint line with this text over the card for HintSeconds.
+  void ShowLine(const std::string& text, const GameObject& card);
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
   void ShowBidAndWon(int bid, int won) override;

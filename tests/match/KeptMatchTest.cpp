@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
+#include "app/ScoreSheetScene.h"
 #include "cards/SeatNames.h"
 #include "app/ArtNames.h"
 #include "menus/MenuNames.h"
@@ -25,6 +26,7 @@
 #include "platform/TempDirectory.h"
 #include "saves/MatchSave.h"
 #include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -46,8 +48,8 @@ class KeptMatch : public ::testing::Test {
                                         test::HarnessOptions{.seed = 6, .prefs = &store, .ads = ads.get()});
     player = std::make_unique<AutoPlayer>(h->GetScene(), h->Backend(), 6);
   }
-  bool PlayUntil(const std::function<bool()>& done, int seconds = 120) {
-    for (int frame = 0; frame < 60 * seconds; ++frame) {
+  bool PlayUntil(const std::function<bool()>& done, int frames = 60 * 120) {
+    for (int frame = 0; frame < frames; ++frame) {
       if (done()) return true;
       player->BeforeFrame();
       h->Frame();
@@ -117,14 +119,14 @@ TEST_F(KeptMatch, AfterAResumeTheBidShownIsTheBidMade) {
     SCOPED_TRACE(stop.kind);
     std::filesystem::remove(SavePath());
     Start();
-    ASSERT_TRUE(PlayUntil([&] { return keeper->SavesWritten() >= stop.saves; }, 600));
+    ASSERT_TRUE(PlayUntil([&] { return keeper->SavesWritten() >= stop.saves; }, 60 * 600));
     const saves::SaveParse saved = saves::ParseSave(testing::ReadBytes(SavePath()));
     ASSERT_TRUE(saved.save);
     EXPECT_EQ(saved.save->match.state().tricksPlayed > 0, std::string(stop.kind) == "trick gathered");
     Start();
     ASSERT_NE(keeper->Pending(), nullptr);
     const auto panelShown = [&] { return h->Shown(names::BidPanel); };
-    ASSERT_TRUE(PlayUntil(panelShown, 600));
+    ASSERT_TRUE(PlayUntil(panelShown, 60 * 600));
     const auto* slider = h->Object(names::BidSlider).GetComponent<Slider>();
     EXPECT_EQ(h->TextOf("BidValue"), std::to_string(static_cast<int>(slider->Value())))
         << "the panel shows another bid than its knob";
@@ -137,6 +139,25 @@ TEST_F(KeptMatch, AfterAResumeTheBidShownIsTheBidMade) {
     const int made = h->Object(seats::Player).GetComponent<PlayerScript>()->BidMade;
     EXPECT_EQ(shown, std::to_string(made)) << "the bid made is not the bid shown";
   }
+}
+
+// The final sheet counts the hints of the whole match, those asked for before
+// the program stopped too: one for every bid and every card but each round's
+// last, which goes by itself.
+TEST_F(KeptMatch, TheHintsAskedForBeforeAResumeAreCountedOnTheFinalSheet) {
+  const auto followingHints = [this] { player->followHints = true; };
+  Start();
+  followingHints();
+  ASSERT_TRUE(PlayUntil([&] { return keeper->SavesWritten() >= 6; }));
+  const saves::SaveParse stopped = saves::ParseSave(testing::ReadBytes(SavePath()));
+  ASSERT_TRUE(stopped.save) << stopped.error;
+  EXPECT_EQ(stopped.save->hints, 6) << "the bid and the first five cards";
+  Start();
+  followingHints();
+  const auto& board = *h->Object(names::GameManager).GetComponent<ScoreBoard>();
+  ASSERT_TRUE(PlayUntil([&] { return board.MatchesPlayed == 5 && h->Shown(names::MatchResult); }, 60 * 60 * 20));
+  EXPECT_EQ(board.HintsUsed, 5 * 13);
+  EXPECT_NE(h->TextOf(names::MatchResult).find("with 65 hints"), std::string::npos) << h->TextOf(names::MatchResult);
 }
 
 }  // namespace

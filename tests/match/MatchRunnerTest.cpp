@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,7 +26,7 @@ namespace {
 using test::Json;
 
 std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stderrText = nullptr,
-                             ScreenSize screen = {}) {
+                             ScreenSize screen = {}, std::optional<int> level = {}) {
   const testing::TempDirectory dir;
   const std::string path = dir / "match-record.jsonl";
   std::ostringstream err;
@@ -34,6 +35,7 @@ std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stder
   options.seed = seed;
   options.screen = screen;
   options.recordPath = path;
+  options.level = level;
   EXPECT_EQ(RunMatches(options, err), 0) << err.str();
   if (stderrText) *stderrText = err.str();
   std::ifstream in(path);
@@ -185,19 +187,22 @@ void CheckMatch(const Json& match, std::array<int, 4>& storeBefore) {
 struct SeededRun {
   std::uint64_t seed;
   ScreenSize screen;
+  // The computer seats' level, 0 Easy to 2 Hard; the store's own (Normal) without one.
+  std::optional<int> level = {};
 };
 
 std::string RunName(const ::testing::TestParamInfo<SeededRun>& info) {
+  static constexpr const char* Levels[] = {"Easy", "Normal", "Hard"};
   return "Seed" + std::to_string(info.param.seed) + "On" + std::to_string(info.param.screen.width) + "x" +
-         std::to_string(info.param.screen.height);
+         std::to_string(info.param.screen.height) + (info.param.level ? Levels[*info.param.level] : "");
 }
 
 class SeededMatches : public ::testing::TestWithParam<SeededRun> {};
 
 TEST_P(SeededMatches, KeepEveryRule) {
-  const auto [seed, screen] = GetParam();
+  const auto [seed, screen, level] = GetParam();
   std::string err;
-  const std::vector<Json> matches = RunAndRead(3, seed, &err, screen);
+  const std::vector<Json> matches = RunAndRead(3, seed, &err, screen, level);
   ASSERT_EQ(matches.size(), 3u) << err;
   std::array<int, 4> store{};
   int previousLeader = 0;
@@ -220,26 +225,38 @@ INSTANTIATE_TEST_SUITE_P(MatchRunnerTest, SeededMatches,
                          ::testing::Values(SeededRun{1, {}}, SeededRun{2, {}}, SeededRun{3, {}},
                                            SeededRun{20240, {}}, SeededRun{1, {1280, 720}},
                                            SeededRun{12, {1280, 720}}, SeededRun{110, {1280, 720}},
-                                           SeededRun{5, {1440, 1080}}, SeededRun{7, {2560, 1440}}),
+                                           SeededRun{5, {1440, 1080}}, SeededRun{7, {2560, 1440}},
+                                           SeededRun{4, {}, 0}, SeededRun{8, {}, 2}, SeededRun{9, {1280, 720}, 2}),
                          RunName);
 
+// At every level: Hard's search and Easy's choices draw from the seat's own
+// generator, itself drawn from the game's seeded one.
 TEST(MatchRunnerTest, TheSameSeedGivesTheSameRecordByteForByte) {
   const testing::TempDirectory dir;
-  const auto read = [&dir](std::uint64_t seed, const std::string& name) {
-    const std::string path = dir / name;
-    std::ostringstream err;
-    MatchRunOptions options;
-    options.matches = 2;
-    options.seed = seed;
-    options.recordPath = path;
-    EXPECT_EQ(RunMatches(options, err), 0);
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  const std::string first = read(99, "repeat-a.jsonl");
-  EXPECT_FALSE(first.empty());
-  EXPECT_EQ(first, read(99, "repeat-b.jsonl"));
-  EXPECT_NE(first, read(100, "repeat-c.jsonl"));
+  for (const std::optional<int> level : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{2}}) {
+    const auto read = [&dir, level](std::uint64_t seed, const std::string& name) {
+      const std::string path = dir / name;
+      std::ostringstream err;
+      MatchRunOptions options;
+      options.matches = 2;
+      options.seed = seed;
+      options.recordPath = path;
+      options.level = level;
+      EXPECT_EQ(RunMatches(options, err), 0);
+      std::ifstream in(path);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = read(99, "repeat-a.jsonl");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, read(99, "repeat-b.jsonl"));
+    EXPECT_NE(first, read(100, "repeat-c.jsonl"));
+    // The record names a level other than Normal, and only then.
+    const std::string named = !level ? "" : *level == 0 ? "\"level\":\"easy\"" : "\"level\":\"hard\"";
+    EXPECT_EQ(first.find("\"level\"") != std::string::npos, !named.empty());
+    if (!named.empty()) {
+      EXPECT_NE(first.find(named), std::string::npos);
+    }
+  }
 }
 
 TEST(MatchRunnerTest, AnUnwritableRecordIsReported) {

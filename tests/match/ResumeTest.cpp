@@ -64,27 +64,40 @@ std::vector<std::string> StoppingAt(std::vector<std::string> arguments, int save
 struct StopCase {
   int seed;
   std::vector<int> stops;  // a new process after each
+  // The computer seats' level, given to every process; Normal without one.
+  std::string level = {};
 };
+
+std::vector<std::string> AtLevel(std::vector<std::string> arguments, const std::string& level) {
+  if (level.empty()) return arguments;
+  arguments.push_back("--level");
+  arguments.push_back(level);
+  return arguments;
+}
 
 TEST(ResumedRun, StoppedAtSafePointsAndResumedByNewProcessesWritesTheSameRecord) {
   const std::vector<StopCase> cases = kSanitized ? std::vector<StopCase>{{3, {14, 40}}}
                                                  : std::vector<StopCase>{{3, {1}},  {3, {5}},  {3, {13}}, {3, {14}},
                                                                          {3, {15}}, {3, {68}}, {3, {75}}, {8, {2}},
                                                                          {8, {27}}, {8, {69}}, {21, {54}}, {21, {100}},
-                                                                         {8, {10, 20, 30}}, {21, {1, 1, 1, 60}}};
+                                                                         {8, {10, 20, 30}}, {21, {1, 1, 1, 60}},
+                                                                         {8, {27}, "hard"}, {21, {14, 54}, "easy"}};
   for (const StopCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed) + ", first stop " + std::to_string(c.stops.front()));
     const TempDirectory whole;
-    ASSERT_EQ(RunToEnd(Matches(whole, c.seed, 2, "record"), whole / "err"), 0) << ReadBytes(whole / "err");
+    ASSERT_EQ(RunToEnd(AtLevel(Matches(whole, c.seed, 2, "record"), c.level), whole / "err"), 0)
+        << ReadBytes(whole / "err");
     const TempDirectory stopped;
     std::string records;
     for (std::size_t i = 0; i < c.stops.size(); ++i) {
       const std::string record = "record" + std::to_string(i);
-      ASSERT_EQ(RunToEnd(StoppingAt(Matches(stopped, c.seed, 2, record), c.stops[i]), stopped / "err"), 0);
+      ASSERT_EQ(RunToEnd(AtLevel(StoppingAt(Matches(stopped, c.seed, 2, record), c.stops[i]), c.level), stopped / "err"),
+                0);
       ASSERT_TRUE(std::filesystem::exists(MatchKeeper::SavePathFor(stopped / "prefs"))) << ReadBytes(stopped / "err");
       records += ReadBytes(stopped / record);
     }
-    ASSERT_EQ(RunToEnd(Matches(stopped, c.seed, 2, "last"), stopped / "err"), 0) << ReadBytes(stopped / "err");
+    ASSERT_EQ(RunToEnd(AtLevel(Matches(stopped, c.seed, 2, "last"), c.level), stopped / "err"), 0)
+        << ReadBytes(stopped / "err");
     records += ReadBytes(stopped / "last");
     EXPECT_EQ(records, ReadBytes(whole / "record"));
     EXPECT_EQ(test::StoredRecord(stopped / "prefs"), test::StoredRecord(whole / "prefs"));

@@ -72,6 +72,17 @@ TEST(SavedMatch, ReadsBackAsWritten) {
   EXPECT_EQ(saves::FormatSave(*parsed.save), text);
 }
 
+// A save of this format written before the coach's hints were counted has no
+// line for them: the match goes on with none counted.
+TEST(SavedMatch, OneWithoutItsHintsLineReadsAsNoHints) {
+  const TempDirectory dir;
+  std::string older = Replace(ValidSave(dir), "\nhints \\d+\n", "\n");
+  older = Replace(older, "\nend \\d+\n$", "\nend " + std::to_string(Count(older, "\n") - 1) + "\n");
+  const saves::SaveParse parsed = saves::ParseSave(older);
+  ASSERT_TRUE(parsed.save) << parsed.error;
+  EXPECT_EQ(parsed.save->hints, 0);
+}
+
 // The table is laid out again only from the moments it saves at: a round
 // dealt and not yet bid, or the table empty between tricks.
 TEST(SavedMatch, AMatchWithCardsOnTheTableIsRefused) {
@@ -129,6 +140,8 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
        "has no end"},
       {"tricks that do not add up", [](const std::string& s) { return Replace(s, "\nwon (\\d+)", "\nwon 9$1"); },
        ""},
+      {"hints below nought", [](const std::string& s) { return Replace(s, "\nhints \\d+", "\nhints -2"); },
+       "hints below nought"},
       {"a damaged generator", [](const std::string& s) { return Replace(s, "\nrandom \\S+", "\nrandom 12"); },
        "random generator"},
       {"a wrong closing count", [](const std::string& s) { return Replace(s, "\nend \\d+", "\nend 3"); },

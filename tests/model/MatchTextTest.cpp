@@ -84,6 +84,7 @@ TEST(MatchTextTest, DamagedOrImpossibleTextIsRefusedWithItsReason) {
       {Replace(good, "leaders 2 0 Bot1", "leaders 2 2 Bot1"), "the previous match's first leader"},
       {Replace(good, "leaders 2 0 Bot1", "leaders 3 0 Bot1"), "the round's leader is not the seat after"},
       {Replace(good, "trick Bot1 7H 5S", "trick Bot1 5S 7H"), "a card of a trick is not its seat's"},
+      {Replace(good, "order 7H 5S", "order 7H 7H"), "the order of play is not the cards played"},
       {Replace(good, "end\n", ""), "expected a line \"end\""},
       {good + "more\n", "text after the end"},
   };

@@ -215,6 +215,18 @@ TEST(Program, AnAutoplayEndedByItsScreenshotSucceeds) {
   EXPECT_TRUE(SavedPicture(dir / "a.png").Loaded());
 }
 
+// --level chooses the computer seats' level in a window as Settings would:
+// the autoplayed match is played and recorded at it, and the store keeps it.
+TEST(Program, TheLevelFlagIsTheWindowsLevelToo) {
+  testing::TempDirectory dir;
+  const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                  "--window 640x360 --autoplay --seed 2 --level easy --prefs " + (dir / "prefs") +
+                                      " --record " + (dir / "record"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(testing::ReadBytes(dir / "record").find("\"level\":\"easy\""), std::string::npos);
+  EXPECT_NE(testing::ReadBytes(dir / "prefs").find("int Opponents 0\n"), std::string::npos);
+}
+
 // SDL turns SIGTERM into the window's close request, but the message says what really stopped it.
 TEST(Program, AnAutoplayCutShortBySigtermSaysSo) {
   testing::TempDirectory dir;

@@ -44,7 +44,8 @@ function startServer(root, folder) {
   });
 }
 
-async function open(root, folder) {
+// Options go to the client's launch as they are (a longer protocolTimeout, say).
+async function open(root, folder, options = {}) {
   const {server, address} = await startServer(root, folder);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tricktable-chromium-"));
   const browser = await puppeteer.launch({
@@ -52,6 +53,7 @@ async function open(root, folder) {
     headless: true,
     args: chromiumFlags(profile),
     defaultViewport: phone,
+    ...options,
   });
   const close = async () => {
     await browser.close().catch(() => {});
