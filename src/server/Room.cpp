@@ -123,6 +123,12 @@ std::string Room::Move(model::Seat seat, const model::Move& move, Millis now) {
   return {};
 }
 
+void Room::Present(model::Seat seat) {
+  if (!seats_[seat].away) return;
+  seats_[seat].away = false;
+  SendSeats();
+}
+
 void Room::Ready(model::Seat seat, Millis) {
   if (match_.phase() == Phase::RoundScored) seats_[seat].ready = true;
 }
@@ -176,8 +182,11 @@ void Room::Tick(Millis now) {
         SeatInfo& info = seats_[seat];
         AutoReason why = AutoReason::None;
         if (info.Person()) why = !info.peer ? AutoReason::Disconnected : info.away ? AutoReason::Away : AutoReason::Timeout;
-        if (why == AutoReason::Timeout) info.away = true;
         AutoMove(seat, why, now);
+        if (why == AutoReason::Timeout) {
+          info.away = true;
+          SendSeats();
+        }
         break;
       }
       case Phase::TrickFull: Applied(match_.Gather().events, model::NoSeat, AutoReason::None, now); break;

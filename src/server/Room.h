@@ -82,6 +82,8 @@ class Room {
   // A person's move; refused with its reason, and nothing changed, unless it
   // is his seat's turn and the rules allow it. Empty when applied.
   std::string Move(model::Seat seat, const model::Move& move, Millis now);
+  // The person said something: he is at the table again, not away.
+  void Present(model::Seat seat);
   // The person has closed the score sheet.
   void Ready(model::Seat seat, Millis now);
 
