@@ -165,7 +165,7 @@ void GameServer::Act(PlaySession& session, const ClientMessage& message, Millis 
   const std::string_view kind = KindName(message.kind);
   Room* room = rooms_.Find(session.room());
   std::string refusal;
-  if (room) room->Present(session.seat());
+  if (room) room->Present(session.seat(), now);
   if (!room) {
     refusal = "Take a seat first";
   } else if (message.kind == Kind::Start) {

@@ -123,10 +123,15 @@ std::string Room::Move(model::Seat seat, const model::Move& move, Millis now) {
   return {};
 }
 
-void Room::Present(model::Seat seat) {
+void Room::Present(model::Seat seat, Millis now) {
   if (!seats_[seat].away) return;
   seats_[seat].away = false;
   SendSeats();
+  const model::Phase phase = match_.phase();
+  if (stage_ == RoomStage::Playing && SeatToAct() == seat && (phase == Phase::Bidding || phase == Phase::Playing)) {
+    changedAt_ = now;
+    SendUpdate(seat, {}, model::NoSeat, AutoReason::None, now);
+  }
 }
 
 void Room::Ready(model::Seat seat, Millis) {

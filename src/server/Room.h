@@ -83,7 +83,8 @@ class Room {
   // is his seat's turn and the rules allow it. Empty when applied.
   std::string Move(model::Seat seat, const model::Move& move, Millis now);
   // The person said something: he is at the table again, not away.
-  void Present(model::Seat seat);
+  // On his own turn he gets its whole time, and is told so.
+  void Present(model::Seat seat, Millis now);
   // The person has closed the score sheet.
   void Ready(model::Seat seat, Millis now);
 

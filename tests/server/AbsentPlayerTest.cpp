@@ -59,9 +59,10 @@ TEST(AbsentPlayer, TimeRunsOutThenAwayThenBackOnHisOwnWord) {
     const auto timedOut = [&](const Json& m) { return AutoMoveOf(m, seat, "timeout"); };
     EXPECT_TRUE(InLog(*pair.host, timedOut) || pair.host->Until("update", timedOut).has_value());
   }
-  EXPECT_TRUE(InLog(*pair.host, [](const Json& m) {
+  const auto away = [](const Json& m) {
     return m["t"] == "seats" && m["seats"][0]["away"].get<bool>() && m["seats"][0]["connected"].get<bool>();
-  }));
+  };
+  EXPECT_TRUE(InLog(*pair.host, away) || pair.host->Until("seats", away).has_value());
   EXPECT_TRUE(pair.host->Until("update", [](const Json& m) { return AutoMoveOf(m, 0, "away"); }).has_value());
   // A word from him and his turns are his again, with his time shown.
   pair.host->Send({{"t", "ready"}});
