@@ -16,11 +16,16 @@ foreach(file IN LISTS files)
     if(failed)
       message(FATAL_ERROR "gzip failed on ${file}")
     endif()
+    # gzip and brotli give the copy its file's time (brotli to the second);
+    # the copy's own time says when it was made, which is what the server and
+    # the next build compare.
+    file(TOUCH_NOCREATE "${file}.gz")
   endif()
   if(BROTLI AND (NOT EXISTS "${file}.br" OR "${file}" IS_NEWER_THAN "${file}.br"))
     execute_process(COMMAND "${BROTLI}" -q 11 -k -f "${file}" RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "brotli failed on ${file}")
     endif()
+    file(TOUCH_NOCREATE "${file}.br")
   endif()
 endforeach()
