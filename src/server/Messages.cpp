@@ -1,8 +1,8 @@
 #include "server/Messages.h"
 
-#include <nlohmann/json.hpp>
 
 #include "model/SeatView.h"
+#include "server/MessageArena.h"
 #include "server/Protocol.h"
 #include "server/Room.h"
 
@@ -10,7 +10,6 @@ namespace tt::server {
 
 namespace {
 
-using Json = nlohmann::json;
 using model::EventKind;
 using model::Phase;
 
@@ -19,39 +18,39 @@ constexpr std::string_view EventNames[] = {"dealt", "bid", "played", "trickFull"
 constexpr std::string_view StageNames[] = {"lobby", "playing", "finished"};
 constexpr std::string_view AutoNames[] = {"", "timeout", "away", "disconnected"};
 
-Json Message(std::string_view type) { return Json{{"v", ProtocolVersion}, {"t", type}}; }
+MessageJson Message(std::string_view type) { return MessageJson{{"v", ProtocolVersion}, {"t", type}}; }
 
 // A seat as a number, or null for nobody.
-Json SeatJson(model::Seat seat) { return seat < model::Seats ? Json(seat) : Json(nullptr); }
+MessageJson SeatJson(model::Seat seat) { return seat < model::Seats ? MessageJson(seat) : MessageJson(nullptr); }
 
-Json CardList(const model::CardCode* first, const model::CardCode* last) {
-  Json cards = Json::array();
+MessageJson CardList(const model::CardCode* first, const model::CardCode* last) {
+  MessageJson cards = MessageJson::array();
   for (const model::CardCode* c = first; c != last; ++c) cards.push_back(model::CardName(*c));
   return cards;
 }
 
-Json TrickJson(const model::Trick& trick) {
-  Json plays = Json::array();
+MessageJson TrickJson(const model::Trick& trick) {
+  MessageJson plays = MessageJson::array();
   for (int i = 0; i < trick.count; ++i) {
     plays.push_back({{"seat", trick.plays[i].seat}, {"card", model::CardName(trick.plays[i].card)}});
   }
   return {{"leader", SeatJson(trick.leader)}, {"winner", SeatJson(trick.winner)}, {"cards", plays}};
 }
 
-Json LegalJson(const model::Moves& legal) {
+MessageJson LegalJson(const model::Moves& legal) {
   if (legal.bidding) return {{"bids", {legal.lowestBid, legal.highestBid}}};
   if (legal.count == 0) return nullptr;
   return {{"cards", CardList(legal.begin(), legal.end())}};
 }
 
 // Only the seat's own hand and what every seat has seen.
-Json ViewJson(const Room& room, model::Seat seat, Millis timeLeft) {
+MessageJson ViewJson(const Room& room, model::Seat seat, Millis timeLeft) {
   const model::Match& match = room.Match();
   model::SeatView view = model::ViewOf(match, seat);
   if (seat == view.toAct && room.SeatAt(seat).Person()) view.legal = PersonLegal(match);
-  Json scores = Json::array();
+  MessageJson scores = MessageJson::array();
   for (int r = 0; r < view.roundsScored; ++r) scores.push_back(view.scores[r]);
-  Json json{{"seat", seat},
+  MessageJson json{{"seat", seat},
             {"phase", PhaseNames[static_cast<int>(view.phase)]},
             {"round", view.round},
             {"toAct", SeatJson(view.toAct)},
@@ -66,14 +65,14 @@ Json ViewJson(const Room& room, model::Seat seat, Millis timeLeft) {
             {"tally", view.tally},
             {"scores", scores},
             {"totals", view.totals},
-            {"legal", view.MyTurn() ? LegalJson(view.legal) : Json(nullptr)},
+            {"legal", view.MyTurn() ? LegalJson(view.legal) : MessageJson(nullptr)},
             {"winner", SeatJson(match.Winner())}};
   if (timeLeft > 0) json["timeLeftMs"] = timeLeft;
   return json;
 }
 
-Json EventJson(const model::Event& event, model::Seat autoSeat, AutoReason why) {
-  Json json{{"kind", EventNames[static_cast<int>(event.kind)]}, {"seat", SeatJson(event.seat)}};
+MessageJson EventJson(const model::Event& event, model::Seat autoSeat, AutoReason why) {
+  MessageJson json{{"kind", EventNames[static_cast<int>(event.kind)]}, {"seat", SeatJson(event.seat)}};
   if (event.card != model::NoCard) json["card"] = model::CardName(event.card);
   if (event.kind == EventKind::BidMade) json["bid"] = event.bid;
   const bool moved = event.kind == EventKind::BidMade || event.kind == EventKind::CardPlayed;
@@ -84,7 +83,8 @@ Json EventJson(const model::Event& event, model::Seat autoSeat, AutoReason why) 
 }  // namespace
 
 std::string SeatedMessage(const Room& room, model::Seat seat, bool host) {
-  Json json = Message("seated");
+  const MessageScope scope;
+  MessageJson json = Message("seated");
   json["room"] = room.Code();
   json["seat"] = seat;
   json["token"] = room.SeatAt(seat).token;
@@ -94,7 +94,8 @@ std::string SeatedMessage(const Room& room, model::Seat seat, bool host) {
 }
 
 std::string SeatsMessage(const Room& room) {
-  Json seats = Json::array();
+  const MessageScope scope;
+  MessageJson seats = MessageJson::array();
   for (model::Seat s = 0; s < model::Seats; ++s) {
     const SeatInfo& info = room.SeatAt(s);
     seats.push_back({{"name", info.name},
@@ -102,7 +103,7 @@ std::string SeatsMessage(const Room& room) {
                      {"connected", info.peer != nullptr},
                      {"away", info.Person() && (info.away || !info.peer)}});
   }
-  Json json = Message("seats");
+  MessageJson json = Message("seats");
   json["stage"] = StageNames[static_cast<int>(room.Stage())];
   json["seats"] = seats;
   return json.dump();
@@ -110,23 +111,26 @@ std::string SeatsMessage(const Room& room) {
 
 std::string UpdateMessage(const Room& room, model::Seat seat, const model::Events& events, model::Seat autoSeat,
                           AutoReason why, Millis timeLeft) {
-  Json list = Json::array();
+  const MessageScope scope;
+  MessageJson list = MessageJson::array();
   for (const model::Event& event : events) list.push_back(EventJson(event, autoSeat, why));
-  Json json = Message("update");
+  MessageJson json = Message("update");
   json["events"] = list;
   json["view"] = ViewJson(room, seat, timeLeft);
   return json.dump();
 }
 
 std::string RefusedMessage(std::string_view move, std::string_view reason) {
-  Json json = Message("refused");
+  const MessageScope scope;
+  MessageJson json = Message("refused");
   json["move"] = move;
   json["reason"] = reason;
   return json.dump();
 }
 
 std::string ErrorMessage(std::string_view reason) {
-  Json json = Message("error");
+  const MessageScope scope;
+  MessageJson json = Message("error");
   json["reason"] = reason;
   return json.dump();
 }
