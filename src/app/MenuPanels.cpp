@@ -43,9 +43,6 @@ constexpr int AdvertCanvasOrder = 200;
 // Over the table's own canvas and its score strip, under the score sheet.
 constexpr int TableControlsOrder = 30;
 
-const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
-                                               "Aiko", "Luca", "Nadia", "Omar"};
-
 constexpr std::string_view Rules =
     "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
     "Bidding: each seat says how many of the 13 tricks it will take. Set your bid on "
@@ -404,7 +401,7 @@ void WireSounds(UIScript& ui) {
   ui.MusicOff = art::MusicOff;
   ui.SoundOn = art::SoundOn;
   ui.SoundOff = art::SoundOff;
-  ui.PlayerNames = SecondModeNames;
+  ui.PlayerNames = seats::SecondModeNames;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "cards/SeatNames.h"
 #include "server/HttpSession.h"
 #include "server/Messages.h"
 #include "server/PlaySession.h"
@@ -171,7 +172,7 @@ void GameServer::Act(PlaySession& session, const ClientMessage& message, Millis 
   } else if (message.kind == Kind::Start) {
     if (session.seat() != 0 || room->Quick()) refusal = "Only the one who made the room starts it";
     else if (room->Stage() != RoomStage::Lobby) refusal = "The match has begun";
-    else room->Start(ComputerNames, now);
+    else room->Start(seats::SecondModeNames, now);
   } else if (message.kind == Kind::Ready) {
     room->Ready(session.seat(), now);
   } else {

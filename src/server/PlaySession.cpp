@@ -29,7 +29,12 @@ PlaySession::~PlaySession() {
 }
 
 void PlaySession::Run(beast::http::request<beast::http::string_body> request) {
-  ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+  // A person may sit a long while without sending anything (others think, a
+  // lobby waits for friends): the server pings, and a client that answers is
+  // kept; one that answers nothing for five minutes is let go.
+  websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+  timeout.keep_alive_pings = true;
+  ws_.set_option(timeout);
   ws_.set_option(websocket::stream_base::decorator(
       [](websocket::response_type& response) { response.set(beast::http::field::server, "tricktable-server"); }));
   ws_.read_message_max((*server_)->settings().limits.messageBytes);

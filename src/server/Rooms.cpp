@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
+#include "cards/SeatNames.h"
 #include "server/RoomRecord.h"
 #include "server/SecureRandom.h"
 
 namespace tt::server {
-
-const std::vector<std::string> ComputerNames{"Maya", "Theo", "Priya", "Jonas", "Aiko", "Luca", "Nadia", "Omar"};
 
 Rooms::Rooms(const Pacing& pacing, RoomStore& store) : pacing_(pacing), store_(store) {}
 
@@ -85,7 +84,7 @@ void Rooms::StartQuick(Millis now) {
   Room* room = Find(quick_);
   quick_.clear();
   if (!room) return;
-  room->Start(ComputerNames, now);
+  room->Start(seats::SecondModeNames, now);
   Touched(*room);
 }
 

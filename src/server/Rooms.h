@@ -14,9 +14,6 @@
 
 namespace tt::server {
 
-// The names computer seats are given, as the game names the second mode's seats.
-extern const std::vector<std::string> ComputerNames;
-
 struct Seating {
   Room* room = nullptr;
   model::Seat seat = model::NoSeat;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cards/Rules.h"
+#include "cards/SeatNames.h"
 #include "model/CardCode.h"
 #include "server/ServerFixture.h"
 
@@ -177,8 +178,8 @@ TEST(OnlineMatch, QuickMatchSeatsThePeopleWaitingAndFillsTheRestWithComputerSeat
   for (const Json& seat : seats["seats"]) {
     if (seat["computer"].get<bool>()) {
       ++computers;
-      const std::set<std::string> names{"Maya", "Theo", "Priya", "Jonas", "Aiko", "Luca", "Nadia", "Omar"};
-      EXPECT_TRUE(names.count(seat["name"])) << seat.dump();
+      const auto& names = seats::SecondModeNames;
+      EXPECT_TRUE(std::count(names.begin(), names.end(), seat["name"])) << seat.dump();
     }
   }
   EXPECT_EQ(computers, 2);
