@@ -4,7 +4,6 @@
 // given a folder, keeps the records to diff against an older build's).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,59 +11,31 @@
 
 #include "app/MatchRunner.h"
 #include "platform/TempDirectory.h"
+#include "support/RecordsFixture.h"
 
 namespace tt {
 namespace {
 
-std::map<std::string, std::string> FixtureDigests() {
-  std::map<std::string, std::string> digests;
-  std::ifstream in(TT_RECORD_DIGESTS);
-  for (std::string digest, name; in >> digest >> name;) digests[name] = digest;
-  return digests;
-}
-
-std::string Sha256Of(const std::string& path) {
-  FILE* pipe = popen(("sha256sum '" + path + "'").c_str(), "r");
-  if (!pipe) return "";
-  char digest[65] = {};
-  const bool read = std::fscanf(pipe, "%64s", digest) == 1;
-  pclose(pipe);
-  return read ? digest : "";
-}
-
-struct Screen {
-  const char* name;
-  ScreenSize size;
-};
-
-class RecordFixture : public ::testing::TestWithParam<Screen> {};
+class RecordFixture : public ::testing::TestWithParam<test::FixtureScreen> {};
 
 TEST_P(RecordFixture, SeededRecordsAreByteForByteTheFixtures) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr int kSeeds = 1;  // the sanitizer build plays about thirty times slower
-#else
-  constexpr int kSeeds = 25;
-#endif
-  const std::map<std::string, std::string> digests = FixtureDigests();
+  const std::map<std::string, std::string> digests = test::FixtureDigests();
   ASSERT_EQ(digests.size(), 100u) << TT_RECORD_DIGESTS;
   const testing::TempDirectory dir;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (int seed = 1; seed <= test::kFixtureSeeds; ++seed) {
     const std::string name = "s" + std::to_string(seed) + "-" + GetParam().name;
     std::ostringstream err;
     MatchRunOptions options;
-    options.matches = 4;
+    options.matches = test::kFixtureMatchesPerSeed;
     options.seed = static_cast<std::uint64_t>(seed);
     options.screen = GetParam().size;
     options.recordPath = dir / name;
     ASSERT_EQ(RunMatches(options, err), 0) << err.str();
-    EXPECT_EQ(Sha256Of(dir / name), digests.at(name)) << name << ": the game plays differently from the fixture";
+    EXPECT_EQ(test::Sha256Of(dir / name), digests.at(name)) << name << ": the game plays differently from the fixture";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RecordFixture,
-                         ::testing::Values(Screen{"1920x1080", {1920, 1080}}, Screen{"1280x720", {1280, 720}},
-                                           Screen{"1024x768", {1024, 768}}, Screen{"2532x1170", {2532, 1170}}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, RecordFixture, test::FixtureScreens(), test::FixtureScreenName);
 
 }  // namespace
 }  // namespace tt
