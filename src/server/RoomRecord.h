@@ -1,5 +1,6 @@
 #pragma once
-// A room as its database row, and back.
+// A room as its database row, and back: its seats as JSON, its match in the
+// model's own text form.
 #include <optional>
 
 #include "server/Room.h"
@@ -8,12 +9,8 @@
 namespace tt::server {
 
 StoredRoom RecordOf(const Room& room);
-// False, and the room untouched, for a row that is not one the server wrote.
+// False, and the room untouched, for a row whose seats are not the server's
+// or whose match the model's text form refuses.
 bool RestoreRoom(const StoredRoom& stored, Room& room, Millis now);
-
-// The match's every field, as JSON text; nothing for text that is not a
-// match this server could have written.
-std::string MatchText(const model::Match& match);
-std::optional<model::Match> MatchFromText(const std::string& text);
 
 }  // namespace tt::server

@@ -184,7 +184,7 @@ TEST(OnlineMatch, QuickMatchSeatsThePeopleWaitingAndFillsTheRestWithComputerSeat
   }
   EXPECT_EQ(computers, 2);
   // The name as the name field keeps it: printable characters only.
-  EXPECT_EQ(seats["seats"][0]["name"], "Ann");
+  EXPECT_EQ(seats["seats"][a["seat"].get<int>()]["name"], "Ann");
   EXPECT_TRUE(ann.Until("update").has_value());
 }
 
