@@ -37,10 +37,7 @@ GameServer::GameServer(asio::io_context& io, Settings settings)
   rooms_.Resume(Now());
 }
 
-GameServer::~GameServer() {
-  *self_ = nullptr;
-  store_.Flush();
-}
+GameServer::~GameServer() { *self_ = nullptr; }
 
 Millis GameServer::Now() {
   using namespace std::chrono;
@@ -66,7 +63,7 @@ void GameServer::Stop() {
   acceptor_.close(ignored);
   timer_.cancel();
   housekeeping_.cancel();
-  store_.Flush();
+  store_.Drain();
 }
 
 void GameServer::Accept() {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -49,11 +50,57 @@ RoomStore::RoomStore(const std::string& path) {
   Exec("PRAGMA synchronous=NORMAL");
   Exec("CREATE TABLE IF NOT EXISTS rooms (code TEXT PRIMARY KEY, stage INTEGER NOT NULL, quick INTEGER NOT NULL,"
        " seats TEXT NOT NULL, match TEXT NOT NULL)");
+  writer_ = std::thread([this] { Writer(); });
 }
 
 RoomStore::~RoomStore() {
-  Flush();
+  if (db_) {
+    Flush();
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+  }
   sqlite3_close(db_);
+}
+
+void RoomStore::Flush() {
+  if (!db_ || pending_.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [code, room] : pending_) handed_[code] = std::move(room);
+  }
+  pending_.clear();
+  wake_.notify_all();
+}
+
+void RoomStore::Drain() {
+  if (!db_) return;
+  Flush();
+  std::unique_lock lock(mutex_);
+  written_.wait_for(lock, std::chrono::seconds(10), [this] { return handed_.empty() && !writing_; });
+}
+
+// A batch that fails is kept, under anything newer, and tried again a second later.
+void RoomStore::Writer() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !handed_.empty(); });
+    if (handed_.empty()) return;
+    Batch batch = std::move(handed_);
+    handed_.clear();
+    writing_ = true;
+    lock.unlock();
+    const bool ok = Write(batch);
+    lock.lock();
+    writing_ = false;
+    if (!ok) handed_.merge(batch);
+    written_.notify_all();
+    if (!ok && !stopping_) wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; });
+    if (!ok && stopping_) return;
+  }
 }
 
 void RoomStore::Exec(const char* sql) {
@@ -89,14 +136,13 @@ void RoomStore::Remove(const std::string& code) {
   pending_[code] = removed;
 }
 
-bool RoomStore::Flush() {
-  if (!db_ || pending_.empty()) return true;
+bool RoomStore::Write(const Batch& batch) {
   bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
   {
     Statement upsert(db_, "INSERT OR REPLACE INTO rooms (code, stage, quick, seats, match) VALUES (?1, ?2, ?3, ?4, ?5)");
     Statement remove(db_, "DELETE FROM rooms WHERE code = ?1");
     ok = ok && upsert.get() && remove.get();
-    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
       const StoredRoom& room = it->second;
       Statement& stmt = room.match.empty() ? remove : upsert;
       sqlite3_reset(stmt.get());
@@ -116,7 +162,6 @@ bool RoomStore::Flush() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  pending_.clear();
   return true;
 }
 

@@ -2,9 +2,14 @@
 // The rooms in an SQLite database, so a restarted server goes on with every
 // room where it stood. A room's row is written whenever the room says it is
 // at a safe point; the writes of a moment are gathered into one transaction
-// (Flush), so thousands of rooms cost one commit, not thousands.
+// (Flush), so thousands of rooms cost one commit, not thousands, and that
+// transaction runs on a thread of its own: a commit, and now and then the
+// write-ahead log's checkpoint, wait for the disk, and the rooms do not.
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -33,16 +38,29 @@ class RoomStore {
   // Queued until the next Flush; a later save of the same room replaces it.
   void Save(StoredRoom room);
   void Remove(const std::string& code);
-  bool Pending() const { return !pending_.empty(); }
-  // Writes what is queued in one transaction; false (and logged) on failure, kept for the next try.
-  bool Flush();
+  // Hands what is queued to the writer, which writes it in one transaction.
+  void Flush();
+  // Flushes and waits until the writer has written everything (or failed to).
+  void Drain();
 
  private:
+  using Batch = std::map<std::string, StoredRoom>;
   void Exec(const char* sql);
+  void Writer();
+  // False (and logged) on failure.
+  bool Write(const Batch& batch);
 
   sqlite3* db_ = nullptr;
   // An empty match removes the room.
-  std::map<std::string, StoredRoom> pending_;
+  Batch pending_;
+  // What the writer has been handed and not yet taken.
+  Batch handed_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable written_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 }  // namespace tt::server
