@@ -66,7 +66,10 @@ class Person : public std::enable_shared_from_this<Person> {
         if (e2) return self->Fail();
         ++self->figures_.connected;
         self->ws_.text(true);
+        self->open_ = true;
         self->Read();
+        // A join handed over before the handshake was done waits for it.
+        if (!self->outbox_.empty()) self->Write();
         if (self->index_ == 0) self->Send({{"t", "create"}, {"name", "Host"}});
       });
     });
@@ -136,7 +139,7 @@ class Person : public std::enable_shared_from_this<Person> {
   void Send(Json message) {
     message["v"] = 1;
     outbox_.push_back(std::make_shared<std::string>(message.dump()));
-    if (outbox_.size() == 1) Write();
+    if (open_ && outbox_.size() == 1) Write();
   }
 
   void Write() {
@@ -156,6 +159,7 @@ class Person : public std::enable_shared_from_this<Person> {
   const Options& options_;
   std::mt19937 random_;
   int seat_ = -1;
+  bool open_ = false;
   bool waiting_ = false;
   bool thinking_ = false;
   Clock::time_point sentAt_;
