@@ -1,6 +1,8 @@
 #include "server/ServerFlags.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace tt::server {
 
@@ -38,9 +40,14 @@ FlagsResult ReadServerFlags(int argc, char** argv) {
       result.help = true;
       continue;
     }
+    constexpr std::string_view known[] = {"--listen", "--page", "--db", "--connections-per-address",
+                                          "--messages-per-address"};
+    if (std::find(std::begin(known), std::end(known), flag) == std::end(known)) {
+      result.error = "unknown flag " + std::string(flag);
+      return result;
+    }
     if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
       result.error = std::string(flag) + " needs a value";
-      if (flag.substr(0, 2) != "--") result.error = "unknown argument " + std::string(flag);
       return result;
     }
     const std::string_view value = argv[++i];

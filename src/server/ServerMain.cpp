@@ -3,6 +3,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     });
     std::printf("tricktable-server: listening on http://%s:%u/ (the game at /play)\n", flags.settings.address.c_str(),
                 static_cast<unsigned>(server.Port()));
+    const std::string& page = flags.settings.pageDir;
+    if (!page.empty() && !std::filesystem::is_regular_file(std::filesystem::path(page) / "index.html")) {
+      std::printf("tricktable-server: no page in %s (make web-build makes one); serving the game only\n", page.c_str());
+    }
     std::fflush(stdout);
     io.run();
   } catch (const std::exception& e) {
