@@ -17,6 +17,8 @@ void Rooms::Resume(Millis now) {
       std::fprintf(stderr, "tricktable-server: room %s in the database cannot be read; left out\n", stored.code.c_str());
       continue;
     }
+    // The people of a quick match being filled waited long enough: it starts with what it has.
+    if (room->Quick() && room->Stage() == RoomStage::Lobby) room->Start(seats::SecondModeNames, now);
     Touched(*room);
     rooms_.emplace(stored.code, std::move(room));
   }

@@ -165,5 +165,24 @@ TEST(AbsentPlayer, ARestartedServerResumesTheRoomAndTheTokenGetsTheSameHand) {
   }).has_value());
 }
 
+TEST(AbsentPlayer, AQuickMatchBeingFilledWhenTheServerStoppedStartsWhenItIsBack) {
+  TempDirectory dir;
+  server::Settings settings = FastSettings();
+  settings.database = dir / "rooms.sqlite";
+  settings.pacing.quickWaitMs = 60000;
+  Json seated;
+  {
+    RunningServer server(settings);
+    TestClient ann(server.Port());
+    ann.Send({{"t", "quick"}, {"name", "Ann"}});
+    seated = *ann.Until("seated");
+  }
+  RunningServer restarted(settings);
+  TestClient back(restarted.Port());
+  back.Send({{"t", "resume"}, {"room", seated["room"]}, {"token", seated["token"]}});
+  EXPECT_TRUE(back.Until("seats", [](const Json& m) { return m["stage"] == "playing"; }).has_value());
+  EXPECT_TRUE(back.Until("update").has_value());
+}
+
 }  // namespace
 }  // namespace tt::testing
