@@ -136,7 +136,15 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   const float value = static_cast<float>(bid) + (bid < control->maxValue ? 0.25f : 0.0f);
   const float fraction = (value - control->minValue) / (control->maxValue - control->minValue);
   const Rect r = scene_.Ui().ScreenRect(*slider);
-  TapAt({r.x + fraction * r.width, r.y + r.height / 2});
+  // The recorded matches were played while a touch on the track's very right
+  // end found nothing, so the highest bid left the knob where it stood. The
+  // whole knob takes touches now; the player keeps to what it did then, with
+  // the same pause, so that the records read the same.
+  if (bid < control->maxValue) {
+    TapAt({r.x + fraction * r.width, r.y + r.height / 2});
+  } else {
+    Wait(2);
+  }
   Wait(PauseFrames);
   TapControl(table::BidConfirm);
   return true;

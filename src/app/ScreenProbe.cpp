@@ -10,7 +10,10 @@
 #include "cards/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Button.h"
 #include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/TextInput.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
@@ -87,7 +90,57 @@ void State(Scene& scene, std::ostream& out) {
   }
 }
 
+bool IsControl(const GameObject& o) {
+  if (const auto* b = o.GetComponent<Button>(); b && b->Enabled()) return true;
+  if (const auto* s = o.GetComponent<Slider>(); s && s->Enabled()) return true;
+  const auto* t = o.GetComponent<TextInput>();
+  return t && t->Enabled();
+}
+
+// A touch at its centre reaches it, or something inside it.
+bool Reachable(const Scene& scene, const GameObject& control) {
+  for (const GameObject* o = scene.Ui().HitTest(scene.Ui().ScreenRect(control).Centre()); o; o = o->Parent()) {
+    if (o == &control) return true;
+  }
+  return false;
+}
+
+void Quoted(std::ostream& out, std::string_view text) {
+  out << '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out << '\\';
+    out << c;
+  }
+  out << '"';
+}
+
 }  // namespace
+
+std::string ProbeLayout(Scene& scene) {
+  std::ostringstream out;
+  const ScreenSize screen = scene.Screen();
+  out << "{\"screen\":[" << screen.width << ',' << screen.height << "],\"pointScale\":" << screen.pointScale;
+  std::ostringstream controls, texts;
+  bool firstControl = true, firstText = true;
+  scene.Ui().ForEachShown([&](GameObject& o) {
+    if (IsControl(o) && Reachable(scene, o)) {
+      const Rect r = scene.Ui().ScreenRect(o);
+      controls << (firstControl ? "" : ",") << "{\"name\":";
+      Quoted(controls, o.Name());
+      controls << ",\"rect\":[" << r.x << ',' << r.y << ',' << r.width << ',' << r.height << "]}";
+      firstControl = false;
+    }
+    const auto* text = o.GetComponent<Text>();
+    if (text && text->Enabled() && !text->text.empty() && scene.Ui().Opacity(o) > 0) {
+      texts << (firstText ? "" : ",") << "{\"name\":";
+      Quoted(texts, o.Name());
+      texts << ",\"size\":" << scene.Ui().FontPixels(o, *text) << '}';
+      firstText = false;
+    }
+  });
+  out << ",\"controls\":[" << controls.str() << "],\"texts\":[" << texts.str() << "]}";
+  return out.str();
+}
 
 std::string ProbeScreen(Scene& scene) {
   std::ostringstream out;

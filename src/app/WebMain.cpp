@@ -259,6 +259,13 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_probe() {
   return probe.c_str();
 }
 
+// Every reachable control's rectangle and every text's size (see ProbeLayout).
+EMSCRIPTEN_KEEPALIVE const char* tt_web_layout() {
+  static std::string layout;
+  layout = game && game->app ? tt::ProbeLayout(game->app->GetScene()) : "{}";
+  return layout.c_str();
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "saves/MatchSave.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <set>
 #include <span>
@@ -67,8 +68,9 @@ class Reader {
     if (!value) Fail("a badly escaped text");
     return value.value_or(std::string());
   }
+  // Counted as the file's lines are: the header before the body is line 1.
   void Fail(const std::string& why) {
-    if (!Failed()) error_ = "line " + std::to_string(at_ + (at_ < lines_.size() ? 1 : 0)) + ": " + why;
+    if (!Failed()) error_ = "line " + std::to_string(at_ + 2) + ": " + why;
   }
 
  private:
@@ -225,6 +227,11 @@ SaveParse ParseSave(std::string_view text) {
     result.error = "cut off mid-line";
     return result;
   }
+  // An editor on another system may have written its own line ends: that is not another version.
+  if (text.find('\r') != std::string_view::npos) {
+    result.error = "its lines end in CR LF (or hold a CR); the game writes LF only";
+    return result;
+  }
   std::vector<std::string_view> lines = Split(text.substr(0, text.size() - 1), '\n');
   if (lines.front() != kHeader) {
     result.error = lines.front().starts_with(kHeaderWord) ? "saved by another version of the game"
@@ -265,9 +272,12 @@ std::string RulesError(const MatchSave& save) {
     if (std::any_of(scores.begin(), scores.end(), outOfRange)) return "an earlier round's score is out of range";
   }
   if (std::string why = CurrentError(save); !why.empty()) return why;
-  const int led = std::accumulate(save.tally.begin(), save.tally.end(), 0);
+  // Summed wide: three counts near the largest int would wrap round to a small one.
+  const std::int64_t led = std::accumulate(save.tally.begin(), save.tally.end(), std::int64_t{0});
   const bool tallyNegative = std::any_of(save.tally.begin(), save.tally.end(), [](int n) { return n < 0; });
-  if (tallyNegative || led > kTricks * (save.round - 1) + save.tricks) return "the led-suit tally is out of range";
+  if (tallyNegative || led > std::int64_t{kTricks} * (save.round - 1) + save.tricks) {
+    return "the led-suit tally is out of range";
+  }
   if (!(save.slider >= 0 && save.slider <= kMaxBid)) return "the bid slider is out of range";
   if (std::any_of(save.counters.begin(), save.counters.end(), [](int n) { return n < 0; })) {
     return "a record counter below nought";

@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/WorldAnchor.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 
@@ -32,6 +33,9 @@ constexpr float kPlayableScale = 0.25f;
 constexpr float kHeldScale = 0.3f;
 constexpr double kDealSeconds = 2;
 constexpr double kFanDelaySeconds = 1;
+// The line that says why a card may not be played sits this far over the
+// card's centre: clear of the raised hand, under the player's name.
+constexpr Vec2 kHintOverCard{0, 1.95f};
 constexpr double kRearmSeconds = 5;
 
 void SetScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
@@ -121,6 +125,8 @@ Sequence PlayerScript::RunAnimNow() {
 }
 
 void PlayerScript::OnFrame() {
+  if (GetScene().Input().touchBegan) touchLookedAt_ = false;
+  ShadeHand();
   if (!gc || gc->ct != CardTurn::Player || !IsBidDone) return;
   if (gc->RoundPlayed == 12 && OnlyOnce) {
     PlayLast();
@@ -132,7 +138,8 @@ void PlayerScript::OnFrame() {
 void PlayerScript::HandleTouch() {
   const InputFrame& input = GetScene().Input();
   MousePos = GetScene().MainCamera().ScreenToWorld(input.touchPosition);
-  if (input.touchBegan) {
+  if (input.touchBegan || (input.touchHeld && !touchLookedAt_)) {
+    touchLookedAt_ = true;
     // Only a card of the hand under the finger is taken; a touch anywhere else
     // must not pick up a card remembered from an earlier touch, which the
     // round engine may have ruled out since.
@@ -140,7 +147,7 @@ void PlayerScript::HandleTouch() {
     hit = found && InHand(*found) ? found->Ref() : ObjectRef();
     HitGO = ObjectRef();
     if (hit) InitialX = found->Position().x;
-    if (!found) ExplainRuledOut(MousePos);
+    if (!found && input.touchBegan) ExplainRuledOut(MousePos);
   }
   GameObject* card = RememberedCard();
   if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
@@ -156,6 +163,26 @@ void PlayerScript::HandleTouch() {
     GameObject* held = HitGO.Get();
     if (held && InHand(*held)) SetScale(*held, kPlayableScale);
     HitGO = ObjectRef();
+  }
+}
+
+bool PlayerScript::Accepting() const {
+  return gc && gc->ct == CardTurn::Player && IsBidDone && OnlyOnce && gc->RoundPlayed < 12 &&
+         gc->ActiveCards.size() < 4;
+}
+
+// The hand is drawn dim while it takes no card, and then only the cards that
+// may not be played stay dim: the waits between plays show, so no drag is
+// dropped without a sign.
+void PlayerScript::ShadeHand() {
+  const bool accepting = Accepting();
+  for (const ObjectRef& ref : CardsInDeck) {
+    GameObject* card = ref.Get();
+    auto* sprite = card ? card->GetComponent<Sprite>() : nullptr;
+    if (!sprite) continue;
+    const auto* area = card->GetComponent<TouchArea>();
+    const bool dim = !accepting || !area || !area->Enabled();
+    if (sprite->dimmed != dim) sprite->dimmed = dim;
   }
 }
 
@@ -220,6 +247,11 @@ void PlayerScript::ExplainRuledOut(Vec2 at) {
       cards::WhyRuledOut(cards::ReadHand(CardsInDeck, gc->CardOrder), table, static_cast<int>(position)), table);
   if (why.empty()) return;
   if (auto* text = line->GetComponent<Text>()) text->text = why;
+  // Over the card reached for, where the eye is.
+  if (auto* anchor = line->GetComponent<WorldAnchor>()) {
+    anchor->target = card->Ref();
+    anchor->offset = kHintOverCard;
+  }
   line->SetActive(true);
   StartSequence(Shake(card->Ref()));
   StartSequence(HideHint(++hintsShown_));

@@ -72,6 +72,9 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
 
  private:
   void HandleTouch();
+  // Whether a card dragged now would be played.
+  bool Accepting() const;
+  void ShadeHand();
   GameObject* RememberedCard() const;
   bool InHand(const GameObject& card) const;
   void PlayDragged(GameObject& card);
@@ -87,6 +90,10 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void CountSuits();
 
   int hintsShown_ = 0;
+  // The touch now down began while the seat could act, so its card has been
+  // looked for; a touch put down just before the seat may act is taken up
+  // where the finger is once it may.
+  bool touchLookedAt_ = false;
 };
 
 }  // namespace tt

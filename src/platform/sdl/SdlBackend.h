@@ -45,6 +45,9 @@ struct SdlOptions {
   bool fixedStep = false;
   // On the fixed-step clock, draw every frame that changed, not a display's worth of them.
   bool everyFrame = false;
+  // Points the interface counts beyond the display's own, to stand in for a
+  // phone's dense screen on the desktop (--scale).
+  float pointScale = 1;
 };
 
 class SdlBackend : public Backend, public ScriptedInput {
