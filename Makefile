@@ -12,7 +12,7 @@ ASAN_OPT ?= -O1 -g1
 # Warnings are errors for developers and CI; a packager builds with plain cmake.
 CMAKE_FLAGS ?= -DTT_WERROR=ON
 
-.PHONY: deps build play test test-release test-asan bench deb web web-build test-web clean
+.PHONY: deps build play serve test test-release test-asan bench deb web web-build test-web clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,12 @@ build: deps
 
 play: build
 	./$(BUILD)/tricktable $(ARGS)
+
+# The game server on 127.0.0.1, with the browser build's page when one is
+# built (make web-build) and the rooms kept in build/rooms.sqlite.
+SERVE_FLAGS ?= --listen 127.0.0.1:8845
+serve: build
+	./$(BUILD)/tricktable-server --page build-web/page --db $(BUILD)/rooms.sqlite $(SERVE_FLAGS)
 
 test: deps test-release test-asan
 

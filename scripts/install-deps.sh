@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   dpkg-dev lintian
+  libboost1.81-dev nlohmann-json3-dev libsqlite3-dev brotli gzip
 )
 
 missing=()

@@ -46,9 +46,6 @@ constexpr int AdvertCanvasOrder = 200;
 // Over the table's own canvas and its score strip, under the score sheet.
 constexpr int TableControlsOrder = 30;
 
-const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
-                                               "Aiko", "Luca", "Nadia", "Omar"};
-
 // The rules of play in three pages, which a phone shows one at a time.
 constexpr std::string_view RulesStart =
     "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
@@ -496,7 +493,7 @@ void WireSounds(UIScript& ui) {
   ui.MusicOff = art::MusicOff;
   ui.SoundOn = art::SoundOn;
   ui.SoundOff = art::SoundOff;
-  ui.PlayerNames = SecondModeNames;
+  ui.PlayerNames = seats::SecondModeNames;
 }
 
 }  // namespace

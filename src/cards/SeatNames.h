@@ -1,7 +1,9 @@
 #pragma once
 // The names and tags by which the table's components find one another.
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -17,6 +19,11 @@ inline constexpr std::array<std::string_view, 4> BySeatNumber{Player, Bot1, Bot2
 // Where a played card comes to rest, by seat number - 1.
 inline constexpr std::array<Vec2, 4> LandingPoints{Vec2{0, -1}, Vec2{-1.5f, 0}, Vec2{0, 1.5f},
                                                    Vec2{1.5f, 0}};
+
+// The names the second play mode gives the computer seats, and the game
+// server its computer seats.
+inline const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
+                                                      "Aiko", "Luca", "Nadia", "Omar"};
 
 // The seat number of a seat name; 0 for any other name.
 inline int SeatNumber(std::string_view name) {

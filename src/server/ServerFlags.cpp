@@ -1,0 +1,79 @@
+#include "server/ServerFlags.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace tt::server {
+
+namespace {
+
+bool Number(std::string_view text, long long lowest, long long highest, long long& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size() && out >= lowest && out <= highest;
+}
+
+// "127.0.0.1:8845", "[::1]:8845", "0.0.0.0:80".
+bool Listen(std::string_view text, Settings& settings) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0) return false;
+  std::string_view host = text.substr(0, colon);
+  if (host.front() == '[') {
+    if (host.back() != ']') return false;
+    host = host.substr(1, host.size() - 2);
+  }
+  long long port = 0;
+  if (host.empty() || !Number(text.substr(colon + 1), 0, 65535, port)) return false;
+  settings.address = std::string(host);
+  settings.port = static_cast<std::uint16_t>(port);
+  return true;
+}
+
+}  // namespace
+
+FlagsResult ReadServerFlags(int argc, char** argv) {
+  FlagsResult result;
+  Settings& s = result.settings;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--help") {
+      result.help = true;
+      continue;
+    }
+    constexpr std::string_view known[] = {"--listen", "--page", "--db", "--connections-per-address",
+                                          "--messages-per-address"};
+    if (std::find(std::begin(known), std::end(known), flag) == std::end(known)) {
+      result.error = "unknown flag " + std::string(flag);
+      return result;
+    }
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+      result.error = std::string(flag) + " needs a value";
+      return result;
+    }
+    const std::string_view value = argv[++i];
+    long long n = 0;
+    if (flag == "--listen") {
+      if (!Listen(value, s)) result.error = "--listen takes ADDR:PORT, not " + std::string(value);
+    } else if (flag == "--page") {
+      s.pageDir = std::string(value);
+    } else if (flag == "--db") {
+      s.database = std::string(value);
+    } else if (flag == "--connections-per-address") {
+      if (Number(value, 1, 1000000, n)) s.limits.connectionsPerAddress = static_cast<int>(n);
+      else result.error = "--connections-per-address takes 1 to 1000000";
+    } else if (flag == "--messages-per-address") {
+      if (Number(value, 1, 10000000, n)) {
+        s.limits.addressMessagesPerSecond = static_cast<double>(n);
+        s.limits.addressMessageBurst = static_cast<double>(2 * n);
+      } else {
+        result.error = "--messages-per-address takes 1 to 10000000";
+      }
+    } else {
+      result.error = "unknown flag " + std::string(flag);
+    }
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+}  // namespace tt::server
