@@ -152,7 +152,7 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
       {"CR LF line ends", [](const std::string& s) { return ReplaceAll(s, "\n", "\r\n"); }, "CR LF"},
       {"a tally that wraps round past the largest number",
        [](const std::string& s) { return Replace(s, "\ntally \\d+ \\d+ \\d+\n", "\ntally 2147483647 4 4\n"); },
-       "line 16: the match: \"2147483647\" is not a number from 0 to 65"},
+       "line 17: the match: \"2147483647\" is not a number from 0 to 65"},
       {"a damaged recorder line",
        [](const std::string& s) { return Replace(s, "\nextra recorder \\S+", "\nextra recorder _x"); },
        "auto-player lines"},
