@@ -258,7 +258,7 @@ void GameController::BiddingTrigger() {
 }
 
 void GameController::TrickCheck() {
-  if (!TableFull() || !SetCompleted) return;
+  if (!SetCompleted || !TableFull()) return;
   if (!BigCard) BiggestCardOnTable();
   Winner = BigCard ? BigCard->Parent() : nullptr;
   ShowTrickGlow(true);
@@ -449,7 +449,11 @@ std::optional<int> GameController::SeatToAct() const {
 }
 
 bool GameController::TableFull() const {
-  return TableIsModelsTrick() ? match_.phase() == model::Phase::TrickFull : ActiveCards.size() == kFullTable;
+  const bool fourCards = ActiveCards.size() == kFullTable;
+  const bool trickFull = match_.phase() == model::Phase::TrickFull;
+  // The frame step asks every frame; the cards are read only when either says full.
+  if (!fourCards && !trickFull) return false;
+  return TableIsModelsTrick() ? trickFull : fourCards;
 }
 
 int GameController::SeatOf(const ObjectRef& card) {
