@@ -114,7 +114,7 @@ void GameController::CloneStart() {
 
 void GameController::ChangeTurn() {
   if (ct == CardTurn::None) return;
-  TurnValue = TurnValue + 1 > kSeats ? 1 : TurnValue + 1;
+  TurnValue = SeatToAct().value_or(TurnValue + 1 > kSeats ? 1 : TurnValue + 1);
   Device().log->Write(std::to_string(TurnValue));
   StartSequence(ChangePlayer(TurnValue));
 }
@@ -191,6 +191,13 @@ void GameController::LiftRestriction() {
 
 void GameController::BiggestCardOnTable() {
   if (ActiveCards.empty()) return;
+  const model::Trick& trick = match_.trick();
+  if (TableIsModelsTrick() && trick.winner != model::NoSeat) {
+    for (std::size_t i = 0; i < trick.count; ++i) {
+      if (trick.plays[i].seat == trick.winner) BigCard = ActiveCards[i];
+    }
+    return;
+  }
   BigCard = ActiveCards[cards::WinningIndex(cards::ReadHand(ActiveCards, CardOrder))];
 }
 
@@ -212,7 +219,7 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
   const model::Events played = TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
   ActiveCards.push_back(card);
   // The fourth card completes the trick; the frame step closes it by itself.
-  if (ActiveCards.size() < kFullTable) ChangeTurn();
+  if (!TableFull()) ChangeTurn();
   BiggestCardOnTable();
   if (withSound && played.Has(model::EventKind::CardPlayed)) PlayCardSound(kCardPutSound);
 }
@@ -251,7 +258,7 @@ void GameController::BiddingTrigger() {
 }
 
 void GameController::TrickCheck() {
-  if (ActiveCards.size() != kFullTable || !SetCompleted) return;
+  if (!SetCompleted || !TableFull()) return;
   if (!BigCard) BiggestCardOnTable();
   Winner = BigCard ? BigCard->Parent() : nullptr;
   ShowTrickGlow(true);
@@ -339,7 +346,9 @@ void GameController::TurnReset() {
     ct = CardTurn::None;
     return;
   }
-  if (Winner) {
+  if (const std::optional<int> leader = SeatToAct()) {
+    TurnValue = *leader;
+  } else if (Winner) {
     if (const int seat = seats::SeatNumber(Winner->Name()); seat != 0) TurnValue = seat;
   }
   Winner = ObjectRef();
@@ -421,6 +430,30 @@ model::Events GameController::TellModel(int seatNumber, const model::Move& move)
                model::RefusalText(outcome.refused, match_.trick().Table());
   }
   return outcome.events;
+}
+
+bool GameController::TableIsModelsTrick() const {
+  const model::Trick& trick = match_.trick();
+  if (!refused_.empty() || trick.count != ActiveCards.size()) return false;
+  for (std::size_t i = 0; i < trick.count; ++i) {
+    if (CodeOfCard(ActiveCards[i]) != trick.plays[i].card) return false;
+  }
+  return true;
+}
+
+std::optional<int> GameController::SeatToAct() const {
+  const model::Phase phase = match_.phase();
+  if (phase != model::Phase::Bidding && phase != model::Phase::Playing) return std::nullopt;
+  if (match_.toAct() == model::NoSeat || !TableIsModelsTrick()) return std::nullopt;
+  return match_.toAct() + 1;
+}
+
+bool GameController::TableFull() const {
+  const bool fourCards = ActiveCards.size() == kFullTable;
+  const bool trickFull = match_.phase() == model::Phase::TrickFull;
+  // The frame step asks every frame; the cards are read only when either says full.
+  if (!fourCards && !trickFull) return false;
+  return TableIsModelsTrick() ? trickFull : fourCards;
 }
 
 int GameController::SeatOf(const ObjectRef& card) {

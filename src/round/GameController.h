@@ -149,6 +149,14 @@ class GameController : public ComponentOf<GameController> {
   void PlayCardSound(std::size_t clip);
   // The kept match has scored the round.
   bool RoundOver() const;
+  // The match has taken every move so far and holds the cards on the table,
+  // card for card; only then does it say who acts, who wins and when the trick
+  // is full. Cards put on the table by other means keep the table's own rules.
+  bool TableIsModelsTrick() const;
+  // The seat number the match gives the turn to, while it is the table's source.
+  std::optional<int> SeatToAct() const;
+  // Four cards lie on the table: the match's full trick, or four cards counted.
+  bool TableFull() const;
   // The seat number of the seat that holds or played the card.
   static int SeatOf(const ObjectRef& card);
 
