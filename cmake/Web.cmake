@@ -53,19 +53,20 @@ add_dependencies(tt_page tt_web)
 # node (scripts/web.sh node-tests): the window's tests need SDL's desktop video
 # and Xvfb, the program's tests start the program, the store's tests fork a
 # writer, the desktop services' tests start a web browser, the records
-# fixture's digests are taken by sha256sum, the resumed runs' tests start and
-# kill the program, and the number texts' tests
+# fixture's digests (also the replay's) are taken by sha256sum, the resumed
+# runs' tests start and kill the program, the arena's runs are on threads,
+# which the page has not, and the number texts' tests
 # compare with float std::to_chars, which libc++ 13 lacks (they check the same
 # code in the desktop build).
 option(TT_WEB_TESTS "Build the unit tests for node as well" OFF)
 if(TT_WEB_TESTS)
   find_package(GTest CONFIG REQUIRED)
   file(GLOB_RECURSE TT_NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|Resume)Test\\.cpp)$")
+  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp|model/ArenaTest\\.cpp)$")
   add_executable(tt_node_tests ${TT_NODE_TEST_SOURCES})
   tt_unity_by_folder(tt_node_tests ${TT_NODE_TEST_SOURCES})
   target_include_directories(tt_node_tests PRIVATE tests)
-  target_link_libraries(tt_node_tests PRIVATE tt_app GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(tt_node_tests PRIVATE tt_app tt_arena GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(tt_node_tests PRIVATE TT_TRICKTABLE_BIN="" TT_SHOWCASE_DIR="")
   target_link_options(tt_node_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
                       -sEXIT_RUNTIME=1)

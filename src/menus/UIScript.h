@@ -16,6 +16,7 @@
 
 namespace tt {
 
+class PreferenceStore;
 class SoundSource;
 
 class UIScript : public ComponentOf<UIScript> {

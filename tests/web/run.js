@@ -280,7 +280,7 @@ const tests = {
       return false;
     }, 120);
     const save = await saved();
-    const hand = save.match(/\nhand 0 (.*)\n/)[1].split(" ");
+    const hand = save.match(/\nhand Player (.*)\n/)[1].split(" ");
     await load(page, address);
     await tapControl(page, "ResumeMatch");
     const shown = await waitFor("the hand dealt again", async () => {
