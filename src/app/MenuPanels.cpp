@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/ArtNames.h"
+#include "app/art/GameArt.h"
 #include "app/MenuPageScene.h"
 #include "cards/SeatNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
+#include "menus/PlayOptions.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
@@ -156,18 +158,39 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
   return {made[0], made[1], made[2], made[3], made[4], made[5], made[6], made[7]};
 }
 
-// The music and sound switches, in a tray that rises over the settings button.
-GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, float x) {
-  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 340}, {300, 320}), art::Panel);
+// The look of the cards and the pace of play, a button each under the audio
+// switches; each caption says what is chosen.
+void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options) {
+  const struct {
+    const char* name;
+    void (PlayOptions::*flip)();
+    Ref<Text> PlayOptions::*caption;
+  } rows[] = {{"FourColourButton", &PlayOptions::FourColourSwitch, &PlayOptions::FourColourCaption},
+              {"LargeIndexButton", &PlayOptions::LargeIndexSwitch, &PlayOptions::LargeIndexCaption},
+              {"PaceButton", &PlayOptions::PaceSwitch, &PlayOptions::PaceCaption}};
+  float y = -265;
+  for (const auto& row : rows) {
+    GameObject& button = m.Button(row.name, tray, UiRect::At({0.5f, 1}, {0, y}, {320, 76}), "", art::Button, 28);
+    Bind(button, options, row.flip);
+    options.*row.caption = button.Child(0).GetComponent<Text>();
+    y -= 88;
+  }
+}
+
+// The music and sound switches and the play options, in a tray that rises
+// over the settings button.
+GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, PlayOptions& options, float x) {
+  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 474}, {360, 588}), art::Panel);
   auto& animation = tray.AddComponent<Animation>();
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 300, 340));
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 300, 340));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 434, 474));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 434, 474));
   auto& music = m.Picture("MusicButton", tray, UiRect::At({0.5f, 1}, {-65, -90}, {110, 110}), art::MusicOn);
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
   sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
   m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper);
   m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper);
+  BuildPlayOptionRows(m, tray, options);
   // Its own way out, the same toggle as the settings button.
   Bind(m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32), ui,
        &UIScript::SettingOptions);
@@ -257,7 +280,9 @@ void BuildCredits(const Maker& m, GameObject& menu) {
 
 void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector, ShareAndRate& share) {
   const MenuBar bar = BuildMenuBar(m, menu);
-  ui.SettingsPanel = &BuildSettingsTray(m, menu, ui, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
+  auto& options = GetOrAdd<PlayOptions>(ui.Object());
+  ui.SettingsPanel =
+      &BuildSettingsTray(m, menu, ui, options, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
   // The name panel goes over the bar, so that nothing else is pressed before a
   // name is given, and under the dialogs that follow.
   if (GameObject* namePanel = m.scene.FindAny(names::UsernamePanel)) namePanel->SetParent(&menu);
@@ -398,6 +423,16 @@ void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject&
   }
 }
 
+// The faces are painted again as soon as their look changes, while the menu
+// shows no card.
+void WireDeckLook(Scene& scene, PlayOptions& options) {
+  options.DeckChanged = [&scene] {
+    if (PictureMaker* pictures = scene.Device().pictures) {
+      pictures->Repaint(art::CardFacesFor(art::StoredDeckLook(*scene.Device().prefs)));
+    }
+  };
+}
+
 void WireSounds(UIScript& ui) {
   ui.ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
   ui.MusicOn = art::MusicOn;
@@ -419,6 +454,7 @@ void BuildMenuPanels(Scene& scene, const GameSettings& settings) {
   BuildMenu(m, scene.RequireAny(names::MenuPage), ui, selector, share);
   GameObject& tableControls = BuildTableControls(m, ui);
   WireScoreBoard(scene, manager, ui, tableControls);
+  WireDeckLook(scene, GetOrAdd<PlayOptions>(manager));
   BuildBidValue(m, scene, ui);
   BuildAdvert(m, settings);
 }

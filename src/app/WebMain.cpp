@@ -204,7 +204,7 @@ int Start(const std::vector<std::string>& arguments) {
   const tt::ScreenSize viewport = tt::WebPage::Viewport();
   options.window = {viewport.width, viewport.height, false, "Trick Table"};
   options.log = game->services->log.get();
-  options.pictures = tt::art::GamePictures();
+  options.pictures = tt::art::GamePictures(tt::art::StoredDeckLook(*game->services->prefs));
   options.sounds = tt::art::GameSounds();
   options.fixedStep = c.autoplay && !c.paced;
   try {

@@ -225,7 +225,7 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   options.screenshotPath = c.screenshotPath;
   options.screenshotAtSeconds = c.screenshotAtSeconds;
   options.log = services.log.get();
-  options.pictures = tt::art::GamePictures();
+  options.pictures = tt::art::GamePictures(tt::art::StoredDeckLook(services.prefs));
   options.sounds = tt::art::GameSounds();
   options.fixedStep = c.autoplay && !c.paced;
   std::unique_ptr<tt::SdlBackend> backend;

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/PictureRecipe.h"
 
 namespace tt {
 
@@ -96,6 +99,15 @@ class AudioOutput {
   virtual void Stop(std::uint64_t source) = 0;
 };
 
+// Paints pictures again from new recipes, each replacing the picture of its
+// name: a setting that changes how something looks. The old pictures are
+// shown until the new ones are ready.
+class PictureMaker {
+ public:
+  virtual ~PictureMaker() = default;
+  virtual void Repaint(std::vector<PictureRecipe> recipes) = 0;
+};
+
 // Everything a scene may ask of the device. Pointers are never null.
 struct Services {
   PreferenceStore* prefs;
@@ -107,6 +119,8 @@ struct Services {
   ShareSheet* share;
   AdService* ads;
   AudioOutput* audio;
+  // The backend's own, as the audio is.
+  PictureMaker* pictures = nullptr;
 };
 
 }  // namespace tt

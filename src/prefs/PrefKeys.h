@@ -20,6 +20,14 @@ inline constexpr std::string_view UserName = "UserName";
 // "true" or "false"; created as "true".
 inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view Sound = "Sound";
+// How the card faces are drawn, "true" or "false": spades black, hearts red,
+// diamonds blue, clubs green; and rank and suit large in the corner a fanned
+// hand shows. Both read "false" when missing; written only when switched.
+inline constexpr std::string_view FourColourDeck = "FourColourDeck";
+inline constexpr std::string_view LargeIndex = "LargeIndex";
+// The pace of play: 0 Normal, 1 Fast (every pause and glide at half its time).
+// Reads 0 when missing; written only when switched.
+inline constexpr std::string_view Pace = "Pace";
 
 inline constexpr std::string_view True = "true";
 inline constexpr std::string_view False = "false";

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "prefs/Pace.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
 
@@ -23,9 +24,9 @@ namespace {
 constexpr float kSlideStep = 0.5f;
 constexpr double kPlayDelaySeconds = 1;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
-bool SlideTowards(GameObject& seat, Vec2 target) {
+bool SlideTowards(GameObject& seat, Vec2 target, float step) {
   const Vec3 here = seat.Position();
-  const Vec3 next = MoveTowards({here.x, here.y, 0}, {target.x, target.y, 0}, kSlideStep);
+  const Vec3 next = MoveTowards({here.x, here.y, 0}, {target.x, target.y, 0}, step);
   seat.SetPosition(next);
   return next.x == target.x && next.y == target.y;
 }
@@ -44,17 +45,18 @@ void BotAI::OnFrame() {
   const float Y = YPositionToSet;
   const float side = X == 8 ? 15.0f : 16.0f;
   GameObject& seat = Object();
+  const float step = kSlideStep * static_cast<float>(prefs::PaceFactor(*Device().prefs));
   // The cards are parked after the seat has moved, so they stand on their
   // parking place and not one slide step beside it.
   if (seat.Name() == seats::Bot1) {
-    const bool placed = SlideTowards(seat, {-X, 0});
+    const bool placed = SlideTowards(seat, {-X, 0}, step);
     ParkCards({-side, 0, 0});
     if (placed) TakePositions = false;
   } else if (seat.Name() == seats::Bot2) {
-    if (SlideTowards(seat, {0, Y})) TakePositions = false;
+    if (SlideTowards(seat, {0, Y}, step)) TakePositions = false;
     ParkCards({0, 10, 0});
   } else if (seat.Name() == seats::Bot3) {
-    const bool placed = SlideTowards(seat, {X, 0});
+    const bool placed = SlideTowards(seat, {X, 0}, step);
     ParkCards({side, 0, 0});
     if (placed) TakePositions = false;
   }
@@ -153,7 +155,7 @@ ObjectRef BotAI::GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const {
 }
 
 Sequence BotAI::PlayCard(Vec2 Pos) {
-  co_await WaitSeconds(kPlayDelaySeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kPlayDelaySeconds));
   if (!SelectedCard || !gc) co_return;
   RemoveBackFor(static_cast<int>(CardsInDeck.size()));
   std::erase(CardsInDeck, SelectedCard);

@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "prefs/Pace.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 
@@ -75,7 +76,7 @@ void PlayerScript::ShowBid(int bid) {
 }
 
 Sequence PlayerScript::CardAnim() {
-  co_await WaitSeconds(kDealSeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kDealSeconds));
   Scene& scene = GetScene();
   if (GameObject* engine = scene.FindWithTag(tags::GameController)) {
     if (auto* dealer = engine->GetComponent<LoadCards>()) dealer->SetEnabled(false);
@@ -103,7 +104,7 @@ void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
 Sequence PlayerScript::RunAnimNow() {
   // A hand of fewer cards (a resumed round's) lies centred as a whole one does.
   float TempX = StartX + static_cast<float>(cards::HandSize - static_cast<int>(CardsInDeck.size())) * CardDist / 2;
-  co_await WaitSeconds(kFanDelaySeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kFanDelaySeconds));
   int order = 0;
   for (const ObjectRef& ref : CardsInDeck) {
     // Successive sums, so the places are exactly those of the hand's own steps.
@@ -138,6 +139,7 @@ void PlayerScript::HandleTouch() {
     // round engine may have ruled out since.
     GameObject* found = GetScene().TouchRayTest(MousePos);
     hit = found && InHand(*found) ? found->Ref() : ObjectRef();
+    if (GameObject* before = HitGO.Get()) Hold(*before, false);
     HitGO = ObjectRef();
     if (hit) InitialX = found->Position().x;
     if (!found) ExplainRuledOut(MousePos);
@@ -146,6 +148,7 @@ void PlayerScript::HandleTouch() {
   if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
     HitGO = card->Ref();
     SetScale(*card, kHeldScale);
+    Hold(*card, true);
     if (card->Position().y > kPlayLine) {
       PlayDragged(*card);
     } else if (MousePos.y < kDragCeiling) {
@@ -155,6 +158,7 @@ void PlayerScript::HandleTouch() {
   if (input.touchEnded && OnlyOnce) {
     GameObject* held = HitGO.Get();
     if (held && InHand(*held)) SetScale(*held, kPlayableScale);
+    if (held) Hold(*held, false);
     HitGO = ObjectRef();
   }
 }
@@ -172,8 +176,13 @@ bool PlayerScript::InHand(const GameObject& card) const {
   return std::find(CardsInDeck.begin(), CardsInDeck.end(), ref) != CardsInDeck.end();
 }
 
+void PlayerScript::Hold(GameObject& card, bool held) {
+  if (auto* glide = card.GetComponent<Animate>()) glide->held = held;
+}
+
 void PlayerScript::PlayDragged(GameObject& card) {
   SetScale(card, kRestingScale);
+  Hold(card, false);
   CardPlayed = card.Ref();
   std::erase(CardsInDeck, CardPlayed);
   SetRemaniningCards();
@@ -279,7 +288,7 @@ void PlayerScript::SetRemaniningCards() {
 }
 
 Sequence PlayerScript::JustWait() {
-  co_await WaitSeconds(kRearmSeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kRearmSeconds));
   OnlyOnce = true;
 }
 

@@ -74,6 +74,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void HandleTouch();
   GameObject* RememberedCard() const;
   bool InHand(const GameObject& card) const;
+  // Tells the card's glide that the finger holds it.
+  static void Hold(GameObject& card, bool held);
   void PlayDragged(GameObject& card);
   void PlayLast();
   void TakeTurnMarker();

@@ -223,6 +223,39 @@ INSTANTIATE_TEST_SUITE_P(MatchRunnerTest, SeededMatches,
                                            SeededRun{5, {1440, 1080}}, SeededRun{7, {2560, 1440}}),
                          RunName);
 
+// The frames of the first match, from its summary line.
+long FirstMatchFrames(const std::string& summaries) {
+  const std::size_t end = summaries.find(" frames");
+  const std::size_t start = summaries.rfind(' ', end - 1);
+  return end == std::string::npos ? 0 : std::stol(summaries.substr(start + 1, end - start - 1));
+}
+
+// At the fast pace the same rules hold, and the match takes little more than
+// half the frames: every pause and glide of play is halved, the menu's and the
+// auto-player's own moments are not.
+TEST(MatchRunnerTest, AFastMatchKeepsEveryRuleInLittleMoreThanHalfTheTime) {
+  const testing::TempDirectory dir;
+  std::ofstream(dir / "prefs") << "tricktable-preferences 1\nint Pace 1\nstr UserName Ann\nend 2\n";
+  MatchRunOptions options;
+  options.matches = 2;
+  options.seed = 4;
+  options.prefsPath = dir / "prefs";
+  options.recordPath = dir / "fast.jsonl";
+  std::ostringstream err;
+  ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+  std::ifstream in(dir / "fast.jsonl");
+  std::vector<Json> fast;
+  for (std::string line; std::getline(in, line);) fast.push_back(Json::Parse(line));
+  ASSERT_EQ(fast.size(), 2u) << err.str();
+  std::array<int, 4> store{};
+  for (const Json& match : fast) CheckMatch(match, store);
+  std::string normalErr;
+  ASSERT_EQ(RunAndRead(1, 4, &normalErr).size(), 1u);
+  const double ratio = static_cast<double>(FirstMatchFrames(err.str())) / FirstMatchFrames(normalErr);
+  EXPECT_LT(ratio, 0.6);
+  EXPECT_GT(ratio, 0.45);
+}
+
 TEST(MatchRunnerTest, TheSameSeedGivesTheSameRecordByteForByte) {
   const testing::TempDirectory dir;
   const auto read = [&dir](std::uint64_t seed, const std::string& name) {

@@ -73,6 +73,10 @@ void HeadlessBackend::Play(std::uint64_t source, std::string_view sourceName,
   playing_[source] = {std::string(sourceName), std::string(clip)};
 }
 
+void HeadlessBackend::Repaint(std::vector<PictureRecipe> recipes) {
+  for (PictureRecipe& r : recipes) repainted_.push_back(std::move(r));
+}
+
 void HeadlessBackend::Stop(std::uint64_t source) { playing_.erase(source); }
 
 std::vector<std::string> HeadlessBackend::ClipsOn(const std::string& source) const {

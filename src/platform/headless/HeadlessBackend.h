@@ -13,7 +13,7 @@
 
 namespace tt {
 
-class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput {
+class HeadlessBackend : public Backend, public AudioOutput, public PictureMaker, public ScriptedInput {
  public:
   struct SoundPlay {
     std::string source;
@@ -56,6 +56,10 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   std::int64_t FrameDeltaMicros() override;
   void Draw(Scene&) override { ++draws_; }
   AudioOutput& Audio() override { return *this; }
+  PictureMaker& Pictures() override { return *this; }
+  // Nothing is drawn here: the recipes are kept, newest last, for a test to paint.
+  void Repaint(std::vector<PictureRecipe> recipes) override;
+  const std::vector<PictureRecipe>& Repainted() const { return repainted_; }
   bool CloseRequested() const override { return closeRequested_; }
 
   void Play(std::uint64_t source, std::string_view sourceName, std::string_view clip, bool loop,
@@ -86,6 +90,7 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   bool closeRequested_ = false;
   std::int64_t draws_ = 0;
   std::vector<SoundPlay> plays_;
+  std::vector<PictureRecipe> repainted_;
   std::map<std::uint64_t, std::pair<std::string, std::string>> playing_;
 };
 

@@ -166,6 +166,21 @@ void SdlBackend::FitPicturesToScreen() {
   }
 }
 
+void SdlBackend::Repaint(std::vector<PictureRecipe> recipes) {
+  auto named = [&recipes](const PictureRecipe& old) {
+    return std::any_of(recipes.begin(), recipes.end(), [&old](const PictureRecipe& r) { return r.name == old.name; });
+  };
+  deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(), named), deferred_.end());
+  for (PictureRecipe& r : recipes) {
+    if (r.fitsScreen) {
+      std::replace_if(screenSized_.begin(), screenSized_.end(),
+                      [&r](const PictureRecipe& old) { return old.name == r.name; }, r);
+    }
+    r.deferred = true;
+    deferred_.push_back(Fitted(std::move(r)));
+  }
+}
+
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:

@@ -47,7 +47,7 @@ struct SdlOptions {
   bool everyFrame = false;
 };
 
-class SdlBackend : public Backend, public ScriptedInput {
+class SdlBackend : public Backend, public PictureMaker, public ScriptedInput {
  public:
   // Throws SdlError when there is no display, renderer or font.
   explicit SdlBackend(SdlOptions options);
@@ -60,6 +60,10 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::int64_t FrameDeltaMicros() override;
   void Draw(Scene& scene) override;
   AudioOutput& Audio() override { return audio_; }
+  PictureMaker& Pictures() override { return *this; }
+  // Painted a few a frame, as the deferred ones are; a picture still waiting
+  // for its first painting waits for the new recipe instead.
+  void Repaint(std::vector<PictureRecipe> recipes) override;
   bool CloseRequested() const override { return closeRequested_; }
 
   // Runs the application's frames, paced to the display, until it finishes;

@@ -1,0 +1,41 @@
+#pragma once
+// The settings that change how the table looks and how fast it plays: a deck
+// in four colours, large corner indices, and the pace of play. Each button
+// shows its setting in its caption and flips it when pressed; the choice is
+// stored at once.
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Text.h"
+
+namespace tt {
+
+class PlayOptions : public ComponentOf<PlayOptions> {
+ public:
+  // The captions of the three buttons.
+  Ref<Text> FourColourCaption;
+  Ref<Text> LargeIndexCaption;
+  Ref<Text> PaceCaption;
+  // Paints the card faces again in the look now stored.
+  std::function<void()> DeckChanged;
+
+  void FourColourSwitch();
+  void LargeIndexSwitch();
+  void PaceSwitch();
+
+  static std::string FourColourText(bool on);
+  static std::string LargeIndexText(bool on);
+  static std::string PaceText(bool fast);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ShowChoices();
+  void FlipDeckSwitch(std::string_view key);
+  void PlayTap();
+};
+
+}  // namespace tt
