@@ -119,6 +119,51 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
   EXPECT_NE(match.find("\"round\":5"), std::string::npos) << "five rounds were played";
 }
 
+// Blue pixels (the diamonds of the four-colour deck) in the hand's rows, from
+// the top of the cards down to the row given.
+int BlueInHand(const SavedPicture& picture, int toRow) {
+  int count = 0;
+  for (int y = 520; y < toRow; ++y) {
+    for (int x = 160; x < 1050; ++x) {
+      const std::uint32_t c = picture.At(x, y);
+      count += (c & 0xFF) > 150 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) < 120;
+    }
+  }
+  return count;
+}
+
+// The deck options as the window draws them, on the player's first turn of
+// the seed-3 match; the pictures join the showcase.
+TEST(Program, DrawsTheFourColourDeckAndTheLargeIndexInTheWindow) {
+  testing::TempDirectory dir;
+  std::filesystem::create_directories(dir / "showcase");
+  const struct {
+    std::string shot;
+    std::string settings;
+    int keys;
+  } looks[] = {{dir / "classic.png", "", 1},
+               {(dir / "showcase") + "/deck-four-colours.png", "str FourColourDeck true\n", 2},
+               {(dir / "showcase") + "/deck-large-index.png", "str FourColourDeck true\nstr LargeIndex true\n", 3}};
+  for (const auto& look : looks) {
+    const std::string prefs = dir / ("prefs" + std::to_string(look.keys));
+    std::ofstream(prefs) << "tricktable-preferences 1\n" << look.settings << "str UserName Ann\nend " << look.keys << "\n";
+    const std::string& shot = look.shot;
+    const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                    "--window 1280x720 --autoplay --seed 3 --prefs " + prefs + " --screenshot " +
+                                        shot + " --screenshot-at 22");
+    ASSERT_EQ(run.exitCode, 0) << shot << ": " << run.output;
+  }
+  const SavedPicture classic(dir / "classic.png");
+  const SavedPicture four((dir / "showcase") + "/deck-four-colours.png");
+  const SavedPicture large((dir / "showcase") + "/deck-large-index.png");
+  ASSERT_TRUE(classic.Loaded() && four.Loaded() && large.Loaded());
+  EXPECT_LT(BlueInHand(classic, 640), 20) << "no blue in the classic deck";
+  EXPECT_GT(BlueInHand(four, 640), 1000) << "the diamonds of the hand are blue";
+  // The band of the corners: the large index fills it.
+  EXPECT_GT(BlueInHand(large, 545), BlueInHand(four, 545) * 2);
+  PublishShowcase(dir / "showcase");
+}
+
 // The window closed in the middle of a round leaves the match saved; the next
 // start offers it on the menu, and resuming it deals the player the very hand
 // the window was closed on.
