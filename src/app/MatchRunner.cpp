@@ -94,6 +94,7 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   Application app(backend, devices.Get(), GameSceneKeptBy(keeper));
   AutoplaySession session(app.GetScene(), backend, seed, options.matches, err, record);
   session.KeepWith(keeper);
+  session.Player().byKeys = options.byKeys;
   AutoplaySession::State state = session.Current();
   while (state == AutoplaySession::State::Playing) {
     session.BeforeFrame();

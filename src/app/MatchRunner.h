@@ -26,6 +26,8 @@ struct MatchRunOptions {
   // prefsPath, beside which the save lies); a later run resumes it.
   std::optional<int> stopAfterSave;
   int framesPerSecond = 60;
+  // The human seat is played by the keys alone.
+  bool byKeys = false;
   // The screen the matches are played on, in pixels: the seats' places and
   // every touch depend on it, so a player's window size can be replayed.
   ScreenSize screen;

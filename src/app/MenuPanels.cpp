@@ -10,6 +10,7 @@
 #include "app/art/GameArt.h"
 #include "app/MenuPageScene.h"
 #include "cards/SeatNames.h"
+#include "menus/BidKeys.h"
 #include "menus/CardBackSelector.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
@@ -18,6 +19,7 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/FocusRing.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -42,6 +44,8 @@ constexpr Color White{1, 1, 1, 1};
 // Canvases over the menu page and the table: the share note, then an advert over all.
 constexpr int NoteCanvasOrder = 150;
 constexpr int AdvertCanvasOrder = 200;
+// The ring of the key focus goes over everything, adverts too.
+constexpr int FocusRingOrder = 250;
 // Over the table's own canvas and its score strip, under the score sheet.
 constexpr int TableControlsOrder = 30;
 
@@ -362,6 +366,17 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   slider->BindChange(ui, &UIScript::SliderValue);
   slider->BindChange(ui, &UIScript::SliderValueUpdate);
   value.GetComponent<Text>()->text = std::to_string(static_cast<int>(slider->Value()));
+  auto& keys = GetOrAdd<BidKeys>(ui.Object());
+  keys.BidPanel = panel;
+  keys.BidSlider = slider;
+}
+
+void BuildFocusRing(const Maker& m) {
+  auto& canvas = m.Canvas("KeyFocus", FocusRingOrder);
+  auto& ring = m.Picture("FocusRing", canvas, UiRect::At({0, 1}, {0, 0}, {0, 0}), art::FocusRing);
+  ring.GetComponent<Image>()->blocksTouches = false;
+  ring.SetActive(false);
+  canvas.AddComponent<FocusRing>().Ring = &ring;
 }
 
 void BuildAdvert(const Maker& m, const GameSettings& settings) {
@@ -457,6 +472,7 @@ void BuildMenuPanels(Scene& scene, const GameSettings& settings) {
   WireDeckLook(scene, GetOrAdd<PlayOptions>(manager));
   BuildBidValue(m, scene, ui);
   BuildAdvert(m, settings);
+  BuildFocusRing(m);
 }
 
 }  // namespace tt

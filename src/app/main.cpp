@@ -118,6 +118,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
   options.stopAfterSave = c.stopAfterSave;
+  options.byKeys = c.keys;
   if (c.windowGiven) options.screen = {c.windowWidth, c.windowHeight};
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();
@@ -174,6 +175,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
   const std::uint64_t seed = c.seed ? *c.seed : services.random.Seed();
   tt::AutoplaySession session(app.GetScene(), backend, seed, c.matches, std::cerr, record);
   session.KeepWith(keeper);
+  session.Player().byKeys = c.keys;
   std::unique_ptr<tt::Showcase> showcase;
   if (!c.showcaseDir.empty()) {
     // Found out now rather than after a whole match.

@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "prefs/Pace.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
@@ -122,12 +123,74 @@ Sequence PlayerScript::RunAnimNow() {
 }
 
 void PlayerScript::OnFrame() {
-  if (!gc || gc->ct != CardTurn::Player || !IsBidDone) return;
+  if (!gc || gc->ct != CardTurn::Player || !IsBidDone) {
+    if (keyChoice_) ChooseCard(nullptr);
+    return;
+  }
   if (gc->RoundPlayed == 12 && OnlyOnce) {
     PlayLast();
     return;
   }
   HandleTouch();
+  HandleKeys();
+}
+
+void PlayerScript::HandleKeys() {
+  const UiSystem& ui = GetScene().Ui();
+  for (const Key key : ui.GameKeys()) {
+    if (key == Key::Left || key == Key::Right) ChooseByKey(key == Key::Left ? -1 : 1);
+    if (key == Key::Up) PlayChosen();
+  }
+  if (ui.GameEnter()) PlayChosen();
+}
+
+static bool Playable(const GameObject& card) {
+  const auto* area = card.GetComponent<TouchArea>();
+  return area && area->Enabled();
+}
+
+// The next playable card that way; past the last one, the ruled-out card the
+// key reaches for says why it may not be played, as a touch on it does.
+void PlayerScript::ChooseByKey(int step) {
+  const auto n = static_cast<int>(CardsInDeck.size());
+  const auto at = std::find(CardsInDeck.begin(), CardsInDeck.end(), keyChoice_);
+  int index = at == CardsInDeck.end() ? (step > 0 ? -1 : n) : static_cast<int>(at - CardsInDeck.begin());
+  GameObject* reached = nullptr;
+  for (int i = index + step; i >= 0 && i < n; i += step) {
+    GameObject* card = CardsInDeck[static_cast<std::size_t>(i)].Get();
+    if (!card) continue;
+    if (Playable(*card)) {
+      ChooseCard(card);
+      return;
+    }
+    if (!reached) reached = card;
+  }
+  if (reached && OnlyOnce) ExplainWhy(*reached);
+}
+
+void PlayerScript::ChooseCard(GameObject* card) {
+  GameObject* before = keyChoice_.Get();
+  // Once the turn has passed the hand has its resting size already.
+  const bool myTurn = gc && gc->ct == CardTurn::Player;
+  if (before && before != card && myTurn && InHand(*before) && Playable(*before)) SetScale(*before, kPlayableScale);
+  keyChoice_ = card ? card->Ref() : ObjectRef();
+  if (card) SetScale(*card, kHeldScale);
+  GetScene().Ui().SetWorldFocus(card);
+}
+
+// Plays as a drag would, only while a card may be played and no panel lies
+// over the chosen card; with none chosen yet, the first playable is chosen.
+void PlayerScript::PlayChosen() {
+  GameObject* card = keyChoice_.Get();
+  if (!card || !InHand(*card) || !Playable(*card)) {
+    ChooseByKey(1);
+    return;
+  }
+  Scene& scene = GetScene();
+  const Vec3 at = card->Position();
+  if (!OnlyOnce || scene.Ui().HitTest(scene.MainCamera().WorldToScreen({at.x, at.y}))) return;
+  ChooseCard(nullptr);
+  PlayDragged(*card);
 }
 
 void PlayerScript::HandleTouch() {
@@ -215,13 +278,17 @@ void PlayerScript::PlayLast() {
 }
 
 void PlayerScript::ExplainRuledOut(Vec2 at) {
-  if (!OnlyOnce || gc->ActiveCards.empty() || !gc->ActiveCards.front()) return;
+  if (!OnlyOnce) return;
   // A touch on a control over the hand is the control's.
   Scene& scene = GetScene();
   if (scene.Ui().HitTest(scene.MainCamera().WorldToScreen(at))) return;
-  GameObject* card = RuledOutCardAt(at);
+  if (GameObject* card = RuledOutCardAt(at)) ExplainWhy(*card);
+}
+
+void PlayerScript::ExplainWhy(GameObject& ruledOut) {
+  GameObject* card = &ruledOut;
   GameObject* line = Hint.Get();
-  if (!card || !line) return;
+  if (!line || gc->ActiveCards.empty() || !gc->ActiveCards.front()) return;
   const cards::Card led = gc->CardOf(gc->ActiveCards.front());
   const cards::Table table{led, gc->BigCard ? gc->CardOf(gc->BigCard) : led};
   const auto position = std::find(CardsInDeck.begin(), CardsInDeck.end(), card->Ref()) - CardsInDeck.begin();

@@ -72,6 +72,12 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
 
  private:
   void HandleTouch();
+  // Left and Right choose among the cards that may be played, Up or Enter
+  // plays the chosen one; the chosen card is drawn as one under a finger.
+  void HandleKeys();
+  void ChooseByKey(int step);
+  void ChooseCard(GameObject* card);
+  void PlayChosen();
   GameObject* RememberedCard() const;
   bool InHand(const GameObject& card) const;
   // Tells the card's glide that the finger holds it.
@@ -82,6 +88,7 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   // A touch that began on a card the round engine ruled out: the card shakes
   // and the hint says why.
   void ExplainRuledOut(Vec2 at);
+  void ExplainWhy(GameObject& card);
   GameObject* RuledOutCardAt(Vec2 at) const;
   Sequence Shake(ObjectRef card);
   Sequence HideHint(int shown);
@@ -89,6 +96,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void CountSuits();
 
   int hintsShown_ = 0;
+  // The card the keys have chosen, while it is the player's turn.
+  ObjectRef keyChoice_;
 };
 
 }  // namespace tt

@@ -13,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplaySession.h"
+#include "app/GameScene.h"
 #include "app/MatchRunner.h"
 #include "match/Json.h"
 #include "platform/Math.h"
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "support/Harness.h"
 
 namespace tt {
 namespace {
@@ -254,6 +257,49 @@ TEST(MatchRunnerTest, AFastMatchKeepsEveryRuleInLittleMoreThanHalfTheTime) {
   const double ratio = static_cast<double>(FirstMatchFrames(err.str())) / FirstMatchFrames(normalErr);
   EXPECT_LT(ratio, 0.6);
   EXPECT_GT(ratio, 0.45);
+}
+
+// Passes the keys and typed text on to the backend; a touch fails the test.
+class KeysOnly : public ScriptedInput {
+ public:
+  explicit KeysOnly(HeadlessBackend& backend) : backend_(backend) {}
+  void TouchDown(Vec2) override { ADD_FAILURE() << "a touch"; }
+  void TouchMove(Vec2) override { ADD_FAILURE() << "a touch"; }
+  void TouchUp() override { ADD_FAILURE() << "a touch"; }
+  void TypeText(const std::string& text) override { backend_.TypeText(text); }
+  void PressKey(Key key) override {
+    backend_.PressKey(key);
+    ++keys;
+  }
+  void PressEnter() override { backend_.PressEnter(); }
+  int keys = 0;
+
+ private:
+  HeadlessBackend& backend_;
+};
+
+// The menu, the name, every bid, every card and every sheet by the keys, with
+// no touch at all; the rules hold as they do by touch.
+TEST(MatchRunnerTest, AWholeMatchIsPlayedByTheKeysAloneAndKeepsEveryRule) {
+  test::Harness h(BuildGameScene, {.seed = 5});
+  KeysOnly keys(h.Backend());
+  std::ostringstream summaries, record;
+  AutoplaySession session(h.GetScene(), keys, 5, 1, summaries, &record);
+  session.Player().byKeys = true;
+  session.Player().closeAdvert = [&h] {
+    if (!h.ads.Showing()) return false;
+    h.ads.Close();
+    return true;
+  };
+  while (session.Current() == AutoplaySession::State::Playing) {
+    session.BeforeFrame();
+    h.Frame();
+    session.AfterFrame();
+  }
+  ASSERT_EQ(session.Current(), AutoplaySession::State::Finished) << summaries.str();
+  std::array<int, 4> store{};
+  CheckMatch(Json::Parse(record.str()), store);
+  EXPECT_GT(keys.keys, 5 * 13) << "a key at least for every card played";
 }
 
 TEST(MatchRunnerTest, TheSameSeedGivesTheSameRecordByteForByte) {

@@ -24,7 +24,7 @@ std::vector<std::string> NamedPictures() {
   for (int design = 0; design < 3; ++design) names.push_back(Back(design).name);
   for (const Picture* p : {&Felt, &Button, &ButtonAccent, &ButtonRisky, &TrickGlow, &Dot, &Panel, &Dimmer, &MusicOn, &MusicOff, &SoundOn, &SoundOff,
                            &DesignChosen, &DesignNotChosen, &TurnMarker, &WinnerMarker, &SliderTrack, &SliderKnob,
-                           &TextField, &Title}) {
+                           &TextField, &Title, &FocusRing}) {
     names.push_back(p->name);
   }
   return names;

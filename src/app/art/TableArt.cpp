@@ -153,6 +153,13 @@ std::vector<PictureRecipe> TablePictures() {
   };
 }
 
+// Gold inside a dark edge, so that it stands out on the felt, on a dark
+// button and on a bright one alike.
+void PaintFocusRing(Painter& p) {
+  p.StrokeRoundedRect({3, 3, 90, 90}, 22, 10, Color{0.05f, 0.05f, 0.08f, 0.9f});
+  p.StrokeRoundedRect({5, 5, 86, 86}, 20, 5, Color{1, 0.84f, 0.2f, 1});
+}
+
 std::vector<PictureRecipe> InterfacePictures() {
   return {
       {Button.name, 192, 80, 28,
@@ -173,6 +180,7 @@ std::vector<PictureRecipe> InterfacePictures() {
       {SliderTrack.name, 64, 24, 11, PaintSliderTrack},
       {SliderKnob.name, 64, 64, 0, PaintSliderKnob},
       {TextField.name, 128, 64, 20, PaintTextField},
+      {FocusRing.name, 96, 96, 30, PaintFocusRing},
       // The largest picture on the first screen: painted at the size the screen shows it.
       {Title.name, 1024, 256, 0, PaintTitle, 1, false, true},
   };

@@ -50,6 +50,7 @@ InputFrame HeadlessBackend::PollInput() {
   in.typedText = std::move(typedPending_);
   in.backspaces = backspacesPending_;
   in.enterPressed = std::exchange(enterPending_, false);
+  in.keys = std::exchange(keysPending_, {});
   beganPending_ = endedPending_ = backPending_ = false;
   typedPending_.clear();
   backspacesPending_ = 0;

@@ -31,7 +31,8 @@ class HeadlessBackend : public Backend, public AudioOutput, public PictureMaker,
   void PressBack() { backPending_ = true; }
   void TypeText(const std::string& text) override { typedPending_ += text; }
   void Backspace(int count = 1) { backspacesPending_ += count; }
-  void PressEnter() { enterPending_ = true; }
+  void PressEnter() override { enterPending_ = true; }
+  void PressKey(Key key) override { keysPending_.push_back(key); }
   bool TouchIsDown() const { return down_; }
   Vec2 TouchPosition() const { return position_; }
 
@@ -86,6 +87,7 @@ class HeadlessBackend : public Backend, public AudioOutput, public PictureMaker,
   int backspacesPending_ = 0;
   bool enterPending_ = false;
   std::string typedPending_;
+  std::vector<Key> keysPending_;
   Vec2 position_;
   bool closeRequested_ = false;
   std::int64_t draws_ = 0;

@@ -317,6 +317,27 @@ void SdlBackend::TouchMove(Vec2 pixel) {
 
 void SdlBackend::TouchUp() { PostMouse(SDL_MOUSEBUTTONUP, scriptedAt_); }
 
+void SdlBackend::PostKey(int scancode, bool shift) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = window_->Id();
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+  event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void SdlBackend::PressKey(Key key) {
+  const SdlInput::KeyCode code = SdlInput::CodeOf(key);
+  PostKey(code.scancode, code.shift);
+}
+
+void SdlBackend::PressEnter() { PostKey(SDL_SCANCODE_RETURN, false); }
+
 void SdlBackend::TypeText(const std::string& text) {
   // A text event holds a few bytes; longer text goes in pieces, never splitting a character.
   constexpr std::size_t room = sizeof(SDL_TextInputEvent::text) - 1;

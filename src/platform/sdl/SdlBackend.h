@@ -75,6 +75,8 @@ class SdlBackend : public Backend, public PictureMaker, public ScriptedInput {
   void TouchMove(Vec2 pixel) override;
   void TouchUp() override;
   void TypeText(const std::string& text) override;
+  void PressKey(Key key) override;
+  void PressEnter() override;
 
   // Saves the next frame drawn (drawing it even if nothing changed) to path;
   // the outcome is in ScreenshotError once it is taken.
@@ -113,6 +115,7 @@ class SdlBackend : public Backend, public PictureMaker, public ScriptedInput {
   bool WantsScreenshot(const Scene& scene) const;
   void TakeScreenshot();
   void PostMouse(std::uint32_t type, Vec2 pixel);
+  void PostKey(int scancode, bool shift);
   // The exact place of a posted touch when the event is one of ours.
   std::optional<Vec2> ScriptedPosition(const SDL_Event& event);
   void LoadPictures(std::vector<PictureRecipe> recipes, int workers);
