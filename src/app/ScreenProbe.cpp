@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
@@ -82,6 +83,10 @@ void State(Scene& scene, std::ostream& out) {
     }
   }
   out << ']';
+  const GameObject* focus = scene.Ui().KeyFocus();
+  const GameObject* chosen = scene.Ui().WorldFocus();
+  out << ",\"keyFocus\":\"" << (focus ? focus->Name() : std::string()) << "\",\"chosen\":\""
+      << (chosen ? chosen->Name() : std::string()) << '"';
   if (const auto* slider = Component<Slider>(scene, names::BidSlider)) {
     out << ",\"slider\":[" << slider->minValue << ',' << slider->maxValue << ',' << slider->Value() << ']';
   }

@@ -175,13 +175,14 @@ void Frame() {
   }
 }
 
-void PushKey(SDL_Scancode scancode) {
+void PushKey(SDL_Scancode scancode, bool shift = false) {
   for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
     event.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
     SDL_PushEvent(&event);
   }
 }
@@ -250,6 +251,9 @@ EMSCRIPTEN_KEEPALIVE void tt_web_type(const char* text) {
 EMSCRIPTEN_KEEPALIVE void tt_web_key(int key) {
   if (key == 8) PushKey(SDL_SCANCODE_BACKSPACE);
   if (key == 13) PushKey(SDL_SCANCODE_RETURN);
+  if (key == 9 || key == -9) PushKey(SDL_SCANCODE_TAB, key < 0);
+  if (key == 38) PushKey(SDL_SCANCODE_UP);
+  if (key == 40) PushKey(SDL_SCANCODE_DOWN);
 }
 
 // Where the controls and playable cards are, for the page's tests (see ScreenProbe.h).

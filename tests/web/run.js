@@ -333,6 +333,37 @@ const tests = {
     await page.close();
   },
 
+  // The page by the keyboard alone: Tab to Play, the name typed and Enter,
+  // the bid by digits and Enter, a card chosen with the arrows and played with Up.
+  async keysAlonePlayACard({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    await page.focus("canvas");
+    for (let i = 0; i < 12 && (await probe(page)).keyFocus !== "SinglePlayer"; i++) {
+      await page.keyboard.press("Tab");
+      await sleep(100);
+    }
+    assert.strictEqual((await probe(page)).keyFocus, "SinglePlayer", "Tab reaches the play button");
+    await page.keyboard.press("Enter");
+    await waitFor("the name field", async () => (await probe(page)).controls.NameField);
+    await page.keyboard.type("Kay", {delay: 50});
+    await page.keyboard.press("Enter");
+    await waitFor("the bidding panel", async () => (await probe(page)).controls.BidSlider, 40);
+    await sleep(300);
+    await page.keyboard.press("4");
+    await waitFor("the bid of 4", async () => ((await probe(page)).slider || [])[2] === 4, 5);
+    await page.keyboard.press("Enter");
+    await waitFor("the player's turn", async () => (await probe(page)).cards.length > 0, 60);
+    const before = (await probe(page)).hand.length;
+    await page.keyboard.press("ArrowRight");
+    await waitFor("a card chosen", async () => (await probe(page)).chosen !== "", 5);
+    const chosen = (await probe(page)).chosen;
+    await page.keyboard.press("ArrowUp");
+    await waitFor("the card played", async () => (await probe(page)).hand.length === before - 1, 5);
+    assert(!(await probe(page)).hand.includes(chosen), "the chosen card left the hand");
+    await page.close();
+  },
+
   async autoplayedMatchMatchesTheNativeRunner({browser, address}) {
     const seed = 7;
     const native = execFileSync(nativeProgram, ["--headless", "--autoplay", "--window", "2532x1170", "--seed", String(seed), "--record", "-"], {encoding: "utf8"});

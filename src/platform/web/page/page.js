@@ -118,6 +118,10 @@
       } else if (e.key === "Escape") {
         e.preventDefault();
         call("tt_web_back");
+      } else if (e.key === "Tab" || e.key === "ArrowUp" || e.key === "ArrowDown") {
+        // Out of the name field to the next control, not to the browser's bar.
+        e.preventDefault();
+        call("tt_web_key", e.key === "Tab" ? (e.shiftKey ? -9 : 9) : e.key === "ArrowUp" ? 38 : 40);
       }
     });
   }
