@@ -23,19 +23,22 @@ struct Finished {
   std::string output;
 };
 
-// The default timeout turns a program that would run on unseen into a
-// failure, not a hang; a test can stop the program its own way instead.
-Finished RunProgram(const std::string& environment, const std::string& arguments,
-                    const std::string& stopper = "timeout 300") {
-  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + stopper +
-                              " " TT_TRICKTABLE_BIN " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
+Finished RunCommand(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string output;
   std::array<char, 256> buffer{};
   while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The default timeout turns a program that would run on unseen into a
+// failure, not a hang; a test can stop the program its own way instead.
+Finished RunProgram(const std::string& environment, const std::string& arguments,
+                    const std::string& stopper = "timeout 300") {
+  return RunCommand("env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + stopper + " " TT_TRICKTABLE_BIN " " +
+                    arguments);
 }
 
 TEST(Program, WithoutADisplayItSaysHowToRunAndFails) {
@@ -113,6 +116,9 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
     EXPECT_EQ(picture.Height(), 720) << name;
   }
   PublishShowcase(dir / "showcase");
+  // Every text, control and the playable cards against what lies around them.
+  const Finished contrast = RunCommand("python3 " TT_CONTRAST_SCRIPT " " + (dir / "showcase"));
+  EXPECT_EQ(contrast.exitCode, 0) << contrast.output;
   std::ifstream lines(record);
   std::string match;
   ASSERT_TRUE(std::getline(lines, match));
