@@ -9,6 +9,7 @@
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
+#include "round/TableModel.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/PlayerScript.h"
@@ -173,9 +174,11 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   const GameObject* panel = engine.BidPanel.Get();
   if (engine.BidSet || !panel || !panel->ActiveInHierarchy()) return false;
   if (!ShownControl(names::BidSlider, slider)) return false;
+  const model::SeatView view = engine.ViewFor(1);
+  if (!view.MyTurn() || !view.legal.bidding) return false;
+  DeviceRandom random(random_);
+  const int bid = policy_.Bid(view, random);
   const auto* control = slider->GetComponent<Slider>();
-  const int lowest = static_cast<int>(control->minValue);
-  const int bid = random_.Range(lowest, static_cast<int>(control->maxValue) + 1);
   if (byKeys) {
     PlanBidByKeys(bid);
     return true;
@@ -194,20 +197,21 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
 bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& human) {
   if (engine.ct != CardTurn::Player || !human.IsBidDone || !human.OnlyOnce) return false;
   if (engine.RoundPlayed == 12) return false;  // the seat plays its last card itself
-  std::vector<GameObject*> playable;
-  for (const ObjectRef& card : human.CardsInDeck) {
-    const auto* area = card ? card->GetComponent<TouchArea>() : nullptr;
-    if (area && area->Enabled()) playable.push_back(card.Get());
-  }
-  if (playable.empty()) return false;
+  const model::SeatView view = engine.ViewFor(1);
+  if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
-  GameObject& card = *playable[random_.Range(0, static_cast<int>(playable.size()))];
-  if (byKeys) {
-    PlanCardByKeys(card);
-  } else {
-    Drag(card, LiftTo);
+  DeviceRandom random(random_);
+  const model::CardCode chosen = policy_.Play(view, random);
+  for (const ObjectRef& card : human.CardsInDeck) {
+    if (CodeOfCard(card) != chosen) continue;
+    if (byKeys) {
+      PlanCardByKeys(*card);
+    } else {
+      Drag(*card, LiftTo);
+    }
+    return true;
   }
-  return true;
+  return false;
 }
 
 void AutoPlayer::PlanBidByKeys(int bid) {

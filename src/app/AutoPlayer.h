@@ -2,7 +2,9 @@
 // Plays the human seat through the screen, as a person would: a play button,
 // the name panel, the bid slider and its confirm button, dragging a playable
 // card above the play line, OK on the score sheet. It chooses among the legal
-// options with its own generator, so the game's shared one is left alone.
+// options with its own generator, so the game's shared one is left alone: a
+// uniformly random legal move on the human seat's view of the match, which
+// it then makes through the screen.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/SeededRandom.h"
 #include "platform/ScriptedInput.h"
+#include "policies/RandomPolicy.h"
 
 namespace tt {
 
@@ -90,6 +93,7 @@ class AutoPlayer {
   Scene& scene_;
   ScriptedInput& input_;
   SeededRandom random_;
+  policies::RandomPolicy policy_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   Ref<ScoreBoard> board_;

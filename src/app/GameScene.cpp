@@ -6,7 +6,9 @@
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
+#include "app/TableSpine.h"
 #include "cards/SeatNames.h"
+#include "menus/MenuNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "platform/SoundSource.h"
@@ -35,30 +37,37 @@ ScoreBoard& BuildGameManager(Scene& scene) {
 }
 
 
-void WireTable(Scene& scene, ScoreBoard& board) {
+void WireTable(Scene& scene, ScoreBoard& board, const TableSpine& spine) {
   for (std::string_view part : {table::Root, table::Canvas}) board.ActivationList.push_back(&scene.RequireAny(part));
   board.Bids.clear();
-  board.Bids.push_back(scene.RequireAny(seats::Player).GetComponent<PlayerScript>()->BidText);
-  for (std::string_view bot : {seats::Bot1, seats::Bot2, seats::Bot3}) {
-    board.Bids.push_back(scene.RequireAny(bot).GetComponent<BotAI>()->BidText);
-  }
-  Ref<ScoreBoard> sheet(&board);
-  scene.RequireAny(names::SceneManager).GetComponent<GameController>()->roundEnd.UpdateRecord = [sheet] {
-    if (ScoreBoard* b = sheet.Get()) b->UpdateRecord();
-  };
+  board.Bids.push_back(spine.human->BidText);
+  for (const Ref<BotAI>& bot : spine.bots) board.Bids.push_back(bot->BidText);
+}
+
+// The menu's half of the spine, once everything has been built.
+void AddMenuParts(Scene& scene, ScoreBoard& board, TableSpine& spine) {
+  GameObject& manager = board.Object();
+  spine.board = &board;
+  spine.menu = manager.GetComponent<UIScript>();
+  spine.backs = manager.GetComponent<CardBackSelector>();
+  spine.menuPage = &scene.RequireAny(names::MenuPage);
+  spine.creditsPanel = &scene.RequireAny(names::CreditsPanel);
 }
 
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
   ScoreBoard& board = BuildGameManager(scene);
-  BuildTable(scene);
-  WireTable(scene, board);
+  TableSpine spine = BuildTable(scene);
+  WireTable(scene, board, spine);
   BuildMenuPage(scene, board);
   board.ActivationList.push_back(&BuildScoreStrip(scene, board));
   BuildScoreSheet(scene, board);
   BuildFade(scene, board);
   BuildMenuPanels(scene);
+  AddMenuParts(scene, board, spine);
+  CheckWired(spine);
+  HandOut(spine);
 }
 
 Scene::Builder GameSceneKeptBy(MatchKeeper& keeper) {

@@ -2,6 +2,10 @@
 
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
+#include "cards/Rules.h"
+#include "model/CardCode.h"
+#include "model/Match.h"
+#include "round/TableModel.h"
 #include "cards/SeatNames.h"
 #include "menus/UIScript.h"
 #include "motion/CardsAnim.h"
@@ -67,16 +71,6 @@ std::vector<std::string> CardNames(const std::vector<ObjectRef>& hand) {
   return names;
 }
 
-void ShowBid(const ObjectRef& display, const saves::SeatRound& seat) {
-  GameObject* shown = display.Get();
-  if (!shown) return;
-  shown->SetActive(true);
-  const std::array<int, 2> values{seat.bid, seat.won};
-  for (int child = 0; child < 2 && child < shown->ChildCount(); ++child) {
-    if (auto* text = shown->Child(child).GetComponent<Text>()) text->text = std::to_string(values[child]);
-  }
-}
-
 // The seat's backs as its bid left them: those it has lost by the time it
 // holds this many cards gone, the rest gathered at the seat rather than left
 // where the deal made them, over the table.
@@ -87,6 +81,44 @@ void SetBacks(BotAI& bot, int held) {
     if (held < below && *gone) (*gone)->Destroy();
   }
   backs->AnimateNow = true;
+}
+
+// Every seat's hand as card names, in seat order.
+std::vector<std::vector<std::string>> HandNames(const model::Match& match) {
+  std::vector<std::vector<std::string>> hands(model::Seats);
+  for (model::Seat seat = 0; seat < model::Seats; ++seat) {
+    for (const model::CardCode card : match.hand(seat)) hands[seat].emplace_back(model::CardName(card));
+  }
+  return hands;
+}
+
+// Each earlier round's scores as the sheet holds them.
+std::vector<std::array<float, 4>> ScoredRounds(const model::Match& match) {
+  const model::MatchState& s = match.state();
+  std::vector<std::array<float, 4>> rounds;
+  for (int round = 0; round < s.roundsScored; ++round) {
+    std::array<float, 4> scores{};
+    // A round's score in tenths over ten is the very float its round score makes.
+    for (std::size_t seat = 0; seat < 4; ++seat) scores[seat] = static_cast<float>(s.scores[round][seat]) / 10.0f;
+    rounds.push_back(scores);
+  }
+  return rounds;
+}
+
+// The hands the table has dealt, still its seats' children: the match as it
+// will be once the seats take them up, at the same moment of the round.
+model::Match DealtAsOnTable(const model::Match& match, const Scene& scene) {
+  std::array<model::HandCards, model::Seats> hands;
+  for (std::size_t seat = 0; seat < hands.size(); ++seat) {
+    const GameObject* holder = scene.FindAny(seats::BySeatNumber[seat]);
+    for (int i = 0; holder && i < holder->ChildCount(); ++i) {
+      if (const auto code = model::CodeOf(holder->Child(i).Name())) hands[seat].Insert(*code);
+    }
+  }
+  model::Match dealt = match;
+  NoDraws none;
+  dealt.DealThese(hands, none);
+  return dealt;
 }
 
 }  // namespace
@@ -130,8 +162,9 @@ void MatchKeeper::Wire(Scene& scene) {
   t.human->HandSorted = [this] { HandsSorted(); };
   ShowResumeButton(pending_.has_value());
   if (pending_) {
-    scene.Device().log->Write("A saved match waits on the menu: round " + std::to_string(pending_->round) + ", " +
-                              std::to_string(pending_->tricks) + " tricks gathered");
+    const model::MatchState& match = pending_->match.state();
+    scene.Device().log->Write("A saved match waits on the menu: round " + std::to_string(match.round) + ", " +
+                              std::to_string(match.tricksPlayed) + " tricks gathered");
   }
 }
 
@@ -147,15 +180,16 @@ std::optional<std::string> MatchKeeper::Resume() {
   const Table t = FindTable(*scene_);
   if (!pending_ || !t.Whole()) return std::nullopt;
   const saves::MatchSave& save = *pending_;
+  const model::MatchState& match = save.match.state();
   Services& device = scene_->Device();
   device.random->Restore(save.random);
-  if (device.prefs->GetInt(prefs::LastMatchPlayer) != save.firstLeader) {
-    device.prefs->SetInt(prefs::LastMatchPlayer, save.firstLeader);
+  if (device.prefs->GetInt(prefs::LastMatchPlayer) != match.firstLeader) {
+    device.prefs->SetInt(prefs::LastMatchPlayer, match.firstLeader);
   }
   if (save.online) t.ui->ResumedNames.assign(save.names.begin() + 1, save.names.end());
-  t.dealer->PresetHands.assign(save.hands.begin(), save.hands.end());
-  t.engine->resumeAt = RoundResume{save.leader, save.tricks, save.tally, save.tricks > 0};
-  t.board->RestoreRounds(save.scored);
+  t.dealer->PresetHands = HandNames(save.match);
+  t.engine->resumeAt = RoundResume{match};
+  t.board->RestoreRounds(ScoredRounds(save.match));
   if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
   baseline_ = save.counters;
   resuming_ = std::move(pending_);
@@ -169,30 +203,26 @@ void MatchKeeper::HandsSorted() {
   if (!resuming_) return Save();
   const saves::MatchSave save = std::move(*resuming_);
   resuming_.reset();
-  if (save.tricks > 0) ApplySeats(save);
+  if (save.match.state().tricksPlayed > 0) ApplySeats(save);
   const Table t = FindTable(*scene_);
   std::string hand;
   if (t.human) {
     for (const std::string& card : CardNames(t.human->CardsInDeck)) hand += ' ' + card;
   }
-  scene_->Device().log->Write("Resumed the saved match at round " + std::to_string(save.round) + "; your hand:" + hand);
+  scene_->Device().log->Write("Resumed the saved match at round " + std::to_string(save.match.round()) +
+                              "; your hand:" + hand);
 }
 
 void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
   const Table t = FindTable(*scene_);
   if (!t.Whole()) return;
   t.human->IsBidDone = true;
-  t.human->BidMade = save.current[0].bid;
-  t.human->WinCount = save.current[0].won;
-  ShowBid(t.human->BidText, save.current[0]);
-  for (std::size_t i = 0; i < t.bots.size(); ++i) {
-    BotAI& bot = *t.bots[i];
-    bot.IsBetSet = true;
-    bot.BidMade = save.current[i + 1].bid;
-    bot.WinCount = save.current[i + 1].won;
-    ShowBid(bot.BidText, save.current[i + 1]);
-    SetBacks(bot, saves::kTricks - save.tricks);
+  for (BotAI* bot : t.bots) {
+    bot->IsBetSet = true;
+    SetBacks(*bot, model::TricksPerRound - save.match.state().tricksPlayed);
   }
+  // The bids and tricks won are the kept match's, which the engine took from the save.
+  t.engine->ShowMatch();
 }
 
 void MatchKeeper::Save() {
@@ -213,33 +243,11 @@ saves::MatchSave MatchKeeper::Capture() const {
     const Text* name = seat < t.board->SheetNames.size() ? t.board->SheetNames[seat].Get() : nullptr;
     save.names[seat] = name && !name->text.empty() ? name->text : std::string(seats::BySeatNumber[seat]);
   }
-  save.firstLeader = store.GetInt(prefs::LastMatchPlayer);
-  save.round = t.board->MatchesPlayed + 1;
-  save.tricks = t.engine->RoundPlayed;
-  save.leader = t.engine->TurnValue;
-  save.tally = {t.engine->H_turn, t.engine->C_turn, t.engine->D_turn};
   for (std::size_t i = 0; i < RecordKeys.size(); ++i) save.counters[i] = prefs::Counter(store, RecordKeys[i]);
   if (const Slider* slider = t.ui->BidSlider.Get()) save.slider = slider->Value();
-  for (std::size_t round = 0; round < t.board->PlayerScore.size(); ++round) {
-    save.scored.push_back({t.board->PlayerScore[round], t.board->Bot1Score.at(round), t.board->Bot2Score.at(round),
-                           t.board->Bot3Score.at(round)});
-  }
-  save.current[0] = {t.human->BidMade, t.human->WinCount};
-  save.hands[0] = CardNames(t.human->CardsInDeck);
-  for (std::size_t i = 0; i < t.bots.size(); ++i) {
-    save.current[i + 1] = {t.bots[i]->BidMade, t.bots[i]->WinCount};
-    save.hands[i + 1] = CardNames(t.bots[i]->CardsInDeck);
-  }
+  const model::Match& match = t.engine->Model();
   // Between the sheet and the sort the new hands are the seats' children, not yet taken up.
-  if (save.hands[0].empty()) {
-    save.hands = {};
-    for (std::size_t seat = 0; seat < 4; ++seat) {
-      const GameObject* holder = scene_->FindAny(seats::BySeatNumber[seat]);
-      for (int i = 0; holder && i < holder->ChildCount(); ++i) {
-        if (cards::IsCardName(holder->Child(i).Name())) save.hands[seat].push_back(holder->Child(i).Name());
-      }
-    }
-  }
+  save.match = match.phase() == model::Phase::Dealing ? DealtAsOnTable(match, *scene_) : match;
   save.random = scene_->Device().random->State();
   return save;
 }

@@ -298,6 +298,7 @@ void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector&
   Bind(*bar.share, share, &ShareAndRate::OnAndroidTextSharingClick);
   Bind(*bar.rate, share, &ShareAndRate::RateUs);
   auto& rulesToggle = bar.rules->AddComponent<PanelToggle>();
+  rulesToggle.menu = &ui;
   Bind(*bar.rules, rulesToggle, &PanelToggle::Open);
   BuildCredits(m, menu);
   ui.RecordPanel = &BuildRecordPanel(m, menu, ui);

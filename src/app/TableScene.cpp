@@ -1,5 +1,6 @@
 #include "app/TableScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,7 @@ GameObject& MakeHint(Scene& scene, GameObject& canvas) {
 }
 
 // Low and narrow enough to leave every seat's name and bid in view.
-GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine) {
+GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine, TableSpine& spine) {
   GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
   panel.AddComponent<Image>(art::Panel);
   auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
@@ -150,6 +151,8 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   confirm.Bind(engine, &GameController::SetBidButton);
   confirm.pressedByEnter = true;
   panel.SetActive(false);
+  spine.bidPanel = &panel;
+  spine.bidSlider = &value;
   return panel;
 }
 
@@ -172,7 +175,7 @@ GameObject& MakeBotSeat(Scene& scene, std::string_view name, GameObject* parent,
 
 }  // namespace
 
-void BuildTable(Scene& scene) {
+TableSpine BuildTable(Scene& scene) {
   GameObject& root = scene.CreateObject(std::string(table::Root));
   root.SetActive(false);
   GameObject& canvas = scene.CreateObject(std::string(table::Canvas));
@@ -189,18 +192,8 @@ void BuildTable(Scene& scene) {
   manager.SetTag(std::string(tags::GameController));
   auto& engine = manager.AddComponent<GameController>();
   auto& dealer = manager.AddComponent<LoadCards>();
-  dealer.ChosenBack = [&scene]() -> std::optional<Picture> {
-    GameObject* menu = scene.FindWithTag(tags::GameManager);
-    const auto* selector = menu ? menu->GetComponent<CardBackSelector>() : nullptr;
-    if (!selector) return std::nullopt;
-    return selector->CardBackImage;
-  };
   manager.AddComponent<SoundSource>();
   engine.CardSounds = {art::CardPut, art::TrickTaken};
-  engine.interfaceSounds.PlayButtonSound = [&scene](int index) {
-    GameObject* menu = scene.FindWithTag(tags::GameManager);
-    if (auto* ui = menu ? menu->GetComponent<UIScript>() : nullptr) ui->PlayButtonSound(index);
-  };
   engine.CardOrder = cards::StandardCardOrder();
 
   // YellowAnim carries the mount up to its point at the table's right; the
@@ -219,7 +212,8 @@ void BuildTable(Scene& scene) {
   ShowAt(glow, art::TrickGlow, {9, 12}, 8);
   glow.SetActive(false);
   engine.TrickGlow = &glow;
-  engine.BidPanel = &MakeBidPanel(scene, canvas, engine);
+  TableSpine spine;
+  engine.BidPanel = &MakeBidPanel(scene, canvas, engine, spine);
 
   std::vector<GameObject*> displays;
   for (const SeatDisplay& where : kDisplays) displays.push_back(&MakeBidDisplay(scene, canvas, where));
@@ -246,6 +240,18 @@ void BuildTable(Scene& scene) {
   }
   human.Hint->GetComponent<WorldAnchor>()->target = &player;
   dealer.cards = MakeCardTemplates(scene);
+
+  spine.engine = &engine;
+  spine.dealer = &dealer;
+  spine.human = &human;
+  const std::array<GameObject*, 3> bots{&bot1, &bot2, &bot3};
+  for (std::size_t i = 0; i < bots.size(); ++i) {
+    spine.bots[i] = bots[i]->GetComponent<BotAI>();
+    spine.fans[i] = bots[i]->GetComponent<CardsAnim>();
+  }
+  spine.interfaceSource = bot1.GetComponent<SoundSource>();
+  HandOut(spine);
+  return spine;
 }
 
 void SwitchOnTable(Scene& scene) {

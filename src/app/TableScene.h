@@ -5,6 +5,7 @@
 //
 // Everything but "Bot1" starts switched off; "Bot1" stays on because its sound
 // source also plays the menu's button sounds. SwitchOnTable starts a match's table.
+#include "app/TableSpine.h"
 #include "platform/Scene.h"
 
 namespace tt {
@@ -20,7 +21,8 @@ inline constexpr std::string_view TrickGlow = "TrickGlow";
 inline constexpr std::string_view CardBack = "CardBack";
 }  // namespace table
 
-void BuildTable(Scene& scene);
+// The table's half of the spine, already handed out within the table.
+TableSpine BuildTable(Scene& scene);
 // Switches the table's objects on; their components start then.
 void SwitchOnTable(Scene& scene);
 

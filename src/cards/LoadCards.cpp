@@ -70,9 +70,11 @@ void LoadCards::DealPreset() {
 }
 
 void LoadCards::MakeBacks() {
+  // Each computer seat ("Bot1", "Bot2", "Bot3": every seat after the human's)
+  // gets its backs in turn, one of each layer at a time.
   for (int k = 0; k < kBacksPerSeat; ++k) {
-    for (const std::string_view name : {seats::Bot1, seats::Bot2, seats::Bot3}) {
-      GameObject& seat = GetScene().Require(name);
+    for (std::size_t i = 1; i < players.size(); ++i) {
+      GameObject& seat = *players[i];
       GameObject& back = GetScene().Instantiate(*CardBack, Vec3{}, Quat{}, &seat);
       if (auto* sprite = back.GetComponent<Sprite>()) {
         sprite->drawingOrder = kFirstBackOrder + k;

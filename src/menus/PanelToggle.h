@@ -6,9 +6,12 @@
 
 namespace tt {
 
+class UIScript;
+
 class PanelToggle : public ComponentOf<PanelToggle> {
  public:
   ObjectRef Panel;
+  Ref<UIScript> menu;
 
   void Open();
   void Close();

@@ -53,6 +53,11 @@ void Show(const ObjectRef& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+bool Shown(const ObjectRef& object) {
+  const GameObject* o = object.Get();
+  return o && o->ActiveInHierarchy();
+}
+
 }  // namespace
 
 void UIScript::OnCreate() {
@@ -95,13 +100,13 @@ void UIScript::BackKey() {
   if (!GetScene().Input().backPressed) return;
   // An advert on screen takes the back key for itself.
   if (Device().ads->Showing()) return;
-  if (!GetScene().Find(names::MenuPage) || !AllDialogueClosed()) return;
+  if (!Shown(parts.menuPage) || !AllDialogueClosed()) return;
   Loadads::GameOver();
   Show(Warning, true);
 }
 
 void UIScript::SnapSlider() {
-  if (!GetScene().Input().touchEnded || !GetScene().Find(names::BidPanel)) return;
+  if (!GetScene().Input().touchEnded || !Shown(parts.bidPanel)) return;
   const float whole = std::trunc(SliderVal);
   Device().log->Write(Shortest(whole) + " " + Shortest(whole + 0.5f));
   if (Slider* slider = BidSlider.Get()) slider->SetValue(SliderVal > whole + 0.5f ? whole + 1 : whole);
@@ -143,10 +148,8 @@ void UIScript::HideWarning() {
 }
 
 void UIScript::SetEngineEnabled(bool enabled) {
-  GameObject* engine = GetScene().FindWithTag(tags::GameController);
-  if (auto* controller = engine ? engine->GetComponent<GameController>() : nullptr) {
-    controller->SetEnabled(enabled);
-  }
+  GameController* engine = parts.engine.Get();
+  if (engine && engine->Object().ActiveInHierarchy()) engine->SetEnabled(enabled);
 }
 
 void UIScript::PlayTap() { PlayButtonSound(0); }
@@ -171,7 +174,7 @@ Sequence UIScript::WaitToLoadScene() {
 
 void UIScript::CreditSwitch() {
   if (!ShowingCredits) {
-    PlayClip(GetScene().FindAny(names::CreditsPanel), clips::ShowCreditsAnim);
+    PlayClip(parts.creditsPanel.Get(), clips::ShowCreditsAnim);
     ShowingCredits = true;
     StartSequence(HideCredits());
   }
@@ -180,7 +183,7 @@ void UIScript::CreditSwitch() {
 
 Sequence UIScript::HideCredits() {
   co_await WaitSeconds(CreditsSeconds);
-  PlayClip(GetScene().FindAny(names::CreditsPanel), clips::HideCreditsAnim);
+  PlayClip(parts.creditsPanel.Get(), clips::HideCreditsAnim);
   ShowingCredits = false;
 }
 
@@ -243,21 +246,16 @@ void UIScript::SFXSwitch() {
 
 void UIScript::SetNames() {
   const std::string user = prefs::StoredName(*Device().prefs);
-  SetText(GetScene().Find(names::PlayerName), user);
   SetText(ScreenNames, 0, user);
   SetText(ChildOf(MultiplayerNames, 0), user);
-  const std::array<std::string_view, 3> labels{names::Bot1Name, names::Bot2Name, names::Bot3Name};
   for (int k = 1; k <= 3; ++k) {
     const std::size_t seat = static_cast<std::size_t>(k);
     if (IsMultiplayer && (ResumedNames.size() == 3 || !PlayerNames.empty())) {
       const std::string name = OnlineName(seat);
-      SetText(GetScene().Find(labels[seat - 1]), name);
       SetText(ChildOf(MultiplayerNames, k), name);
       SetText(ScreenNames, seat, name);
     } else {
-      const std::string name(seats::BySeatNumber[seat]);
-      SetText(GetScene().Find(labels[seat - 1]), name);
-      SetText(ScreenNames, seat, name);
+      SetText(ScreenNames, seat, std::string(seats::BySeatNumber[seat]));
     }
   }
 }
@@ -293,8 +291,7 @@ void UIScript::SliderValue() {
 }
 
 void UIScript::SliderValueUpdate() {
-  GameObject* object = GetScene().Find(names::BidSlider);
-  const auto* slider = object ? object->GetComponent<Slider>() : nullptr;
+  const Slider* slider = BidSlider.Get();
   if (Text* text = BidValue.Get(); text && slider) text->text = Shortest(slider->Value());
 }
 
@@ -305,8 +302,7 @@ void UIScript::PlayButtonSound(int index) {
 }
 
 SoundSource* UIScript::InterfaceSource() const {
-  GameObject* bot1 = GetScene().FindAny(seats::Bot1);
-  return bot1 ? bot1->GetComponent<SoundSource>() : nullptr;
+  return parts.interfaceSource.Get();
 }
 
 SoundSource* UIScript::MusicSource() const { return Object().GetComponent<SoundSource>(); }

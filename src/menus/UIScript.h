@@ -12,6 +12,7 @@
 #include "platform/Sequence.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "menus/MenuParts.h"
 
 namespace tt {
 
@@ -53,6 +54,9 @@ class UIScript : public ComponentOf<UIScript> {
   bool ShowingRecord = false;
   // The computer seats' names of a resumed match, in place of a new draw.
   std::vector<std::string> ResumedNames;
+  // The round engine, the menu page, the panels and the interface sound
+  // source, handed over by the scene.
+  MenuParts parts;
   // Called when the player leaves a match through the leave dialog.
   std::function<void()> MatchLeft;
 

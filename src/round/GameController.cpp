@@ -1,6 +1,7 @@
 #include "round/GameController.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "cards/CardNames.h"
@@ -17,6 +18,7 @@
 #include "platform/TouchArea.h"
 #include "prefs/Pace.h"
 #include "prefs/PrefKeys.h"
+#include "round/TableModel.h"
 #include "round/TableSeat.h"
 
 namespace tt {
@@ -28,7 +30,8 @@ constexpr int kTricksPerRound = 13;
 constexpr std::size_t kFullTable = 4;
 constexpr float kRestScale = 0.2f;
 constexpr float kPlayableScale = 0.25f;
-constexpr int kTrickTakenSound = 1;
+constexpr std::size_t kCardPutSound = 0;
+constexpr std::size_t kTrickTakenSound = 1;
 constexpr int kSecondClick = 1;
 
 // A stored first leader outside 1 to 3 was never written by the game.
@@ -39,6 +42,16 @@ int StoredFirstLeader(const PreferenceStore& store) {
 }
 
 void SetCardScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
+
+// The tally's place of a led suit: hearts, clubs, diamonds; 3 for spades.
+std::size_t LedSuitIndex(char16_t suit) {
+  switch (suit) {
+    case cards::Hearts: return 0;
+    case cards::Clubs: return 1;
+    case cards::Diamonds: return 2;
+    default: return 3;
+  }
+}
 
 }  // namespace
 
@@ -56,7 +69,11 @@ void GameController::OnFirstFrame() {
     TurnValue = Device().random->Range(1, 4);
   } while (TurnValue == LastMatchPlayer);
   Device().prefs->SetInt(prefs::LastMatchPlayer, TurnValue);
-  FindHumanSeat();
+  // The value takes the leader the table has drawn, so it draws nothing itself.
+  model::MatchState fresh = model::Match::New(LastMatchPlayer).state();
+  fresh.firstLeader = static_cast<std::uint8_t>(TurnValue);
+  match_ = model::Match::FromState(fresh);
+  TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -64,30 +81,35 @@ void GameController::OnFirstFrame() {
 // hand-over comes as at the start of a round.
 void GameController::ResumeRound(const RoundResume& at) {
   ct = CardTurn::None;
-  TurnValue = at.leader;
-  RoundPlayed = at.tricksPlayed;
-  H_turn = at.tally[0];
-  C_turn = at.tally[1];
-  D_turn = at.tally[2];
-  if (at.bidsMade) {
+  KeepMatch(at.match);
+  resumeAt.reset();
+  TurnValue = match_.toAct() + 1;
+  if (match_.phase() == model::Phase::Playing) {
     SetYourBids = SetBid = false;
     BidSet = true;
   }
-  resumeAt.reset();
-  FindHumanSeat();
+  TakeHumanSeat();
+  ShowMatch();
   StartSequence(ChangePlayer(TurnValue));
 }
 
-void GameController::FindHumanSeat() {
-  if (GameObject* player = GetScene().FindWithTag(tags::Player)) ps = player->GetComponent<HumanSeat>();
+void GameController::TakeHumanSeat() {
+  if (HumanSeat* human = parts.human.Get(); human && human->Object().ActiveInHierarchy()) ps = human;
+}
+
+ComputerSeat* GameController::Bot(int seatNumber) const {
+  if (seatNumber < 2 || seatNumber > kSeats) return nullptr;
+  ComputerSeat* bot = parts.bots[static_cast<std::size_t>(seatNumber - 2)].Get();
+  return bot && bot->Object().ActiveInHierarchy() ? bot : nullptr;
 }
 
 void GameController::CloneStart() {
-  RoundPlayed = 0;
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
+  match_.NextRound();
+  ShowMatch();
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
-  FindHumanSeat();
+  TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
 
@@ -130,13 +152,12 @@ void GameController::HandOverToPlayer() {
 void GameController::HandOverToBot(int value) {
   held_ = false;
   ct = static_cast<CardTurn>(value - 1);
-  GameObject* seat = GetScene().Find(seats::BySeatNumber[value - 1]);
-  if (!seat) return;
-  if (auto* bot = seat->GetComponent<ComputerSeat>()) bot->TakeTurn(seats::LandingPoints[value - 1]);
-  // The seat's play may have changed the scene; look the seat up again.
-  seat = GetScene().Find(seats::BySeatNumber[value - 1]);
-  if (!seat) return;
-  if (auto* fan = seat->GetComponent<CardsAnim>()) fan->AnimateNow = true;
+  ComputerSeat* bot = Bot(value);
+  if (!bot) return;
+  bot->TakeTurn(seats::LandingPoints[value - 1]);
+  // The seat's play may have changed the scene; the handles say what is left.
+  if (!Bot(value)) return;
+  if (CardsAnim* fan = parts.fans[static_cast<std::size_t>(value - 2)].Get()) fan->AnimateNow = true;
 }
 
 void GameController::MarkPlayableRange() {
@@ -189,12 +210,12 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
     glide->SetEnabled(true);
     glide->FinalPos = landing;
   }
+  TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
   ActiveCards.push_back(card);
   // The fourth card completes the trick; the frame step closes it by itself.
   if (ActiveCards.size() < kFullTable) ChangeTurn();
   BiggestCardOnTable();
-  auto* source = Object().GetComponent<SoundSource>();
-  if (withSound && source && !CardSounds.empty()) source->PlayClip(CardSounds[0]);
+  if (withSound) PlayCardSound(kCardPutSound);
 }
 
 void GameController::OnFrame() {
@@ -233,7 +254,6 @@ void GameController::BiddingTrigger() {
 void GameController::TrickCheck() {
   if (ActiveCards.size() != kFullTable || !SetCompleted) return;
   if (!BigCard) BiggestCardOnTable();
-  ++RoundPlayed;
   Winner = BigCard ? BigCard->Parent() : nullptr;
   ShowTrickGlow(true);
   ct = CardTurn::None;
@@ -245,18 +265,27 @@ Sequence GameController::LetUserSeeCards() {
   co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, 1.0));
   StartSequence(SetCompletion());
   UpdateWinCount(Winner ? Winner->Name() : std::string());
-  auto* source = Object().GetComponent<SoundSource>();
-  if (source && CardSounds.size() > kTrickTakenSound) source->PlayClip(CardSounds[kTrickTakenSound]);
 }
 
+// The match credits the trick, counts its led suit and keeps it as the last
+// trick; the winner the table saw must be the one it credits.
 void GameController::UpdateWinCount(const std::string& WinnerName) {
-  if (WinnerName == seats::Player) {
-    if (ps) ps->CountTrickWon();
-    return;
-  }
-  if (seats::SeatNumber(WinnerName) < 2) return;
-  GameObject* seat = GetScene().Find(WinnerName);
-  if (auto* bot = seat ? seat->GetComponent<ComputerSeat>() : nullptr) bot->CountTrickWon();
+  const model::Seat winner = match_.trick().winner;
+  if (seats::SeatNumber(WinnerName) != winner + 1 && refused_.empty()) refused_ = "the trick's winner";
+  const model::Outcome gathered = match_.Gather();
+  // Its led suit is counted when the table clears it.
+  clearing_ = true;
+  ShowMatch();
+  if (gathered.events.Has(model::EventKind::TrickWon)) PlayCardSound(kTrickTakenSound);
+}
+
+void GameController::PlayCardSound(std::size_t clip) {
+  auto* source = Object().GetComponent<SoundSource>();
+  if (source && CardSounds.size() > clip) source->PlayClip(CardSounds[clip]);
+}
+
+bool GameController::RoundOver() const {
+  return match_.phase() == model::Phase::RoundScored || match_.phase() == model::Phase::MatchOver;
 }
 
 // A glide stops once it is this close to its target, so a card that close has
@@ -287,12 +316,14 @@ Sequence GameController::SetCompletion() {
     return !seat || ActiveCards.empty() || !ActiveCards.front() || Arrived(ActiveCards.front(), *seat);
   });
   co_await arrived;
-  if (ps && ps->HandCards().empty()) {
+  // The match has scored the round with its last trick; the table says so once that trick is in.
+  if (RoundOver()) {
     if (roundEnd.GameOver) roundEnd.GameOver();
     if (roundEnd.UpdateRecord) roundEnd.UpdateRecord();
   }
+  clearing_ = false;
+  ShowMatch();
   if (seat && TrickArrived(*seat)) {
-    CountLedSuit();
     while (!ActiveCards.empty()) {
       if (ActiveCards.back()) ActiveCards.back()->Destroy();
       ActiveCards.pop_back();
@@ -300,16 +331,6 @@ Sequence GameController::SetCompletion() {
   }
   SetCompleted = true;
   TurnReset();
-}
-
-void GameController::CountLedSuit() {
-  if (ActiveCards.empty() || !ActiveCards.front()) return;
-  switch (GetSymbol(*ActiveCards.front())) {
-    case cards::Hearts: ++H_turn; break;
-    case cards::Clubs: ++C_turn; break;
-    case cards::Diamonds: ++D_turn; break;
-    default: break;
-  }
 }
 
 void GameController::TurnReset() {
@@ -323,6 +344,7 @@ void GameController::TurnReset() {
     if (const int seat = seats::SeatNumber(Winner->Name()); seat != 0) TurnValue = seat;
   }
   Winner = ObjectRef();
+  CheckModel();
   if (safePoints.TrickGathered) safePoints.TrickGathered();
   if (TurnValue != 0) StartSequence(ChangePlayer(TurnValue));
 }
@@ -338,10 +360,10 @@ Sequence GameController::SettingBid() {
 
 void GameController::SetBidButton() {
   BidSet = true;
-  GameObject* sliderObject = GetScene().Find(names::BidSlider);
-  const auto* slider = sliderObject ? sliderObject->GetComponent<Slider>() : nullptr;
+  const Slider* slider = parts.bidSlider.Get();
+  if (slider && !slider->Object().ActiveInHierarchy()) slider = nullptr;
   // The bid is the slider as it stands, its fraction dropped.
-  ps->ShowBid(slider ? static_cast<int>(slider->Value()) : 0);
+  TakeBid(1, slider ? static_cast<int>(slider->Value()) : 0);
   if (Pturn) Pturn->SetActive(false);
   StartSequence(Wait3sec());
   if (interfaceSounds.PlayButtonSound) interfaceSounds.PlayButtonSound(kSecondClick);
@@ -350,6 +372,85 @@ void GameController::SetBidButton() {
 Sequence GameController::Wait3sec() {
   co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, 3.0));
   if (ps) ps->FinishBid();
+}
+
+}  // namespace tt
+
+namespace tt {
+
+model::SeatView GameController::ViewFor(int seatNumber) const {
+  return model::ViewOf(match_, static_cast<model::Seat>(seatNumber - 1));
+}
+
+void GameController::HandsTaken() {
+  if (match_.phase() != model::Phase::Dealing) return;
+  std::array<model::HandCards, model::Seats> hands;
+  if (ps) hands[0] = HandOf(ps->HandCards());
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    if (const ComputerSeat* bot = Bot(seat)) hands[static_cast<std::size_t>(seat - 1)] = HandOf(bot->HandCards());
+  }
+  NoDraws drawn;
+  if (!match_.DealThese(hands, drawn) && refused_.empty()) refused_ = "the deal";
+}
+
+void GameController::TakeBid(int seatNumber, int bid) { TellModel(seatNumber, model::Move::MakeBid(bid)); }
+
+void GameController::ShowMatch() {
+  const model::MatchState& s = match_.state();
+  // A full trick counts as completed from the moment its fourth card is down.
+  RoundPlayed = s.tricksPlayed + (s.phase == model::Phase::TrickFull ? 1 : 0);
+  std::array<int, 3> tally{s.tally[0], s.tally[1], s.tally[2]};
+  if (clearing_ && s.lastTrick.count > 0) {
+    const std::size_t led = LedSuitIndex(model::CardOf(s.lastTrick.plays[0].card).suit);
+    if (led < tally.size()) --tally[led];
+  }
+  H_turn = tally[0];
+  C_turn = tally[1];
+  D_turn = tally[2];
+  if (HumanSeat* human = ps.Get()) human->ShowBidAndWon(s.bids[0], s.won[0]);
+  for (std::size_t i = 0; i < parts.bots.size(); ++i) {
+    if (ComputerSeat* bot = parts.bots[i].Get()) bot->ShowBidAndWon(s.bids[i + 1], s.won[i + 1]);
+  }
+}
+
+void GameController::TellModel(int seatNumber, const model::Move& move) {
+  const model::Outcome outcome = match_.Apply(static_cast<model::Seat>(seatNumber - 1), move);
+  if (outcome.Applied()) ShowMatch();
+  if (outcome.Applied() || !refused_.empty()) return;
+  refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
+             model::RefusalText(outcome.refused, match_.trick().Table());
+}
+
+int GameController::SeatOf(const ObjectRef& card) {
+  const GameObject* object = card.Get();
+  const GameObject* seat = object ? object->Parent() : nullptr;
+  return seat ? seats::SeatNumber(seat->Name()) : 0;
+}
+
+// The table is at rest here, so it must show the match it keeps; a difference
+// is the table's fault, reported once (and fatal in a debugging build).
+void GameController::CheckModel() {
+  if (outOfStep_) return;
+  const std::string off = ModelMismatch();
+  if (off.empty()) return;
+  outOfStep_ = true;
+  Device().log->Write("The match kept as a value differs from the table: " + off);
+#ifndef NDEBUG
+  std::abort();
+#endif
+}
+
+std::string GameController::ModelMismatch() const {
+  if (!refused_.empty()) return refused_;
+  TableAtRest table;
+  if (ps) table.hands[0] = HandOf(ps->HandCards());
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    if (const ComputerSeat* bot = Bot(seat)) table.hands[static_cast<std::size_t>(seat - 1)] = HandOf(bot->HandCards());
+  }
+  table.tricksPlayed = RoundPlayed;
+  table.tally = {H_turn, C_turn, D_turn};
+  table.leader = TurnValue;
+  return Mismatch(match_, table);
 }
 
 }  // namespace tt

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "model/Match.h"
+#include "model/SeatView.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 #include "round/CardTurn.h"
+#include "round/EngineParts.h"
 #include "round/RoundEndCalls.h"
 #include "round/RoundResume.h"
 
@@ -66,6 +69,8 @@ class GameController : public ComponentOf<GameController> {
   SafePointCalls safePoints;
   // Set before the first frame to go on with a saved round instead of starting a match.
   std::optional<RoundResume> resumeAt;
+  // The seats and the bidding slider, handed over by the scene.
+  EngineParts parts;
 
   // The card's suit letter.
   static char16_t GetSymbol(const GameObject& go);
@@ -95,6 +100,22 @@ class GameController : public ComponentOf<GameController> {
   // The bidding panel's confirm button.
   void SetBidButton();
 
+  // The match as a value, which the table shows.
+  const model::Match& Model() const { return match_; }
+  // What the seat with that number may know of it.
+  model::SeatView ViewFor(int seatNumber) const;
+  // The match as it stands from here on, in place of the one kept so far.
+  void KeepMatch(const model::MatchState& state) { match_ = model::Match::FromState(state); }
+  // Every seat has taken up its hand: the value deals what they hold.
+  void HandsTaken();
+  // A seat's bid, as the seat shows it.
+  void TakeBid(int seatNumber, int bid);
+  // Writes what the table shows of the kept match into the fields that hold
+  // it: the tricks completed, the led-suit tally, every seat's bid and tricks won.
+  void ShowMatch();
+  // "" while the table at rest shows the value it keeps, else what differs.
+  std::string ModelMismatch() const;
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -102,7 +123,9 @@ class GameController : public ComponentOf<GameController> {
 
  private:
   void ResumeRound(const RoundResume& at);
-  void FindHumanSeat();
+  void TakeHumanSeat();
+  // The computer seat with that seat number (2 to 4) while the table is on.
+  ComputerSeat* Bot(int seatNumber) const;
   Sequence ChangePlayer(int value);
   void HandOverToPlayer();
   void HandOverToBot(int value);
@@ -115,17 +138,29 @@ class GameController : public ComponentOf<GameController> {
   Sequence SettingBid();
   Sequence Wait3sec();
   Sequence SetCompletion();
-  void CountLedSuit();
   static bool Arrived(const ObjectRef& card, const GameObject& seat);
   bool TrickArrived(const GameObject& seat) const;
   void LiftRestriction();
   void ShowTrickGlow(bool shown);
   void FollowTrickGlow();
+  void TellModel(int seatNumber, const model::Move& move);
+  void CheckModel();
+  void PlayCardSound(std::size_t clip);
+  // The kept match has scored the round.
+  bool RoundOver() const;
+  // The seat number of the seat that holds or played the card.
+  static int SeatOf(const ObjectRef& card);
 
   // Hand cards dimmed on the human's turn, brightened when the turn moves on.
   std::vector<ObjectRef> dimmedCards_;
   std::size_t cardsWhenMarked_ = 0;
   bool held_ = false;
+  model::Match match_;
+  // The first move the value refused, which puts it out of step with the table.
+  std::string refused_;
+  bool outOfStep_ = false;
+  // The trick the match has gathered still lies on the table, its led suit not yet counted.
+  bool clearing_ = false;
 };
 
 }  // namespace tt

@@ -12,4 +12,11 @@ void ShowOnSeatLine(const ObjectRef& line, int child, int value) {
   if (auto* text = line->Child(child).GetComponent<Text>()) text->text = std::to_string(value);
 }
 
+void ShowSeatLine(const ObjectRef& line, int bid, int won) {
+  // Every bid is at least one trick, so a bid of nought is a seat yet to bid.
+  if (bid != 0 && line) line->SetActive(true);
+  ShowOnSeatLine(line, 0, bid);
+  ShowOnSeatLine(line, 1, won);
+}
+
 }  // namespace tt

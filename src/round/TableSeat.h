@@ -15,16 +15,15 @@ class TableSeat : public Component {
  public:
   // The cards still in the seat's hand, in the order the hand is sorted.
   virtual const std::vector<ObjectRef>& HandCards() const = 0;
-  // One more trick won, shown on the seat's line.
-  virtual void CountTrickWon() = 0;
+  // The seat's bid and tricks won this round, as the match has them; the
+  // seat's line shows them once the seat has bid.
+  virtual void ShowBidAndWon(int bid, int won) = 0;
 };
 
 // The human's seat: the bid is made on the engine's panel.
 class HumanSeat : public TableSeat {
  public:
   virtual cards::SuitCounts HandSuits() const = 0;
-  // The bid made on the panel, shown on the seat's line.
-  virtual void ShowBid(int bid) = 0;
   // The bidding pass is over: the hand may be played.
   virtual void FinishBid() = 0;
 };
@@ -38,5 +37,7 @@ class ComputerSeat : public TableSeat {
 
 // A seat's line shows the bid in child 0 and the tricks won in child 1.
 void ShowOnSeatLine(const ObjectRef& line, int child, int value);
+// Both numbers, and the line itself once the seat has bid.
+void ShowSeatLine(const ObjectRef& line, int bid, int won);
 
 }  // namespace tt

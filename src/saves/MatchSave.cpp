@@ -1,11 +1,9 @@
 #include "saves/MatchSave.h"
 
 #include <algorithm>
-#include <numeric>
-#include <set>
 #include <span>
 
-#include "cards/CardNames.h"
+#include "model/MatchText.h"
 #include "platform/LineText.h"
 #include "platform/compat/CharConv.h"
 
@@ -18,9 +16,10 @@ using linetext::ParseNumber;
 using linetext::Split;
 using linetext::Unescape;
 
-constexpr std::string_view kHeader = "tricktable-match 1";
+constexpr std::string_view kHeader = "tricktable-match 2";
 constexpr std::string_view kHeaderWord = "tricktable-match";
-constexpr int kMaxBid = 13;
+constexpr std::string_view kModelHeaderWord = "tricktable-model";
+constexpr std::string_view kModelEnd = "end";
 
 std::string Numbers(std::initializer_list<int> values) {
   std::string out;
@@ -41,6 +40,24 @@ class Reader {
     return at_ < lines_.size() ? lines_[at_].substr(0, lines_[at_].find(' ')) : std::string_view();
   }
   std::size_t LinesRead() const { return at_; }
+
+  // The lines from one whose tag is first through the next that is exactly
+  // last, each ended by a newline.
+  std::string TakeBlock(std::string_view first, std::string_view last) {
+    if (Failed()) return {};
+    if (PeekTag() != first) {
+      Fail("expected a line \"" + std::string(first) + "\"");
+      return {};
+    }
+    std::string block;
+    while (at_ < lines_.size()) {
+      const std::string_view line = lines_[at_++];
+      (block += line) += '\n';
+      if (line == last) return block;
+    }
+    Fail("the match's text has no end");
+    return {};
+  }
 
   // The fields after the tag; count of them must be as given, or any when negative.
   std::vector<std::string_view> Take(std::string_view tag, int count) {
@@ -67,8 +84,9 @@ class Reader {
     if (!value) Fail("a badly escaped text");
     return value.value_or(std::string());
   }
-  void Fail(const std::string& why) {
-    if (!Failed()) error_ = "line " + std::to_string(at_ + (at_ < lines_.size() ? 1 : 0)) + ": " + why;
+  void Fail(const std::string& why) { FailOn(at_ + (at_ < lines_.size() ? 1 : 0), why); }
+  void FailOn(std::size_t line, const std::string& why) {
+    if (!Failed()) error_ = "line " + std::to_string(line) + ": " + why;
   }
 
  private:
@@ -96,6 +114,15 @@ float ReadFloat(Reader& in, std::string_view field) {
   return score;
 }
 
+void ReadMatchBlock(Reader& in, MatchSave& save) {
+  const std::size_t first = in.LinesRead() + 1;
+  const std::string text = in.TakeBlock(kModelHeaderWord, kModelEnd);
+  if (in.Failed()) return;
+  model::MatchRead read = model::ReadMatch(text);
+  if (!read.match) return in.FailOn(first, "the match from here: " + read.error);
+  save.match = *read.match;
+}
+
 void ReadBody(Reader& in, MatchSave& save) {
   const std::vector<std::string_view> mode = in.Take("mode", 1);
   if (!mode.empty() && mode[0] != "single" && mode[0] != "online") in.Fail("an unknown play mode");
@@ -106,34 +133,10 @@ void ReadBody(Reader& in, MatchSave& save) {
     if (in.Number(name[0]) != seat) in.Fail("names out of seat order");
     save.names[static_cast<std::size_t>(seat)] = in.Text(name[1]);
   }
-  ReadNumbers(in, "first-leader", {&save.firstLeader, 1});
-  ReadNumbers(in, "round", {&save.round, 1});
-  ReadNumbers(in, "tricks", {&save.tricks, 1});
-  ReadNumbers(in, "leader", {&save.leader, 1});
-  ReadNumbers(in, "tally", save.tally);
   ReadNumbers(in, "counters", save.counters);
   const std::vector<std::string_view> slider = in.Take("slider", 1);
   if (!slider.empty()) save.slider = ReadFloat(in, slider[0]);
-  while (!in.Failed() && in.PeekTag() == "scored") {
-    const std::vector<std::string_view> fields = in.Take("scored", 5);
-    if (fields.empty()) return;
-    if (in.Number(fields[0]) != static_cast<int>(save.scored.size()) + 1) in.Fail("scored rounds out of order");
-    std::array<float, 4> scores{};
-    for (std::size_t seat = 0; seat < 4; ++seat) scores[seat] = ReadFloat(in, fields[seat + 1]);
-    save.scored.push_back(scores);
-  }
-  if (save.tricks > 0) {
-    std::array<int, 4> bids{}, won{};
-    ReadNumbers(in, "bids", bids);
-    ReadNumbers(in, "won", won);
-    for (std::size_t seat = 0; seat < 4; ++seat) save.current[seat] = {bids[seat], won[seat]};
-  }
-  for (int seat = 0; seat < 4; ++seat) {
-    const std::vector<std::string_view> fields = in.Take("hand", -1);
-    if (fields.empty()) return;
-    if (in.Number(fields[0]) != seat) in.Fail("hands out of seat order");
-    save.hands[static_cast<std::size_t>(seat)].assign(fields.begin() + 1, fields.end());
-  }
+  ReadMatchBlock(in, save);
   const std::vector<std::string_view> random = in.Take("random", 1);
   if (!random.empty()) save.random = in.Text(random[0]);
   while (!in.Failed() && in.PeekTag() == "extra") {
@@ -142,35 +145,13 @@ void ReadBody(Reader& in, MatchSave& save) {
   }
 }
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-
-// This round's bids and tricks so far.
-std::string CurrentError(const MatchSave& save) {
-  int won = 0;
-  for (const SeatRound& seat : save.current) {
-    if (!InRange(seat.bid, 0, kMaxBid) || !InRange(seat.won, 0, save.tricks)) {
-      return "a bid or a count of tricks out of range";
-    }
-    won += seat.won;
-  }
-  if (won != save.tricks) return "the tricks won do not add up to the tricks gathered";
-  return {};
-}
-
-std::string HandsError(const MatchSave& save) {
-  const std::vector<std::string> deck = cards::StandardCardsOrder();
-  std::set<std::string> seen;
-  const std::size_t held = static_cast<std::size_t>(kTricks - save.tricks);
-  for (const std::vector<std::string>& hand : save.hands) {
-    if (hand.size() != held) {
-      return "a hand of " + std::to_string(hand.size()) + " cards after " + std::to_string(save.tricks) + " tricks";
-    }
-    for (const std::string& card : hand) {
-      if (std::find(deck.begin(), deck.end(), card) == deck.end()) return "\"" + card + "\" is not a card";
-      if (!seen.insert(card).second) return "the card " + card + " is held twice";
-    }
-  }
-  return {};
+// The two moments the table is saved at, which are the two it can be laid out from.
+bool AtSafePoint(const model::Match& match) {
+  const model::MatchState& s = match.state();
+  if (!s.trick.Empty()) return false;
+  if (s.phase == model::Phase::Playing) return true;
+  const bool noBids = std::all_of(s.bids.begin(), s.bids.end(), [](int bid) { return bid == 0; });
+  return s.phase == model::Phase::Bidding && noBids && s.tricksPlayed == 0 && s.toAct == s.roundLeader;
 }
 
 }  // namespace
@@ -189,29 +170,10 @@ std::string FormatSave(const MatchSave& save) {
   for (std::size_t seat = 0; seat < 4; ++seat) {
     text += Line("name", ' ' + std::to_string(seat) + ' ' + Escape(save.names[seat]));
   }
-  text += Line("first-leader", Numbers({save.firstLeader}));
-  text += Line("round", Numbers({save.round}));
-  text += Line("tricks", Numbers({save.tricks}));
-  text += Line("leader", Numbers({save.leader}));
-  text += Line("tally", Numbers({save.tally[0], save.tally[1], save.tally[2]}));
   const auto& c = save.counters;
   text += Line("counters", Numbers({c[0], c[1], c[2], c[3]}));
   text += Line("slider", ' ' + FloatText(save.slider));
-  for (std::size_t i = 0; i < save.scored.size(); ++i) {
-    std::string scores = ' ' + std::to_string(i + 1);
-    for (const float score : save.scored[i]) scores += ' ' + FloatText(score);
-    text += Line("scored", scores);
-  }
-  if (save.tricks > 0) {
-    const RoundResult& r = save.current;
-    text += Line("bids", Numbers({r[0].bid, r[1].bid, r[2].bid, r[3].bid}));
-    text += Line("won", Numbers({r[0].won, r[1].won, r[2].won, r[3].won}));
-  }
-  for (std::size_t seat = 0; seat < 4; ++seat) {
-    std::string cardsHeld = ' ' + std::to_string(seat);
-    for (const std::string& card : save.hands[seat]) cardsHeld += ' ' + Escape(card);
-    text += Line("hand", cardsHeld);
-  }
+  text += model::WriteMatch(save.match);
   text += Line("random", ' ' + Escape(save.random));
   for (const auto& [key, value] : save.extras) text += Line("extra", ' ' + Escape(key) + ' ' + Escape(value));
   const auto lines = std::count(text.begin(), text.end(), '\n');
@@ -255,27 +217,16 @@ SaveParse ParseSave(std::string_view text) {
 }
 
 std::string RulesError(const MatchSave& save) {
-  if (!InRange(save.round, 1, kRounds)) return "round " + std::to_string(save.round) + " is out of range";
-  if (!InRange(save.tricks, 0, kTricks - 1)) return "a count of tricks out of range";
-  if (!InRange(save.firstLeader, 1, 3) || !InRange(save.leader, 1, 4)) return "a seat number out of range";
-  if (static_cast<int>(save.scored.size()) != save.round - 1) return "the earlier rounds do not match the round";
-  for (const std::array<float, 4>& scores : save.scored) {
-    // No round scores beyond its thirteen tricks, up or down.
-    const auto outOfRange = [](float score) { return !(score >= -kTricks && score <= kTricks); };
-    if (std::any_of(scores.begin(), scores.end(), outOfRange)) return "an earlier round's score is out of range";
-  }
-  if (std::string why = CurrentError(save); !why.empty()) return why;
-  const int led = std::accumulate(save.tally.begin(), save.tally.end(), 0);
-  const bool tallyNegative = std::any_of(save.tally.begin(), save.tally.end(), [](int n) { return n < 0; });
-  if (tallyNegative || led > kTricks * (save.round - 1) + save.tricks) return "the led-suit tally is out of range";
-  if (!(save.slider >= 0 && save.slider <= kMaxBid)) return "the bid slider is out of range";
+  // The match itself was checked against the rules as it was read.
+  if (!AtSafePoint(save.match)) return "the match was not saved between tricks";
+  if (!(save.slider >= 0 && save.slider <= model::HighestBid)) return "the bid slider is out of range";
   if (std::any_of(save.counters.begin(), save.counters.end(), [](int n) { return n < 0; })) {
     return "a record counter below nought";
   }
   for (const std::string& name : save.names) {
     if (name.empty()) return "a seat without a name";
   }
-  return HandsError(save);
+  return {};
 }
 
 }  // namespace tt::saves

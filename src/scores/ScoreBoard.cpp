@@ -31,22 +31,15 @@ void SetText(GameObject& object, std::string_view text) {
   if (auto* t = object.GetComponent<Text>()) t->text = std::string(text);
 }
 
-// A seat's bid and tricks won this round, from its seat component.
-struct SeatResult {
-  int bid = 0;
-  int won = 0;
-};
-
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-SeatResult ResultOf(const GameObject& seat) {
-  if (const auto* human = seat.GetComponent<PlayerScript>()) return {human->BidMade, human->WinCount};
-  if (const auto* bot = seat.GetComponent<BotAI>()) return {bot->BidMade, bot->WinCount};
-  return {};
+bool Shown(const ObjectRef& object) {
+  const GameObject* o = object.Get();
+  return o && o->ActiveInHierarchy();
 }
 
 }  // namespace
@@ -58,11 +51,10 @@ void ScoreBoard::OnFirstFrame() {
 }
 
 void ScoreBoard::OnFrame() {
-  if (LoadOnceOnly) {
-    if (GameObject* engine = GetScene().Find(names::SceneManager)) {
-      LoadOnceOnly = false;
-      GameC = engine->GetComponent<GameController>();
-    }
+  // The round engine is taken up once its table is switched on.
+  if (LoadOnceOnly && parts.engine && parts.engine->Object().ActiveInHierarchy()) {
+    LoadOnceOnly = false;
+    GameC = parts.engine;
   }
   if (!viewPending_) return;
   if (MatchesPlayed != 0) {
@@ -130,12 +122,20 @@ void ScoreBoard::RestoreRounds(const std::vector<std::array<float, 4>>& rounds) 
 void ScoreBoard::ScoreSeat(int seat, GameObject& row) {
   GameObject& cell = row.Child(seat);
   if (cell.Name() != std::string(names::CellPrefix) + std::to_string(seat + 1)) return;
-  const GameObject* seatObject = GetScene().Find(seats::BySeatNumber[seat]);
-  const SeatResult result = seatObject ? ResultOf(*seatObject) : SeatResult{};
+  const auto [bid, won] = BidAndWon(seat);
   const std::array<std::vector<float>*, 4> lists{&PlayerScore, &Bot1Score, &Bot2Score, &Bot3Score};
   std::vector<float>& list = *lists[seat];
-  list.push_back(cards::RoundScore(result.bid, result.won));
+  list.push_back(cards::RoundScore(bid, won));
   SetText(cell, scoring::CellText(list.at(MatchesPlayed - 1)));
+}
+
+std::array<int, 2> ScoreBoard::BidAndWon(int seat) const {
+  if (seat == 0) {
+    const PlayerScript* human = parts.human.Get();
+    return human ? std::array<int, 2>{human->BidMade, human->WinCount} : std::array<int, 2>{};
+  }
+  const BotAI* bot = parts.bots.at(static_cast<std::size_t>(seat - 1)).Get();
+  return bot ? std::array<int, 2>{bot->BidMade, bot->WinCount} : std::array<int, 2>{};
 }
 
 void ScoreBoard::ShowTotals(int p, int b1, int b2, int b3) {
@@ -244,14 +244,12 @@ void ScoreBoard::CopyTotalsToTable() {
 }
 
 void ScoreBoard::StartNextRound() {
-  GameObject* engineObject = GetScene().FindWithTag(tags::GameController);
-  auto* engine = engineObject ? engineObject->GetComponent<GameController>() : nullptr;
-  auto* dealer = engineObject ? engineObject->GetComponent<LoadCards>() : nullptr;
-  GameObject* humanSeat = GetScene().FindWithTag(tags::Player);
-  auto* human = humanSeat ? humanSeat->GetComponent<PlayerScript>() : nullptr;
+  GameController* engine = parts.engine.Get();
+  LoadCards* dealer = parts.dealer.Get();
+  PlayerScript* human = parts.human.Get();
   // Without the table no round can start; the sheet stays up rather than half a round.
-  if (!engine || !dealer || !human) return;
-  gc = engineObject;
+  if (!engine || !dealer || !human || !engine->Object().ActiveInHierarchy()) return;
+  gc = &engine->Object();
   ScoreCardPanel->SetActive(false);
   dealer->SetEnabled(true);
   // A seat shows its display again when it bids, as in the first round: a
@@ -264,18 +262,18 @@ void ScoreBoard::StartNextRound() {
   engine->CloneStart();
   human->ResetForRound();
   dealer->LoadCardsInScene();
-  for (GameObject* seat : GetScene().FindAllWithTag(tags::Bot)) {
-    if (auto* bot = seat->GetComponent<BotAI>()) bot->ResetForRound();
+  for (const Ref<BotAI>& bot : parts.bots) {
+    if (BotAI* seat = bot.Get(); seat && seat->Object().ActiveInHierarchy()) seat->ResetForRound();
   }
   if (keep.RoundDealt) keep.RoundDealt();
 }
 
 void ScoreBoard::PlayButtonSound(std::size_t index) {
-  if (auto* ui = Object().GetComponent<UIScript>()) ui->PlayButtonSound(static_cast<int>(index));
+  if (UIScript* ui = parts.menu.Get()) ui->PlayButtonSound(static_cast<int>(index));
 }
 
 void ScoreBoard::PlayOnInterfaceSource(const SoundClip& clip) {
-  const auto* ui = Object().GetComponent<UIScript>();
+  const UIScript* ui = parts.menu.Get();
   if (SoundSource* source = ui ? ui->InterfaceSource() : nullptr) source->PlayClip(clip);
 }
 
@@ -349,7 +347,7 @@ Sequence ScoreBoard::SceneTransition() {
   for (const ObjectRef& object : ActivationList) {
     if (object) object->SetActive(true);
   }
-  if (GameObject* page = GetScene().Find(names::MenuPage)) page->SetActive(false);
+  if (Shown(parts.menuPage)) parts.menuPage->SetActive(false);
   PlayTransitionClip(clips::FadeOut);
   if (menu.SetNames) menu.SetNames();
   NameTheSeats();

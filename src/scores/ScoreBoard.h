@@ -14,12 +14,11 @@
 #include "platform/Sequence.h"
 #include "platform/Text.h"
 #include "round/StoredTurn.h"
+#include "scores/BoardParts.h"
 #include "scores/MatchKeepCalls.h"
 #include "scores/MenuCalls.h"
 
 namespace tt {
-
-class GameController;
 
 class ScoreBoard : public ComponentOf<ScoreBoard> {
  public:
@@ -63,6 +62,9 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   std::string PlayModeName;
   MenuCalls menu;
   MatchKeepCalls keep;
+  // The round engine, the dealer, the seats, the menu component and the menu
+  // page, handed over by the scene.
+  BoardParts parts;
 
   // Round completion: scores the round, shows the sheet, keeps the record.
   void UpdateRecord();
@@ -90,6 +92,8 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
 
  private:
   void ScoreSeat(int seat, GameObject& row);
+  // The bid and tricks won of the seat in seat order (0 the human).
+  std::array<int, 2> BidAndWon(int seat) const;
   // The running totals, in tenths.
   void ShowTotals(int p, int b1, int b2, int b3);
   // The running totals in tenths, in seat order.

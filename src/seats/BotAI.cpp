@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "prefs/Pace.h"
 #include "round/GameController.h"
+#include "round/TableModel.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -71,18 +72,14 @@ void BotAI::ParkCards(Vec3 place) {
 void BotAI::RunAtStart() {
   IsBetSet = false;
   TakePositions = true;
-  Scene& scene = GetScene();
-  GameObject* engine = scene.FindWithTag(tags::GameController);
-  gc = engine ? engine->GetComponent<GameController>() : nullptr;
+  gc = parts.engine;
   GameObject& seat = Object();
   // The deal puts the cards first and the backs after them; a resumed round
   // deals fewer than thirteen.
   int count = 0;
   while (count < std::min(cards::HandSize, seat.ChildCount()) && cards::IsCardName(seat.Child(count).Name())) ++count;
   for (int i = 0; i < count; ++i) CardsInDeck.push_back(seat.Child(i).Ref());
-  if (GameObject* human = scene.Find(seats::Player)) {
-    if (auto* ps = human->GetComponent<PlayerScript>()) ps->SortCards(CardsInDeck);
-  }
+  if (const PlayerScript* ps = parts.human.Get()) ps->SortCards(CardsInDeck);
   CountSuits();
   if (auto* backs = seat.GetComponent<CardsAnim>()) {
     auto back = [&seat](int i) { return i < seat.ChildCount() ? seat.Child(i).Ref() : ObjectRef(); };
@@ -94,23 +91,35 @@ void BotAI::RunAtStart() {
 
 void BotAI::ResetForRound() {
   IsBetSet = false;
-  BidMade = 0;
-  WinCount = 0;
   TakePositions = true;
   SetEnabled(false);
 }
 
-void BotAI::SetTheBet() {
-  BidMade = cards::BotBid(cards::ReadHand(CardsInDeck, cards::StandardCardOrder()));
-  IsBetSet = true;
-  if (BidText) BidText->SetActive(true);
-  ShowOnSeatLine(BidText, 0, BidMade);
-  if (gc) gc->ChangeTurn();
+model::Move BotAI::Choose() {
+  DeviceRandom random(*Device().random);
+  return policy_.Choose(gc->ViewFor(seats::SeatNumber(Object().Name())), random);
 }
 
-void BotAI::CountTrickWon() {
-  WinCount += 1;
-  ShowOnSeatLine(BidText, 1, WinCount);
+ObjectRef BotAI::CardFor(const model::Move& move) const {
+  for (const ObjectRef& card : CardsInDeck) {
+    if (CodeOfCard(card) == move.card) return card;
+  }
+  return ObjectRef();
+}
+
+void BotAI::SetTheBet() {
+  if (!gc) return;
+  const int bid = Choose().bid;
+  IsBetSet = true;
+  // The engine tells the match, which the seat's BidMade and line then show.
+  gc->TakeBid(seats::SeatNumber(Object().Name()), bid);
+  gc->ChangeTurn();
+}
+
+void BotAI::ShowBidAndWon(int bid, int won) {
+  BidMade = bid;
+  WinCount = won;
+  ShowSeatLine(BidText, BidMade, WinCount);
 }
 
 void BotAI::BotsChance(Vec2 Pos) {
@@ -129,10 +138,8 @@ void BotAI::BotsChance(Vec2 Pos) {
 }
 
 void BotAI::PlayFirstCard(Vec2 Pos) {
-  const int count = static_cast<int>(CardsInDeck.size());
-  if (count == 0) return;
-  const int i = count == 1 ? 0 : Device().random->Range(0, count);
-  SelectedCard = CardsInDeck[i];
+  if (CardsInDeck.empty() || !gc) return;
+  SelectedCard = CardFor(Choose());
   StartSequence(PlayCard(Pos));
 }
 
@@ -140,12 +147,10 @@ void BotAI::PlayThisCard(std::string_view len, Vec2 Pos) {
   const int count = static_cast<int>(CardsInDeck.size());
   if (count == 0 || !gc) return;
   const cards::Range range = cards::ParseRange(len, count);
-  const cards::PickContext context{
-      {gc->ActiveCards.empty() ? cards::Card{} : gc->CardOf(gc->ActiveCards.front()), gc->CardOf(gc->BigCard)},
-      gc->TurnValue, gc->H_turn, gc->C_turn, gc->D_turn};
-  const std::optional<int> pick =
-      cards::BotPick(cards::ReadHand(CardsInDeck, gc->CardOrder), {s, h, c, d}, range, context);
-  SelectedCard = pick && CardsInDeck[*pick] ? CardsInDeck[*pick] : CardsInDeck[range.last];
+  // The policy picks inside the range the engine wrote, or the range's last card.
+  const ObjectRef pick = CardFor(Choose());
+  const auto at = std::find(CardsInDeck.begin(), CardsInDeck.end(), pick) - CardsInDeck.begin();
+  SelectedCard = pick && at >= range.first && at <= range.last ? pick : CardsInDeck[range.last];
   StartSequence(PlayCard(Pos));
 }
 

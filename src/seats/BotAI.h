@@ -10,11 +10,11 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
+#include "policies/ClassicPolicy.h"
 #include "round/TableSeat.h"
+#include "seats/SeatParts.h"
 
 namespace tt {
-
-class GameController;
 
 class BotAI : public ComponentOf<BotAI, ComputerSeat> {
  public:
@@ -33,6 +33,8 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   int WinCount = 0;
   float XPositionToSet = 0;
   float YPositionToSet = 0;
+  // The round engine and the human seat, handed over by the scene.
+  SeatParts parts;
 
   void RunAtStart();
   // Ready for the next round's deal: no bid, no tricks, back to its place.
@@ -49,7 +51,7 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   Sequence PlayCard(Vec2 Pos);
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
-  void CountTrickWon() override;
+  void ShowBidAndWon(int bid, int won) override;
   void TakeTurn(Vec2 landing) override { BotsChance(landing); }
 
  protected:
@@ -57,10 +59,16 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   void OnFrame() override;
 
  private:
+  // The classic policy's bid or card, chosen on what this seat may know.
+  model::Move Choose();
+  // The card of the hand the move plays; nothing when the hand lacks it.
+  ObjectRef CardFor(const model::Move& move) const;
   // Sets s, h, c and d to the hand's suit counts.
   void CountSuits();
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);
+
+  policies::ClassicPolicy policy_;
 };
 
 }  // namespace tt

@@ -49,11 +49,8 @@ void GlideTo(GameObject& card, Vec2 target) {
 }  // namespace
 
 void PlayerScript::OnFirstFrame() {
-  Scene& scene = GetScene();
-  GameObject* engine = scene.FindWithTag(tags::GameController);
-  gc = engine ? engine->GetComponent<GameController>() : nullptr;
-  GameObject* seat = scene.FindWithTag(tags::Player);
-  Player = seat ? seat->Ref() : ObjectRef();
+  gc = parts.engine;
+  Player = Object().Ref();
   StartSequence(CardAnim());
 }
 
@@ -61,32 +58,22 @@ void PlayerScript::ResetForRound() {
   OnlyOnce = true;
   IsBidDone = false;
   StartSequence(CardAnim());
-  BidMade = 0;
-  WinCount = 0;
 }
 
-void PlayerScript::CountTrickWon() {
-  WinCount += 1;
-  ShowOnSeatLine(BidText, 1, WinCount);
-}
-
-void PlayerScript::ShowBid(int bid) {
+void PlayerScript::ShowBidAndWon(int bid, int won) {
   BidMade = bid;
-  if (BidText) BidText->SetActive(true);
-  ShowOnSeatLine(BidText, 0, BidMade);
+  WinCount = won;
+  ShowSeatLine(BidText, BidMade, WinCount);
 }
 
 Sequence PlayerScript::CardAnim() {
   co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kDealSeconds));
-  Scene& scene = GetScene();
-  if (GameObject* engine = scene.FindWithTag(tags::GameController)) {
-    if (auto* dealer = engine->GetComponent<LoadCards>()) dealer->SetEnabled(false);
-  }
-  for (GameObject* bot : scene.FindAllWithTag(tags::Bot)) {
-    if (auto* ai = bot->GetComponent<BotAI>()) {
-      ai->RunAtStart();
-      ai->SetEnabled(true);
-    }
+  if (LoadCards* dealer = parts.dealer.Get()) dealer->SetEnabled(false);
+  for (const Ref<BotAI>& bot : parts.bots) {
+    BotAI* ai = bot.Get();
+    if (!ai || !ai->Object().ActiveInHierarchy()) continue;
+    ai->RunAtStart();
+    ai->SetEnabled(true);
   }
   if (GameObject* seat = Player.Get()) {
     const int count = std::min(cards::HandSize, seat->ChildCount());
@@ -95,6 +82,7 @@ Sequence PlayerScript::CardAnim() {
   SortCards(CardsInDeck);
   StartSequence(RunAnimNow());
   CountSuits();
+  if (gc) gc->HandsTaken();
   if (HandSorted) HandSorted();
 }
 

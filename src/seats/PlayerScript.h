@@ -11,10 +11,9 @@
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 #include "round/TableSeat.h"
+#include "seats/SeatParts.h"
 
 namespace tt {
-
-class GameController;
 
 class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
  public:
@@ -45,6 +44,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   // that may not be played; its text says why.
   ObjectRef Hint;
 
+  // The round engine, the dealer and the other seats, handed over by the scene.
+  SeatParts parts;
   // Called once the round's hands are taken and sorted, every seat's.
   std::function<void()> HandSorted;
 
@@ -61,9 +62,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   Sequence JustWait();
 
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
-  void CountTrickWon() override;
+  void ShowBidAndWon(int bid, int won) override;
   cards::SuitCounts HandSuits() const override { return {S_Cards, H_Cards, C_Cards, D_Cards}; }
-  void ShowBid(int bid) override;
   void FinishBid() override { IsBidDone = true; }
 
  protected:

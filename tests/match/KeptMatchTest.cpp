@@ -78,7 +78,7 @@ TEST_F(KeptMatch, PlayStartsAfreshAndReplacesTheSavedMatch) {
   ASSERT_TRUE(PlayUntil([&] { return Saved(); }));
   const saves::SaveParse fresh = saves::ParseSave(testing::ReadBytes(SavePath()));
   ASSERT_TRUE(fresh.save);
-  EXPECT_EQ(fresh.save->tricks, 0);
+  EXPECT_EQ(fresh.save->match.state().tricksPlayed, 0);
   EXPECT_NE(testing::ReadBytes(SavePath()), older);
 }
 

@@ -4,7 +4,6 @@
 // given a folder, keeps the records to diff against an older build's).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,25 +11,10 @@
 
 #include "app/MatchRunner.h"
 #include "platform/TempDirectory.h"
+#include "support/Digest.h"
 
 namespace tt {
 namespace {
-
-std::map<std::string, std::string> FixtureDigests() {
-  std::map<std::string, std::string> digests;
-  std::ifstream in(TT_RECORD_DIGESTS);
-  for (std::string digest, name; in >> digest >> name;) digests[name] = digest;
-  return digests;
-}
-
-std::string Sha256Of(const std::string& path) {
-  FILE* pipe = popen(("sha256sum '" + path + "'").c_str(), "r");
-  if (!pipe) return "";
-  char digest[65] = {};
-  const bool read = std::fscanf(pipe, "%64s", digest) == 1;
-  pclose(pipe);
-  return read ? digest : "";
-}
 
 struct Screen {
   const char* name;
@@ -45,7 +29,7 @@ TEST_P(RecordFixture, SeededRecordsAreByteForByteTheFixtures) {
 #else
   constexpr int kSeeds = 25;
 #endif
-  const std::map<std::string, std::string> digests = FixtureDigests();
+  const std::map<std::string, std::string> digests = test::FixtureDigests();
   ASSERT_EQ(digests.size(), 100u) << TT_RECORD_DIGESTS;
   const testing::TempDirectory dir;
   for (int seed = 1; seed <= kSeeds; ++seed) {
@@ -57,7 +41,7 @@ TEST_P(RecordFixture, SeededRecordsAreByteForByteTheFixtures) {
     options.screen = GetParam().size;
     options.recordPath = dir / name;
     ASSERT_EQ(RunMatches(options, err), 0) << err.str();
-    EXPECT_EQ(Sha256Of(dir / name), digests.at(name)) << name << ": the game plays differently from the fixture";
+    EXPECT_EQ(test::Sha256Of(dir / name), digests.at(name)) << name << ": the game plays differently from the fixture";
   }
 }
 

@@ -182,7 +182,7 @@ TEST(KilledRun, EveryRestartResumesOrStartsAfreshAndCountsEachRoundOnce) {
       // The save's earlier rounds are all counted; a kill between the last
       // round's count and the end of the match leaves the save of its last
       // trick with the whole match counted, and the restart counts nothing more.
-      const int scored = static_cast<int>(save.save->scored.size());
+      const int scored = save.save->match.state().roundsScored;
       EXPECT_TRUE(underway >= scored || (scored == 4 && underway == 0)) << underway << " counted, save after " << scored;
     }
     if (lastRun) {

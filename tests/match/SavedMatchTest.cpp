@@ -48,8 +48,22 @@ TEST(SavedMatch, ReadsBackAsWritten) {
   const std::string text = ValidSave(dir);
   const saves::SaveParse parsed = saves::ParseSave(text);
   ASSERT_TRUE(parsed.save) << parsed.error;
-  EXPECT_EQ(parsed.save->round, 2);
+  EXPECT_EQ(parsed.save->match.round(), 2);
   EXPECT_EQ(saves::FormatSave(*parsed.save), text);
+}
+
+// The table is laid out again only from the moments it saves at: a round
+// dealt and not yet bid, or the table empty between tricks.
+TEST(SavedMatch, AMatchWithCardsOnTheTableIsRefused) {
+  const TempDirectory dir;
+  saves::MatchSave save = *saves::ParseSave(ValidSave(dir)).save;
+  EXPECT_EQ(saves::RulesError(save), "");
+  const model::Moves legal = save.match.Legal();
+  ASSERT_TRUE(save.match.Apply(save.match.toAct(), legal.At(0)).Applied());
+  EXPECT_EQ(saves::RulesError(save), "the match was not saved between tricks");
+  const saves::SaveParse read = saves::ParseSave(saves::FormatSave(save));
+  EXPECT_FALSE(read.save);
+  EXPECT_EQ(read.error, "the match was not saved between tricks");
 }
 
 struct Damage {
@@ -62,18 +76,25 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
   const TempDirectory source;
   const std::string valid = ValidSave(source);
   const std::vector<Damage> cases{
-      {"an older version", [](const std::string& s) { return Replace(s, "^tricktable-match 1", "tricktable-match 0"); },
+      // A save of the first format, which held the table's fields and not the match.
+      {"the first version", [](const std::string& s) { return Replace(s, "^tricktable-match 2", "tricktable-match 1"); },
        "another version"},
       {"not a save at all", [](const std::string&) { return std::string("\x01\xff garbage\n", 11); }, "not a saved match"},
       {"an empty file", [](const std::string&) { return std::string(); }, "cut off"},
       {"cut off", [](const std::string& s) { return s.substr(0, s.size() / 2); }, ""},
-      {"a card twice", [](const std::string& s) { return Replace(s, "(hand 0 )(\\S+)(.*\nhand 1 )\\S+", "$1$2$3$2"); },
-       "held twice"},
-      {"thirteen cards that are not a hand", [](const std::string& s) { return Replace(s, "(hand 2 )\\S+", "$1ZZ"); },
+      {"a card twice",
+       [](const std::string& s) { return Replace(s, "(hand Player )(\\S+)(.*\nhand Bot1 )\\S+", "$1$2$3$2"); },
+       "a card is missing or twice"},
+      {"thirteen cards that are not a hand", [](const std::string& s) { return Replace(s, "(hand Bot2 )\\S+", "$1ZZ"); },
        "is not a card"},
-      {"a hand one card short", [](const std::string& s) { return Replace(s, "(hand 3 )\\S+ ", "$1"); }, "a hand of"},
-      {"a round out of range", [](const std::string& s) { return Replace(s, "\nround 2\n", "\nround 9\n"); },
-       "out of range"},
+      {"a hand one card short", [](const std::string& s) { return Replace(s, "(hand Bot3 )\\S+ ", "$1"); },
+       "a card is missing or twice"},
+      {"a round out of range", [](const std::string& s) { return Replace(s, "\nround 2 ", "\nround 9 "); },
+       "not a number from 1 to 5"},
+      {"a card on the table no seat played", [](const std::string& s) { return Replace(s, "\ntrick (\\S+)\n", "\ntrick $1 AS\n"); },
+       "not its seat's"},
+      {"the match's text cut short", [](const std::string& s) { return Replace(s, "\nlast [^\n]*\nend\n", "\n"); },
+       "has no end"},
       {"tricks that do not add up", [](const std::string& s) { return Replace(s, "\nwon (\\d+)", "\nwon 9$1"); },
        ""},
       {"a damaged generator", [](const std::string& s) { return Replace(s, "\nrandom \\S+", "\nrandom 12"); },

@@ -4,6 +4,9 @@
 // with its slider, switched off as the table is before a match.
 #include "app/ArtNames.h"
 #include "app/MenuPanels.h"
+#include "app/TableSpine.h"
+#include "menus/MenuNames.h"
+#include "menus/UIScript.h"
 #include "cards/SeatNames.h"
 #include "platform/Canvas.h"
 #include "platform/Scene.h"
@@ -19,8 +22,11 @@ inline void BuildMenuFixture(Scene& scene) {
   auto& music = manager.AddComponent<SoundSource>();
   music.clip = art::MusicA;
   music.loop = true;
-  scene.CreateObject("MenuPage").AddComponent<Canvas>();
-  scene.CreateObject(std::string(seats::Bot1)).AddComponent<SoundSource>();
+  TableSpine spine;
+  auto& page = scene.CreateObject("MenuPage");
+  page.AddComponent<Canvas>();
+  spine.menuPage = &page;
+  spine.interfaceSource = &scene.CreateObject(std::string(seats::Bot1)).AddComponent<SoundSource>();
   auto& table = scene.CreateObject("TableCanvas");
   table.AddComponent<Canvas>();
   auto& panel = scene.CreateObject(std::string(names::BidPanel), &table);
@@ -32,7 +38,12 @@ inline void BuildMenuFixture(Scene& scene) {
   slider.maxValue = 13;
   slider.SetValue(1);
   table.SetActive(false);
+  spine.bidPanel = &panel;
+  spine.bidSlider = &slider;
   BuildMenuPanels(scene);
+  spine.menu = manager.GetComponent<UIScript>();
+  spine.creditsPanel = &scene.RequireAny(names::CreditsPanel);
+  HandOut(spine);
 }
 
 }  // namespace tt::test

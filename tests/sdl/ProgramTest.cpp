@@ -195,8 +195,8 @@ TEST(Program, AMatchQuitMidRoundIsResumedWithTheSameHandUnderXvfb) {
   const std::string first = window(24, "first.log");
   EXPECT_NE(first.find("the window was closed"), std::string::npos) << first;
   const std::string save = testing::ReadBytes((dir / "prefs") + ".match");
-  ASSERT_NE(save.find("\nround 1\n"), std::string::npos) << "no match saved mid-round: " << first;
-  const std::size_t handAt = save.find("\nhand 0 ") + 8;
+  ASSERT_NE(save.find("\nround 1 scored 0\n"), std::string::npos) << "no match saved mid-round: " << first;
+  const std::size_t handAt = save.find("\nhand Player ") + 13;
   const std::string hand = save.substr(handAt, save.find('\n', handAt) - handAt);
 
   window(8, "second.log");

@@ -59,10 +59,18 @@ class OneSeat {
   CardsAnim& Backs() { return *harness_.Object(seat_).GetComponent<CardsAnim>(); }
   GameController& gc() { return *harness_.Object("SceneManager").GetComponent<GameController>(); }
 
+  // The seat's turn on the table as the test has set it up.
+  void TakeTurn(Vec2 landing) {
+    std::array<const TableSeat*, 4> seats{};
+    for (int i = 1; i < 4; ++i) seats[i] = harness_.Object(test::kSeatNames[i]).GetComponent<BotAI>();
+    gc().KeepMatch(test::MatchOnTable(gc(), seats, !Bot().IsBetSet));
+    Bot().BotsChance(landing);
+  }
+
   // Takes the seat's turn and lets the card reach the table; returns its name.
   std::string Play() {
     const std::size_t before = gc().ActiveCards.size();
-    Bot().BotsChance({-1.5f, 0});
+    TakeTurn({-1.5f, 0});
     harness_.Seconds(1.0);
     EXPECT_EQ(gc().ActiveCards.size(), before + 1);
     return gc().ActiveCards.empty() ? "" : gc().ActiveCards.back()->Name();
@@ -114,7 +122,7 @@ TEST(BotAITest, BidsAcesKingsAndLongTrumpsWithAShortSuit) {
   for (const BidCase& c : cases) {
     SCOPED_TRACE(c.what);
     OneSeat seat("Bot1", c.hand);
-    seat.Bot().BotsChance({-1.5f, 0});
+    seat.TakeTurn({-1.5f, 0});
     EXPECT_TRUE(seat.Bot().IsBetSet);
     EXPECT_EQ(seat.Bot().BidMade, c.bid);
     EXPECT_TRUE(seat.H().Shown("Bot1BidText"));
@@ -181,7 +189,7 @@ TEST(BotAITest, ChoosesItsCardByTheRulesOfTheSeat) {
 TEST(BotAITest, PlayedCardGoesToTheLandingPointAndIsCounted) {
   OneSeat seat("Bot2", "QH 8H 3H 4C", "5H");
   seat.Bot().IsBetSet = true;
-  seat.Bot().BotsChance({0, 1.5f});
+  seat.TakeTurn({0, 1.5f});
   EXPECT_TRUE(seat.gc().ActiveCards.size() == 1) << "the card comes a second later";
   seat.H().Seconds(1.0);
   GameObject& card = seat.H().Object("8H");

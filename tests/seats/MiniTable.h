@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "app/ArtNames.h"
+#include "app/TableSpine.h"
 #include "cards/CardNames.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Slider.h"
 #include "platform/SoundSource.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"
+#include "round/TableModel.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 
@@ -71,6 +74,15 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
   panel.SetActive(false);
   gc.BidPanel = panel.Ref();
 
+  // The slider as the game's starts, at the lowest bid.
+  auto& slider = s.CreateObject("BidSlider", &panel).AddComponent<Slider>();
+  slider.minValue = 1;
+  slider.maxValue = 13;
+  slider.SetValue(1);
+  TableSpine spine;
+  spine.engine = &gc;
+  spine.bidPanel = &panel;
+  spine.bidSlider = &slider;
   BotAI* firstBot = nullptr;
   for (int seatIndex = 0; seatIndex < 4; ++seatIndex) {
     const std::string& name = kSeatNames[seatIndex];
@@ -84,6 +96,7 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       ps.BidText = MakeBidText(s, "PlayerBidText", table);
       ps.SetEnabled(options.humanSeatRuns);
       gc.ps = &ps;
+      spine.human = &ps;
     } else {
       seat.SetTag("Bot");
       auto& bot = seat.AddComponent<BotAI>();
@@ -91,7 +104,10 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       bot.SetEnabled(false);
       // Every fan follows the place of "Bot1", the first computer seat made.
       if (seatIndex == 1) firstBot = &bot;
-      seat.AddComponent<CardsAnim>().bai = firstBot;
+      auto& fan = seat.AddComponent<CardsAnim>();
+      fan.bai = firstBot;
+      spine.bots[seatIndex - 1] = &bot;
+      spine.fans[seatIndex - 1] = &fan;
     }
     for (const std::string& card : options.hands[seatIndex]) MakeCard(s, card, seat);
     if (seatIndex == 0) continue;
@@ -101,6 +117,35 @@ inline void BuildMiniTable(Scene& s, const MiniTableOptions& options) {
       back.AddComponent<Sprite>(art::Back(0), Vec2{7, 10}, 5 + k);
     }
   }
+  HandOut(spine);
+}
+
+// The match as a test has set the table up by hand, for the engine to keep:
+// every seat's hand, the cards on the table (played in turn up to the seat to
+// act), the led-suit tally, and whether that seat has still to bid.
+inline model::MatchState MatchOnTable(const GameController& gc, const std::array<const TableSeat*, 4>& seats,
+                                      bool bidding) {
+  model::MatchState state = model::Match::New().state();
+  for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+    if (seats[seat]) state.hands[seat] = HandOf(seats[seat]->HandCards());
+  }
+  const auto toAct = static_cast<model::Seat>(gc.TurnValue - 1);
+  const int played = static_cast<int>(gc.ActiveCards.size());
+  cards::Hand onTable;
+  for (int i = 0; i < played; ++i) {
+    const auto seat = static_cast<model::Seat>((toAct + model::Seats - played + i) % model::Seats);
+    state.trick.plays[i] = {seat, CodeOfCard(gc.ActiveCards[i])};
+    onTable.push_back(model::CardOf(state.trick.plays[i].card));
+  }
+  state.trick.count = static_cast<std::uint8_t>(played);
+  state.trick.leader = played ? state.trick.plays[0].seat : toAct;
+  if (played) state.trick.winner = state.trick.plays[cards::WinningIndex(onTable)].seat;
+  state.tally = {static_cast<std::uint8_t>(gc.H_turn), static_cast<std::uint8_t>(gc.C_turn),
+                 static_cast<std::uint8_t>(gc.D_turn)};
+  state.phase = bidding ? model::Phase::Bidding : model::Phase::Playing;
+  state.roundLeader = state.trick.leader;
+  state.toAct = toAct;
+  return state;
 }
 
 // Hands of 13 taken in turn from the sorted deck: a fixed, fully known deal.

@@ -4,6 +4,7 @@
 
 #include "app/ArtNames.h"
 #include "app/TableScene.h"
+#include "app/TableSpine.h"
 #include "cards/LoadCards.h"
 #include "cards/SeatNames.h"
 #include "menus/CardBackSelector.h"
@@ -28,16 +29,20 @@ constexpr int kSliderSteps = 5;
 constexpr Vec2 kEmptyFelt{5, 2.5f};
 }  // namespace
 
-void BuildMenuStub(Scene& scene) {
+GameObject& BuildMenuStub(Scene& scene) {
   GameObject& manager = scene.CreateObject(std::string(names::GameManager));
   manager.SetTag(std::string(tags::GameManager));
   manager.AddComponent<CardBackSelector>().CardBackImage = art::Back(2);
   manager.AddComponent<UIScript>().ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
+  return manager;
 }
 
 void BuildTableScene(Scene& scene) {
-  BuildMenuStub(scene);
-  BuildTable(scene);
+  GameObject& manager = BuildMenuStub(scene);
+  TableSpine spine = BuildTable(scene);
+  spine.menu = manager.GetComponent<UIScript>();
+  spine.backs = manager.GetComponent<CardBackSelector>();
+  HandOut(spine);
   SwitchOnTable(scene);
 }
 

@@ -19,7 +19,7 @@ class BotAI;
 namespace tt::test {
 
 // The "GameManager" stand-in: the chosen card back and the button sounds.
-void BuildMenuStub(Scene& scene);
+GameObject& BuildMenuStub(Scene& scene);
 // The menu stand-in and the table, switched on at once.
 void BuildTableScene(Scene& scene);
 

@@ -1,0 +1,33 @@
+#include "policies/PolicyRegistry.h"
+
+#include <array>
+
+#include "policies/ClassicPolicy.h"
+#include "policies/RandomPolicy.h"
+
+namespace tt::policies {
+
+namespace {
+
+template <class P>
+std::unique_ptr<Policy> Make() {
+  return std::make_unique<P>();
+}
+
+constexpr std::array kPolicies{
+    PolicyEntry{"classic", "the table's computer seat", &Make<ClassicPolicy>},
+    PolicyEntry{"random", "a uniformly random legal move", &Make<RandomPolicy>},
+};
+
+}  // namespace
+
+std::span<const PolicyEntry> AllPolicies() { return kPolicies; }
+
+std::unique_ptr<Policy> MakePolicy(std::string_view name) {
+  for (const PolicyEntry& entry : kPolicies) {
+    if (entry.name == name) return entry.make();
+  }
+  return nullptr;
+}
+
+}  // namespace tt::policies

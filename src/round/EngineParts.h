@@ -1,0 +1,24 @@
+#pragma once
+// The parts of the table the round engine works with, handed to it by the
+// scene description when the scene is built, so that it never looks a seat up
+// by name: a misspelt name would be a seat that silently never plays.
+#include <array>
+
+#include "motion/CardsAnim.h"
+#include "platform/ObjectRef.h"
+#include "platform/Slider.h"
+#include "round/TableSeat.h"
+
+namespace tt {
+
+struct EngineParts {
+  Ref<HumanSeat> human;
+  // "Bot1", "Bot2", "Bot3": seat number n is entry n - 2.
+  std::array<Ref<ComputerSeat>, 3> bots;
+  // The computer seats' fans of back objects, in the same order.
+  std::array<Ref<CardsAnim>, 3> fans;
+  // The bidding panel's slider, read when the bid is confirmed.
+  Ref<Slider> bidSlider;
+};
+
+}  // namespace tt
