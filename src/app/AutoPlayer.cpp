@@ -200,6 +200,12 @@ bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& huma
   const model::SeatView view = engine.ViewFor(1);
   if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
+  if (lookAtTheLastTrick && engine.RoundPlayed > 0) {
+    lookAtTheLastTrick = false;
+    steps_.push_back({StepKind::Key, {}, {}, Key::L});
+    Wait(PauseFrames);
+    return true;
+  }
   DeviceRandom random(random_);
   const model::CardCode chosen = policy_.Play(view, random);
   for (const ObjectRef& card : human.CardsInDeck) {

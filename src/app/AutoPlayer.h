@@ -40,6 +40,9 @@ class AutoPlayer {
   // Enter, the digits and Enter for a bid, Left and Right to a card and Up.
   // It makes the same choices as by touch.
   bool byKeys = false;
+  // On its first turn after a trick was gathered, the player presses L once to
+  // look at the last trick (for the pictures of a match; it changes nothing).
+  bool lookAtTheLastTrick = false;
 
   // The player's generator, for a run stopped and resumed by a new process.
   std::string RandomState() const { return random_.State(); }

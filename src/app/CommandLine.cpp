@@ -197,7 +197,7 @@ std::string CommandLineUsage() {
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"
          "  --keys                    with --autoplay: play by the keys alone, never touching the screen\n"
-         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, sheet and final pictures\n"
+         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
 }
 

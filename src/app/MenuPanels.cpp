@@ -12,6 +12,7 @@
 #include "cards/SeatNames.h"
 #include "menus/BidKeys.h"
 #include "menus/CardBackSelector.h"
+#include "menus/LastTrickView.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
 #include "menus/PlayOptions.h"
@@ -343,11 +344,40 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   ui.MultiplayerNames = &group;
 }
 
+// The four cards of the trick gathered last, each over the name of its
+// player, and who took it; over the table, under the leave dialog.
+void BuildLastTrick(const Maker& m, GameObject& table, UIScript& ui) {
+  auto& view = table.AddComponent<LastTrickView>();
+  Bind(m.Button("LastTrickButton", table, UiRect::At({0, 1}, {140, -175}, {240, 90}), "Last trick", art::Button, 32),
+       view, &LastTrickView::Show);
+  auto& panel = m.Picture("LastTrickPanel", table, UiRect::At({0.5f, 0.5f}, {0, 40}, {1080, 560}), art::Panel);
+  m.Label("LastTrickTitle", panel, UiRect::At({0.5f, 1}, {0, -55}, {900, 70}), "Last trick", 50, Paper)
+      .GetComponent<Text>()->bold = true;
+  for (int i = 0; i < 4; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * 240;
+    const std::string n = std::to_string(i);
+    auto& card = m.Picture("LastTrickCard" + n, panel, UiRect::At({0.5f, 0.5f}, {x, 25}, {168, 240}), art::Back(0));
+    card.GetComponent<Image>()->blocksTouches = false;
+    view.Cards.push_back(card.GetComponent<Image>());
+    auto& player = m.Label("LastTrickPlayer" + n, panel, UiRect::At({0.5f, 0.5f}, {x, -125}, {230, 50}), "", 36, Paper);
+    view.Players.push_back(player.GetComponent<Text>());
+  }
+  auto& taken = m.Label("LastTrickTaken", panel, UiRect::At({0.5f, 0}, {0, 55}, {900, 60}), "", 40, Gold);
+  taken.GetComponent<Text>()->bold = true;
+  view.TakenBy = taken.GetComponent<Text>();
+  view.Panel = &panel;
+  view.SeatNames = ui.ScreenNames;
+  view.FacePicture = [](std::string_view card) { return art::Face(card); };
+  if (GameObject* engine = m.scene.FindAny(names::SceneManager)) view.engine = engine->GetComponent<GameController>();
+  panel.SetActive(false);
+}
+
 GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   auto& table = m.Canvas(std::string(names::TableControls), TableControlsOrder);
   BuildNameLabels(m, table, ui);
   Bind(m.Button("BackButton", table, UiRect::At({0, 1}, {110, -70}, {180, 90}), "Menu"), ui,
        &UIScript::GoingBackWarning);
+  BuildLastTrick(m, table, ui);
   ui.BackWarning = &BuildLeaveDialog(m, table, ui);
   table.SetActive(false);
   return table;

@@ -28,6 +28,7 @@ Showcase::Showcase(Scene& scene, std::string directory, Save save)
       {"bidding.png", [this] { return Shown(names::BidPanel); }, 600'000},
       {"trick.png", [this] { return PlayerFollows(); }, 700'000},
       {"hint.png", [this] { return Shown(table::Hint); }, 350'000},
+      {"last-trick.png", [this] { return Shown("LastTrickPanel"); }, 300'000},
       {"sheet.png", [this, noAdvert] { return Shown(names::ScoreCardPanel) && noAdvert(); }, 400'000},
       {"final.png", [this, noAdvert] { return Shown(names::MatchResult) && noAdvert(); }, 400'000},
   };

@@ -188,6 +188,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
                                               [&backend](const std::string& path) { backend.SaveNextFrame(path); });
     session.Player().reachForARuledOutCard = true;
+    session.Player().lookAtTheLastTrick = true;
   }
   tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
   bool firstFrame = true;

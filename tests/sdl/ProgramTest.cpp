@@ -109,7 +109,8 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
   const int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_NE(output.find("match 1: winner"), std::string::npos) << output;
-  for (const char* name : {"menu.png", "bidding.png", "trick.png", "hint.png", "sheet.png", "final.png"}) {
+  for (const char* name :
+       {"menu.png", "bidding.png", "trick.png", "hint.png", "last-trick.png", "sheet.png", "final.png"}) {
     const SavedPicture picture((dir / "showcase") + "/" + name);
     ASSERT_TRUE(picture.Loaded()) << name;
     EXPECT_EQ(picture.Width(), 1280) << name;
