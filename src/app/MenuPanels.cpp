@@ -9,7 +9,9 @@
 #include "app/ArtNames.h"
 #include "app/art/GameArt.h"
 #include "app/MenuPageScene.h"
+#include "app/TableScene.h"
 #include "cards/SeatNames.h"
+#include "menus/Announcer.h"
 #include "menus/BidKeys.h"
 #include "menus/CardBackSelector.h"
 #include "menus/LastTrickView.h"
@@ -172,7 +174,8 @@ void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options)
     Ref<Text> PlayOptions::*caption;
   } rows[] = {{"FourColourButton", &PlayOptions::FourColourSwitch, &PlayOptions::FourColourCaption},
               {"LargeIndexButton", &PlayOptions::LargeIndexSwitch, &PlayOptions::LargeIndexCaption},
-              {"PaceButton", &PlayOptions::PaceSwitch, &PlayOptions::PaceCaption}};
+              {"PaceButton", &PlayOptions::PaceSwitch, &PlayOptions::PaceCaption},
+              {"SpeechButton", &PlayOptions::SpeechSwitch, &PlayOptions::SpeechCaption}};
   float y = -265;
   for (const auto& row : rows) {
     GameObject& button = m.Button(row.name, tray, UiRect::At({0.5f, 1}, {0, y}, {320, 76}), "", art::Button, 28);
@@ -185,10 +188,10 @@ void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options)
 // The music and sound switches and the play options, in a tray that rises
 // over the settings button.
 GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, PlayOptions& options, float x) {
-  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 474}, {360, 588}), art::Panel);
+  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 518}, {360, 676}), art::Panel);
   auto& animation = tray.AddComponent<Animation>();
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 434, 474));
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 434, 474));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 478, 518));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 478, 518));
   auto& music = m.Picture("MusicButton", tray, UiRect::At({0.5f, 1}, {-65, -90}, {110, 110}), art::MusicOn);
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
@@ -372,12 +375,22 @@ void BuildLastTrick(const Maker& m, GameObject& table, UIScript& ui) {
   panel.SetActive(false);
 }
 
+void BuildAnnouncer(const Maker& m, GameObject& table, UIScript& ui) {
+  auto& announcer = table.AddComponent<Announcer>();
+  if (GameObject* engine = m.scene.FindAny(names::SceneManager)) {
+    announcer.engine = engine->GetComponent<GameController>();
+  }
+  announcer.Hint = m.scene.FindAny(table::Hint);
+  announcer.SeatNames = ui.ScreenNames;
+}
+
 GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   auto& table = m.Canvas(std::string(names::TableControls), TableControlsOrder);
   BuildNameLabels(m, table, ui);
   Bind(m.Button("BackButton", table, UiRect::At({0, 1}, {110, -70}, {180, 90}), "Menu"), ui,
        &UIScript::GoingBackWarning);
   BuildLastTrick(m, table, ui);
+  BuildAnnouncer(m, table, ui);
   ui.BackWarning = &BuildLeaveDialog(m, table, ui);
   table.SetActive(false);
   return table;

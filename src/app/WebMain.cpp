@@ -33,6 +33,7 @@
 #include "platform/web/WebDevices.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
+#include "platform/web/WebSpeaker.h"
 #include "services/HouseAdService.h"
 
 namespace {
@@ -61,7 +62,7 @@ struct WebServices {
   }
 
   tt::Services All() {
-    return {prefs.get(), &random, log.get(), &network, &quit, &web, &share, &ads, nullptr};
+    return {prefs.get(), &random, log.get(), &network, &quit, &web, &share, &ads, nullptr, nullptr, &speech};
   }
 
   // The match in progress lives in local storage beside the store, copied there
@@ -83,6 +84,7 @@ struct WebServices {
   tt::WebClipboard clipboard;
   tt::WebShareSheet share;
   tt::HouseAdService ads;
+  tt::WebSpeaker speech;
 };
 
 // Everything that lives from the first frame to the last: the browser calls

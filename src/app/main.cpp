@@ -25,6 +25,7 @@
 #include "platform/Application.h"
 #include "platform/ClipboardShareSheet.h"
 #include "platform/DesktopNetwork.h"
+#include "platform/DesktopSpeech.h"
 #include "platform/DesktopWebOpener.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/PreferencePath.h"
@@ -90,7 +91,7 @@ struct DesktopServices {
   }
 
   tt::Services All() {
-    return {&prefs, &random, log.get(), &network, &quit, &web, &share, &ads, nullptr};
+    return {&prefs, &random, log.get(), &network, &quit, &web, &share, &ads, nullptr, nullptr, &speech};
   }
 
   std::unique_ptr<tt::DiagnosticLog> log;
@@ -106,6 +107,7 @@ struct DesktopServices {
 #endif
   tt::ClipboardShareSheet share;
   tt::HouseAdService ads;
+  tt::DesktopSpeech speech{*log};
 };
 
 // Plays the matches on the headless backend as fast as the CPU allows; the

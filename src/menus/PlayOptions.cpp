@@ -23,6 +23,7 @@ std::string OnOff(bool on) { return on ? "On" : "Off"; }
 std::string PlayOptions::FourColourText(bool on) { return "Four colours: " + OnOff(on); }
 std::string PlayOptions::LargeIndexText(bool on) { return "Large index: " + OnOff(on); }
 std::string PlayOptions::PaceText(bool fast) { return std::string("Pace: ") + (fast ? "Fast" : "Normal"); }
+std::string PlayOptions::SpeechText(bool on) { return "Speak: " + OnOff(on); }
 
 void PlayOptions::OnCreate() { ShowChoices(); }
 
@@ -31,6 +32,7 @@ void PlayOptions::ShowChoices() {
   Caption(FourColourCaption, FourColourText(prefs::SwitchOn(store, prefs::FourColourDeck)));
   Caption(LargeIndexCaption, LargeIndexText(prefs::SwitchOn(store, prefs::LargeIndex)));
   Caption(PaceCaption, PaceText(prefs::StoredPace(store) == prefs::PlayPace::Fast));
+  Caption(SpeechCaption, SpeechText(prefs::SwitchOn(store, prefs::Speech)));
 }
 
 void PlayOptions::FourColourSwitch() { FlipDeckSwitch(prefs::FourColourDeck); }
@@ -38,10 +40,16 @@ void PlayOptions::FourColourSwitch() { FlipDeckSwitch(prefs::FourColourDeck); }
 void PlayOptions::LargeIndexSwitch() { FlipDeckSwitch(prefs::LargeIndex); }
 
 void PlayOptions::FlipDeckSwitch(std::string_view key) {
+  FlipSwitch(key);
+  if (DeckChanged) DeckChanged();
+}
+
+void PlayOptions::SpeechSwitch() { FlipSwitch(prefs::Speech); }
+
+void PlayOptions::FlipSwitch(std::string_view key) {
   PreferenceStore& store = *Device().prefs;
   store.SetString(key, prefs::SwitchOn(store, key) ? prefs::False : prefs::True);
   ShowChoices();
-  if (DeckChanged) DeckChanged();
   PlayTap();
 }
 

@@ -108,6 +108,16 @@ class PictureMaker {
   virtual void Repaint(std::vector<PictureRecipe> recipes) = 0;
 };
 
+// Says short sentences, what happens at the table, aloud or to a screen reader.
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  virtual void Say(std::string_view sentence) = 0;
+  // True for a voice the player switches on in the settings; false for one a
+  // screen reader listens to, which always hears (a page's live region).
+  virtual bool FollowsSetting() const { return true; }
+};
+
 // Everything a scene may ask of the device. Pointers are never null.
 struct Services {
   PreferenceStore* prefs;
@@ -121,6 +131,8 @@ struct Services {
   AudioOutput* audio;
   // The backend's own, as the audio is.
   PictureMaker* pictures = nullptr;
+  // Null where nothing can speak.
+  Speaker* speech = nullptr;
 };
 
 }  // namespace tt

@@ -252,7 +252,21 @@ std::vector<GameObject*> UiSystem::KeyControls() const {
                      [this](const GameObject* a, const GameObject* b) { return ScreenRect(*a).x < ScreenRect(*b).x; });
     row = end;
   }
-  return controls;
+  // The controls of one panel stay together, the panels in the order of their
+  // first control: a tray's switches are not interleaved with the page beside it.
+  std::vector<GameObject*> grouped;
+  grouped.reserve(controls.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const GameObject* group = controls[i]->Parent();
+    if (std::any_of(controls.begin(), controls.begin() + static_cast<std::ptrdiff_t>(i),
+                    [group](const GameObject* c) { return c->Parent() == group; })) {
+      continue;
+    }
+    for (std::size_t j = i; j < controls.size(); ++j) {
+      if (controls[j]->Parent() == group) grouped.push_back(controls[j]);
+    }
+  }
+  return grouped;
 }
 
 // One step along the controls; a step past either end comes back to the game.

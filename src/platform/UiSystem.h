@@ -49,7 +49,8 @@ class UiSystem {
   void SetWorldFocus(GameObject* object);
   GameObject* WorldFocus() const;
   // Every control the keys can reach now (shown, enabled, nothing over it), in
-  // reading order: row by row from the top, each row from the left.
+  // reading order: row by row from the top, each row from the left, the
+  // controls of one panel together.
   std::vector<GameObject*> KeyControls() const;
 
  private:

@@ -28,6 +28,9 @@ inline constexpr std::string_view LargeIndex = "LargeIndex";
 // The pace of play: 0 Normal, 1 Fast (every pause and glide at half its time).
 // Reads 0 when missing; written only when switched.
 inline constexpr std::string_view Pace = "Pace";
+// "true" or "false": the table's events are spoken (on the desktop, through
+// Speech Dispatcher). Reads "false" when missing; written only when switched.
+inline constexpr std::string_view Speech = "Speech";
 
 inline constexpr std::string_view True = "true";
 inline constexpr std::string_view False = "false";

@@ -28,7 +28,7 @@ struct KeySpec {
   int intMax = INT_MAX;
 };
 
-inline constexpr std::array<KeySpec, 12> AllKeys{{
+inline constexpr std::array<KeySpec, 13> AllKeys{{
     {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
     {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
     {RoundsWon, KeyType::Integer, true, 0, ""},
@@ -41,6 +41,7 @@ inline constexpr std::array<KeySpec, 12> AllKeys{{
     {FourColourDeck, KeyType::String, false, 0, False},
     {LargeIndex, KeyType::String, false, 0, False},
     {Pace, KeyType::Integer, false, 0, "", 0, 1},
+    {Speech, KeyType::String, false, 0, False},
 }};
 
 // The longest name the name field takes, in characters.

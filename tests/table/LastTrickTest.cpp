@@ -24,7 +24,7 @@ namespace {
 
 const char* const kSeatNames[] = {"Ann", "Bot1", "Bot2", "Bot3"};
 
-void StartTable(test::Harness& h) {
+void SitDownAtTheTable(test::Harness& h) {
   h.Prefs().SetString(prefs::UserName, "Ann");
   h.Tap("SinglePlayer");
   ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10));
@@ -44,7 +44,7 @@ void ExpectShows(test::Harness& h, const model::Trick& trick) {
 
 TEST(LastTrickTest, TheKeyOrTheButtonShowsTheTrickGatheredLastUntilTheNextTouchOrKey) {
   test::Harness h(BuildGameScene, {.seed = 7});
-  StartTable(h);
+  SitDownAtTheTable(h);
   test::TableDriver table(h);
   const GameController& engine = table.Engine();
   h.Tap("LastTrickButton");
@@ -71,7 +71,7 @@ TEST(LastTrickTest, TheKeyOrTheButtonShowsTheTrickGatheredLastUntilTheNextTouchO
 
 TEST(LastTrickTest, EveryRoundStartsWithNoLastTrick) {
   test::Harness h(BuildGameScene, {.seed = 7});
-  StartTable(h);
+  SitDownAtTheTable(h);
   test::TableDriver table(h);
   const GameController& engine = table.Engine();
   const ScoreBoard& board = *h.Object("GameManager").GetComponent<ScoreBoard>();

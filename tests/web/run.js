@@ -370,9 +370,28 @@ const tests = {
     const page = await newPhonePage(await browser.createBrowserContext());
     await load(page, address + `?autoplay&seed=${seed}`);
     await page.waitForFunction(() => ttWeb.autoplay, {timeout: 600000, polling: 500});
-    const result = await page.evaluate(() => ({state: ttWeb.autoplay, record: ttWeb.record}));
+    const result = await page.evaluate(() => ({state: ttWeb.autoplay, record: ttWeb.record, said: ttWeb.said}));
     assert.strictEqual(result.state, "finished");
     assert.strictEqual(result.record, native, "the page's record differs from the native runner's");
+    // The live region said the first round as the record has it.
+    const round = JSON.parse(native.split("\n")[0]).rounds[0];
+    const who = (seat, verb) => (seat === "Player" ? "You " + verb : seat + " " + verb + "s");
+    const ranks = {A: "ace", K: "king", Q: "queen", J: "jack"};
+    const suits = {S: "spades", H: "hearts", C: "clubs", D: "diamonds"};
+    const words = (card) => "the " + (ranks[card.slice(0, -1)] || card.slice(0, -1)) + " of " + suits[card.slice(-1)];
+    const seats = ["Player", "Bot1", "Bot2", "Bot3"];
+    const first = seats.indexOf(round.leader);
+    const expected = ["Round 1: the cards are dealt. " + who(round.leader, "bid") + " first."];
+    for (let i = 0; i < 4; i++) {
+      const seat = seats[(first + i) % 4];
+      expected.push(who(seat, "bid") + " " + round.bids[seat] + ".");
+    }
+    for (const trick of round.tricks) {
+      for (const [seat, card] of trick.plays) expected.push(who(seat, "play") + " " + words(card) + ".");
+      expected.push(who(trick.winner, "take") + " the trick.");
+    }
+    const said = result.said.filter((s) => !/^(Your turn|Your bid|Round \d scored)/.test(s));
+    assert.deepStrictEqual(said.slice(0, expected.length), expected, "the live region's first round");
   },
 };
 

@@ -5,10 +5,11 @@
 (function () {
   const canvas = document.getElementById("canvas");
   const keyboard = document.getElementById("keyboard");
+  const announce = document.getElementById("announce");
   const loading = document.getElementById("loading");
   const progress = document.getElementById("progress");
   const message = document.getElementById("message");
-  const web = (window.ttWeb = {});
+  const web = (window.ttWeb = {said: []});
 
   function show(text) {
     loading.hidden = true;
@@ -65,6 +66,15 @@
         keyboard.blur();
         canvas.focus({preventScroll: true});
       }
+    },
+    // A sentence of the table for the screen reader; the region keeps the
+    // last few, as a log does, and the tests read them in order.
+    announce(sentence) {
+      const line = document.createElement("p");
+      line.textContent = sentence;
+      announce.appendChild(line);
+      while (announce.childNodes.length > 40) announce.removeChild(announce.firstChild);
+      web.said.push(sentence);
     },
     autoplayFinished(record) {
       web.record = record;
