@@ -16,16 +16,11 @@
 namespace tt {
 namespace {
 
-void OpenTheSettingsTray(test::Harness& h) {
-  h.Tap("SettingsButton");
-  h.Seconds(0.5);
-}
-
 TEST(PlayOptionsTest, EachButtonFlipsItsSettingStoresItAndSaysWhatIsChosen) {
   MemoryPreferenceStore store;
   {
     test::Harness h(test::BuildMenuFixture, {.prefs = &store});
-    OpenTheSettingsTray(h);
+    test::OpenSettings(h);
     EXPECT_EQ(h.TextOf("FourColourButtonLabel"), "Four colours: Off");
     EXPECT_EQ(h.TextOf("LargeIndexButtonLabel"), "Large index: Off");
     EXPECT_EQ(h.TextOf("PaceButtonLabel"), "Pace: Normal");
@@ -43,7 +38,7 @@ TEST(PlayOptionsTest, EachButtonFlipsItsSettingStoresItAndSaysWhatIsChosen) {
     EXPECT_EQ(store.GetInt(prefs::Pace), 1);
   }
   test::Harness h(test::BuildMenuFixture, {.prefs = &store});
-  OpenTheSettingsTray(h);
+  test::OpenSettings(h);
   EXPECT_EQ(h.TextOf("FourColourButtonLabel"), "Four colours: On") << "kept after a restart";
   EXPECT_EQ(h.TextOf("PaceButtonLabel"), "Pace: Fast");
   h.Tap("PaceButton");
@@ -55,7 +50,7 @@ TEST(PlayOptionsTest, EachButtonFlipsItsSettingStoresItAndSaysWhatIsChosen) {
 
 TEST(PlayOptionsTest, TheFacesArePaintedAgainInTheNewLookAndOnlyWhenTheDeckChanges) {
   test::Harness h(test::BuildMenuFixture);
-  OpenTheSettingsTray(h);
+  test::OpenSettings(h);
   h.Tap("PaceButton");
   EXPECT_TRUE(h.Backend().Repainted().empty()) << "the pace changes no picture";
   h.Tap("FourColourButton");
@@ -91,7 +86,7 @@ TEST(PlayOptionsTest, DamagedValuesReadAsTheDefaultAndAreNamedOnTheLog) {
     prefs::ReportIgnoredValues(store, log);
     EXPECT_TRUE(std::find(log.Lines().begin(), log.Lines().end(), c.logged) != log.Lines().end()) << c.what;
     test::Harness h(test::BuildMenuFixture, {.prefs = &store});
-    OpenTheSettingsTray(h);
+    test::OpenSettings(h);
     EXPECT_EQ(h.TextOf("FourColourButtonLabel"), "Four colours: Off") << c.what;
     EXPECT_EQ(h.TextOf("LargeIndexButtonLabel"), "Large index: Off") << c.what;
     EXPECT_EQ(h.TextOf("PaceButtonLabel"), "Pace: Normal") << c.what;
