@@ -100,6 +100,7 @@ struct WebGame {
   bool shown = false;
   bool keyboard = false;
   std::int64_t presents = 0;
+  std::string mirror;
   int stillFrames = 0;
   int frameInterval = 1;
 };
@@ -136,6 +137,14 @@ void FollowKeyboard() {
   tt::WebPage::Tell("keyboard", wanted ? "on" : "off");
 }
 
+// The page's list for a screen reader follows the screen whenever it changes.
+void FollowMirror() {
+  std::string mirror = tt::MirrorScreen(game->app->GetScene());
+  if (mirror == game->mirror) return;
+  game->mirror = std::move(mirror);
+  tt::WebPage::Tell("mirror", game->mirror);
+}
+
 // A screen that has not changed for half a second is run at a quarter of the
 // browser's frame rate; a touch or key in the page (page.js) or anything drawn
 // brings it back to every browser frame.
@@ -170,6 +179,7 @@ void Frame() {
     tt::WebPage::Tell("firstFrame", game->backend->Window().RendererName());
   }
   FollowKeyboard();
+  FollowMirror();
   SlowDownWhenStill();
   if (game->app->Finished()) {
     emscripten_cancel_main_loop();
@@ -256,6 +266,14 @@ EMSCRIPTEN_KEEPALIVE void tt_web_key(int key) {
   if (key == 9 || key == -9) PushKey(SDL_SCANCODE_TAB, key < 0);
   if (key == 38) PushKey(SDL_SCANCODE_UP);
   if (key == 40) PushKey(SDL_SCANCODE_DOWN);
+}
+
+// The screen reader's list: a control pressed, a card played.
+EMSCRIPTEN_KEEPALIVE void tt_web_press(const char* control) {
+  if (game && game->app) tt::PressFromMirror(game->app->GetScene(), control);
+}
+EMSCRIPTEN_KEEPALIVE void tt_web_play(const char* card) {
+  if (game && game->app) tt::PlayFromMirror(game->app->GetScene(), card);
 }
 
 // Where the controls and playable cards are, for the page's tests (see ScreenProbe.h).

@@ -294,9 +294,13 @@ void UiSystem::SetKeyFocus(GameObject* control) {
 
 bool UiSystem::PressKeyFocus() {
   GameObject* focus = KeyFocus();
-  auto* button = focus ? focus->GetComponent<Button>() : nullptr;
-  if (!button) return false;
-  selected_ = focus;
+  return focus && PressControl(*focus);
+}
+
+bool UiSystem::PressControl(GameObject& control) {
+  auto* button = control.GetComponent<Button>();
+  if (!button || !Reachable(control)) return false;
+  selected_ = &control;
   button->Press();
   return true;
 }

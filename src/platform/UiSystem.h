@@ -52,6 +52,9 @@ class UiSystem {
   // reading order: row by row from the top, each row from the left, the
   // controls of one panel together.
   std::vector<GameObject*> KeyControls() const;
+  // Presses a button as a tap on it would, the control pressed last then
+  // being it; false for anything the keys could not reach now.
+  bool PressControl(GameObject& control);
 
  private:
   void HandleKeys(const InputFrame& input);

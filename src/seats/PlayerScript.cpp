@@ -166,6 +166,12 @@ void PlayerScript::ChooseCard(GameObject* card) {
   GetScene().Ui().SetWorldFocus(card);
 }
 
+void PlayerScript::PlayByChoice(GameObject& card) {
+  if (!gc || gc->ct != CardTurn::Player || !IsBidDone || !InHand(card) || !Playable(card)) return;
+  ChooseCard(&card);
+  PlayChosen();
+}
+
 // Plays as a drag would, only while a card may be played and no panel lies
 // over the chosen card; with none chosen yet, the first playable is chosen.
 void PlayerScript::PlayChosen() {

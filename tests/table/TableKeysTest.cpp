@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/ScreenProbe.h"
 #include "app/TableScene.h"
+#include "menus/Announcer.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
@@ -112,6 +114,53 @@ TEST(TableKeysTest, EnterPlaysTheChosenCardButNotWhileTheLeaveDialogIsOpen) {
   EXPECT_EQ(engine.ActiveCards.back().Get(), chosen);
   h.Frame();
   EXPECT_FALSE(h.Shown("FocusRing"));
+}
+
+// The screen reader's list of the page, as the game gives it: the reachable
+// buttons with their captions, the hand with what may be played; pressing or
+// playing through it does what a touch would, and nothing it may not.
+TEST(TableKeysTest, TheScreenReadersListMirrorsTheHandAndTheControlsAndActsAsATouch) {
+  test::Harness h(BuildGameScene, {.seed = 7});
+  h.Prefs().SetString(prefs::UserName, "Ann");
+  h.Tap("SinglePlayer");
+  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10));
+  test::TableDriver table(h);
+  const PlayerScript& human = table.Human();
+  const GameController& engine = table.Engine();
+  ASSERT_TRUE(table.PlayUntil(
+      [&] {
+        return engine.ct == CardTurn::Player && !engine.ActiveCards.empty() && human.IsBidDone && human.OnlyOnce &&
+               table.HandSettled() && RuledOut(human) > 0;
+      },
+      3));
+  Scene& scene = h.GetScene();
+  const std::string mirror = MirrorScreen(scene);
+  EXPECT_NE(mirror.find("{\"name\":\"BackButton\",\"label\":\"Menu\"}"), std::string::npos) << mirror;
+  EXPECT_NE(mirror.find("{\"name\":\"LastTrickButton\",\"label\":\"Last trick\"}"), std::string::npos);
+  GameObject* ruledOut = nullptr;
+  for (const ObjectRef& card : human.CardsInDeck) {
+    const std::string entry = "{\"card\":\"" + card->Name() + "\",\"words\":\"" +
+                              Announcer::CardWords(card->Name()) + "\",\"playable\":" +
+                              (MayPlay(card) ? "true" : "false") + "}";
+    EXPECT_NE(mirror.find(entry), std::string::npos) << entry;
+    if (!MayPlay(card)) ruledOut = card.Get();
+  }
+  const std::size_t inHand = human.CardsInDeck.size();
+  PlayFromMirror(scene, ruledOut->Name());
+  EXPECT_EQ(human.CardsInDeck.size(), inHand) << "a card that may not be played stays";
+  GameObject* playable = table.EnabledHandCards().front();
+  PlayFromMirror(scene, playable->Name());
+  EXPECT_EQ(human.CardsInDeck.size(), inHand - 1);
+  EXPECT_EQ(engine.ActiveCards.back().Get(), playable);
+  PressFromMirror(scene, "BackButton");
+  h.Frame();
+  EXPECT_TRUE(h.Shown("BackWarning"));
+  PressFromMirror(scene, "LastTrickButton");
+  h.Frame();
+  EXPECT_FALSE(h.Shown("LastTrickPanel")) << "a control under the dialog cannot be pressed through the list";
+  PressFromMirror(scene, "LeaveCancel");
+  h.Frame();
+  EXPECT_FALSE(h.Shown("BackWarning")) << "the dialog's own button closes it, as a tap does";
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ const tests = {
       return false;
     }, 120);
     const save = await saved();
-    const hand = save.match(/\nhand 0 (.*)\n/)[1].split(" ");
+    // The kept match's own text: "hand Player 10S QH ...".
+    const hand = save.match(/\nhand Player (.*)\n/)[1].split(" ");
     await load(page, address);
     await tapControl(page, "ResumeMatch");
     const shown = await waitFor("the hand dealt again", async () => {
@@ -352,14 +353,38 @@ const tests = {
     await sleep(300);
     await page.keyboard.press("4");
     await waitFor("the bid of 4", async () => ((await probe(page)).slider || [])[2] === 4, 5);
-    await page.keyboard.press("Enter");
+    // Enter bids once the Bid button has come in with its panel.
+    await waitFor("the bid made", async () => {
+      if (!(await probe(page)).controls.BidConfirm) return true;
+      await page.keyboard.press("Enter");
+      await sleep(300);
+      return false;
+    }, 10);
     await waitFor("the player's turn", async () => (await probe(page)).cards.length > 0, 60);
-    const before = (await probe(page)).hand.length;
+    // The screen reader's list plays a card as a touch on it would.
+    let before = (await probe(page)).hand.length;
+    await waitFor("the hand in the list", () => page.evaluate(() =>
+      document.querySelector('#mirror-hand button[data-card]:not([aria-disabled="true"])') !== null), 5);
+    const listed = await page.evaluate(() => {
+      const b = document.querySelector('#mirror-hand button[data-card]:not([aria-disabled="true"])');
+      b.click();
+      return b.dataset.card;
+    });
+    await waitFor("the listed card played", async () => (await probe(page)).hand.length === before - 1, 5);
+    assert(!(await probe(page)).hand.includes(listed), "the card pressed in the list left the hand");
+    await waitFor("the turn to pass", async () => (await probe(page)).cards.length === 0, 10);
+    await waitFor("the player's next turn", async () => (await probe(page)).cards.length > 0, 90);
+    before = (await probe(page)).hand.length;
     await page.keyboard.press("ArrowRight");
     await waitFor("a card chosen", async () => (await probe(page)).chosen !== "", 5);
     const chosen = (await probe(page)).chosen;
-    await page.keyboard.press("ArrowUp");
-    await waitFor("the card played", async () => (await probe(page)).hand.length === before - 1, 5);
+    // The seat takes a card again five seconds after its last: Up until it does.
+    await waitFor("the card played", async () => {
+      if ((await probe(page)).hand.length === before - 1) return true;
+      await page.keyboard.press("ArrowUp");
+      await sleep(250);
+      return false;
+    }, 10);
     assert(!(await probe(page)).hand.includes(chosen), "the chosen card left the hand");
     await page.close();
   },

@@ -76,6 +76,41 @@
       while (announce.childNodes.length > 40) announce.removeChild(announce.firstChild);
       web.said.push(sentence);
     },
+    // The hand and the controls as buttons a screen reader's own keys reach;
+    // each does what a touch on it would.
+    mirror(json) {
+      const screen = JSON.parse(json);
+      const list = (id, items, make) => {
+        const ul = document.getElementById(id);
+        ul.replaceChildren(...items.map((item) => {
+          const li = document.createElement("li");
+          li.appendChild(make(item));
+          return li;
+        }));
+      };
+      const button = (label, onPress) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.textContent = label;
+        b.addEventListener("click", onPress);
+        return b;
+      };
+      list("mirror-hand", screen.hand, (card) => {
+        const b = button(card.words + (card.playable ? "" : ", may not be played now"), () => {
+          if (window.Module && Module.ccall) Module.ccall("tt_web_play", null, ["string"], [card.card]);
+        });
+        b.dataset.card = card.card;
+        if (!card.playable) b.setAttribute("aria-disabled", "true");
+        return b;
+      });
+      list("mirror-controls", screen.controls, (control) => {
+        const b = button(control.label, () => {
+          if (window.Module && Module.ccall) Module.ccall("tt_web_press", null, ["string"], [control.name]);
+        });
+        b.dataset.control = control.name;
+        return b;
+      });
+    },
     autoplayFinished(record) {
       web.record = record;
       web.autoplay = "finished";
