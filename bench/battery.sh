@@ -65,8 +65,9 @@ cpu_percent() {
 }
 
 still() {
-  local game=$1 size=$2 steps=${3:-}
-  "$game" --prefs "$work/prefs.$RANDOM" --window "$size" >/dev/null 2>&1 &
+  local game=$1 size=$2 steps=${3:-} prefs="$work/prefs.$RANDOM"
+  [ -n "${quiet:-}" ] && printf 'tricktable-preferences 1\nstr Music false\nstr Sound false\nend 2\n' >"$prefs"
+  "$game" --prefs "$prefs" --window "$size" >/dev/null 2>&1 &
   local pid=$!
   sleep 1.5
   [ -n "$steps" ] && "$steps" "$(xdotool search --onlyvisible --pid $pid | head -1)"
@@ -165,6 +166,8 @@ bid_waiting() {
 }
 run_still() { still "$1" 1280x720; }
 run_still_1080() { still "$1" 1920x1080; }
+# With the music and the sounds switched off nothing but input should wake it.
+run_still_quiet() { quiet=1 still "$1" 1280x720; }
 run_dialog() { still "$1" 1280x720 name_dialog; }
 run_table() { still "$1" 1280x720 bid_waiting; }
 run_paced_1080() { paced "$1" 1920x1080; }
@@ -172,6 +175,7 @@ run_paced_720() { paced "$1" 1280x720; }
 
 measure still "still menu 1280x720" run_still
 measure still "still menu 1920x1080" run_still_1080
+measure still "still menu, music and sound off, 1280x720" run_still_quiet
 measure still "name dialog 1280x720" run_dialog
 measure still "table waiting for the bid 1280x720" run_table
 measure start "first frame" start

@@ -154,13 +154,18 @@ build_game() {
 # that keeps every file of this build in a cache named after it.
 make_installable() {
   local page="$build/page" icons="${TT_ICONS:-$root/build/icons}"
-  [ -f "$icons/512x512/apps/tricktable.png" ] || { echo "error: no icons in $icons: build the desktop game first (make build)" >&2; exit 1; }
+  # The maskable ones, for a home screen that cuts icons to its own shape, are painted beside the theme.
+  local maskable
+  maskable="$(dirname "$icons")/icons-maskable"
+  [ -f "$icons/512x512/apps/tricktable.png" ] && [ -f "$maskable/maskable-512.png" ] ||
+    { echo "error: no icons in $icons and $maskable: build the desktop game first (make build)" >&2; exit 1; }
   mkdir -p "$page/icons"
   cp "$icons/192x192/apps/tricktable.png" "$page/icons/192.png"
   cp "$icons/512x512/apps/tricktable.png" "$page/icons/512.png"
+  cp "$maskable/maskable-192.png" "$maskable/maskable-512.png" "$page/icons/"
   cp "$root/src/platform/web/page/manifest.webmanifest" "$page/"
   local files=(index.html page.js page.css tricktable.js tricktable.wasm tricktable.data manifest.webmanifest
-               icons/192.png icons/512.png)
+               icons/192.png icons/512.png icons/maskable-192.png icons/maskable-512.png)
   local id
   id=$(cd "$page" && cat "${files[@]}" | sha256sum | cut -c1-16)
   printf '{"build": "%s"}\n' "$id" >"$page/build.json"

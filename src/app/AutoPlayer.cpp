@@ -188,15 +188,29 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   const float value = static_cast<float>(bid) + (bid < control->maxValue ? 0.25f : 0.0f);
   const float fraction = (value - control->minValue) / (control->maxValue - control->minValue);
   const Rect r = scene_.Ui().ScreenRect(*slider);
-  TapAt({r.x + fraction * r.width, r.y + r.height / 2});
+  // The recorded matches were played while a touch on the track's very right
+  // end found nothing, so the highest bid left the knob where it stood. The
+  // whole knob takes touches now; the player keeps to what it did then, with
+  // the same pause, so that the records read the same.
+  if (bid < control->maxValue) {
+    TapAt({r.x + fraction * r.width, r.y + r.height / 2});
+  } else {
+    Wait(2);
+  }
   Wait(PauseFrames);
   TapControl(table::BidConfirm);
   return true;
 }
 
+// Asked every frame until the player may play, so it only looks at the table
+// and leaves the choice to PlanChosenCard.
 bool AutoPlayer::PlanCard(const GameController& engine, const PlayerScript& human) {
   if (engine.ct != CardTurn::Player || !human.IsBidDone || !human.OnlyOnce) return false;
   if (engine.RoundPlayed == 12) return false;  // the seat plays its last card itself
+  return PlanChosenCard(engine, human);
+}
+
+bool AutoPlayer::PlanChosenCard(const GameController& engine, const PlayerScript& human) {
   const model::SeatView view = engine.ViewFor(1);
   if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;

@@ -78,6 +78,7 @@ class AutoPlayer {
   bool PlanFromSheet(const ScoreBoard& board);
   bool PlanBid(const GameController& engine);
   bool PlanCard(const GameController& engine, const PlayerScript& human);
+  bool PlanChosenCard(const GameController& engine, const PlayerScript& human);
   bool PlanReach(const PlayerScript& human);
   void Drag(const GameObject& card, float toY);
   void TapControl(std::string_view name);

@@ -1,6 +1,10 @@
 #include "app/AutoplaySession.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/MatchKeeper.h"
+#include "platform/SeededRandom.h"
 
 namespace tt {
 
@@ -22,7 +26,7 @@ AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64
       summaries_(summaries),
       record_(record) {}
 
-void AutoplaySession::KeepWith(MatchKeeper& keeper) {
+AutoplaySession::Takeup AutoplaySession::KeepWith(MatchKeeper& keeper) {
   keeper.AddExtra(std::string(PlayerKey), [this] { return player_.RandomState(); });
   // A save is taken in the middle of a frame: the recorder first looks at
   // what the frame has done so far, so the saved record ends where the match does.
@@ -31,11 +35,28 @@ void AutoplaySession::KeepWith(MatchKeeper& keeper) {
     return recorder_.State();
   });
   const saves::MatchSave* save = keeper.Pending();
-  const std::string* player = save ? save->Extra(PlayerKey) : nullptr;
-  const std::string* recorder = save ? save->Extra(RecorderKey) : nullptr;
-  if (!player || !recorder || !player_.RestoreRandom(*player) || !recorder_.Restore(*recorder)) return;
+  if (!save) return Takeup::Fresh;
+  const std::string* player = save->Extra(PlayerKey);
+  const std::string* recorder = save->Extra(RecorderKey);
+  if (!player && !recorder) return Takeup::APersonsMatch;
+  // Looked at before anything is taken up, so that a refused save leaves a fresh session.
+  MatchRecorder seen(scene_);
+  if (!player || !recorder || !SeededRandom().Restore(*player) || !seen.Restore(*recorder) || !seen.Fits(*save)) {
+    keeper.Refuse("its auto-player lines are missing, damaged or do not fit the match");
+    return Takeup::Fresh;
+  }
+  player_.RestoreRandom(*player);
+  recorder_.Restore(*recorder);
   done_ = recorder_.MatchNumber() - 1;
   if (done_ >= matches_) state_ = State::Finished;
+  return Takeup::Resumed;
+}
+
+// The reason is taken as the write fails: errno says nothing once anything else has run.
+void AutoplaySession::WriteRecord(const std::string& line) {
+  errno = 0;
+  *record_ << line << "\n" << std::flush;
+  if (!*record_) recordFailure_ = errno ? std::strerror(errno) : "an unknown error";
 }
 
 AutoplaySession::State AutoplaySession::AfterFrame() {
@@ -44,7 +65,7 @@ AutoplaySession::State AutoplaySession::AfterFrame() {
   if (recorder_.MatchDone()) {
     const MatchRecord match = recorder_.TakeMatch();
     summaries_ << match.Summary() << "\n";
-    if (record_) *record_ << match.Json() << "\n" << std::flush;
+    if (record_ && recordFailure_.empty()) WriteRecord(match.Json());
     if (++done_ == matches_) state_ = State::Finished;
   } else if (scene_.NowMicros() - recorder_.LastProgressMicros() > StallMicros) {
     summaries_ << "tricktable: match " << done_ + 1 << " made no progress for 60 game seconds; stopping\n";

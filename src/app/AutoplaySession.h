@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/AutoPlayer.h"
 #include "app/MatchRecorder.h"
@@ -18,6 +19,14 @@ class MatchKeeper;
 class AutoplaySession {
  public:
   enum class State { Playing, Finished, Stalled };
+  // What became of the match the keeper offered to resume.
+  enum class Takeup {
+    // None was offered, or one whose auto-player lines are damaged (moved aside).
+    Fresh,
+    Resumed,
+    // A match a person was playing: it has no auto-player lines, and is left for them.
+    APersonsMatch
+  };
 
   // summaries gets one line per match (and a stall); record, if any, one JSON
   // line per match. The player's own generator is drawn from the run's seed.
@@ -26,14 +35,19 @@ class AutoplaySession {
 
   AutoPlayer& Player() { return player_; }
   // Puts the player's and the recorder's state into every save of the keeper,
-  // and takes up the state of the match it offers to resume, if any.
-  void KeepWith(MatchKeeper& keeper);
+  // and takes up the state of the match it offers to resume, if any. After
+  // APersonsMatch the session must not play: its first save would replace theirs.
+  Takeup KeepWith(MatchKeeper& keeper);
   void BeforeFrame() { player_.BeforeFrame(); }
   State AfterFrame();
   State Current() const { return state_; }
   int MatchesDone() const { return done_; }
+  // Why the record stopped taking lines; "" while it takes them.
+  const std::string& RecordFailure() const { return recordFailure_; }
 
  private:
+  void WriteRecord(const std::string& line);
+
   Scene& scene_;
   AutoPlayer player_;
   MatchRecorder recorder_;
@@ -41,6 +55,7 @@ class AutoplaySession {
   int done_ = 0;
   std::ostream& summaries_;
   std::ostream* record_;
+  std::string recordFailure_;
   State state_ = State::Playing;
 };
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/MatchKeeper.h"
 #include "platform/FileIdentity.h"
+#include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
 
 namespace tt {
@@ -16,6 +18,8 @@ namespace {
 constexpr int kMinWindow = 64;
 constexpr int kMaxWindow = 16384;
 constexpr int kMaxMatches = 1000000;
+constexpr double kMinScale = 1;
+constexpr double kMaxScale = 4;
 
 template <class T>
 std::optional<T> Number(const std::string& text) {
@@ -52,6 +56,12 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.windowWidth = size->first;
          c.windowHeight = size->second;
          c.windowGiven = true;
+         return std::nullopt;
+       }},
+      {"--scale", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const auto scale = Number<double>(v);
+         if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) return "wants screen pixels a point, from 1 to 4, such as 2.625";
+         c.pointScale = static_cast<float>(*scale);
          return std::nullopt;
        }},
       {"--screenshot", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
@@ -123,8 +133,29 @@ const std::map<std::string, bool CommandLine::*, std::less<>>& SwitchFlags() {
   return flags;
 }
 
-std::optional<std::string> CheckCombinations(const CommandLine& c, bool screenshotAtGiven) {
-  if (screenshotAtGiven && c.screenshotPath.empty()) return "--screenshot-at needs --screenshot FILE.png";
+// The flags that only mean something with a window, and those that only mean
+// something when the computer plays: given elsewhere they would do nothing.
+std::optional<std::string> UselessHere(const CommandLine& c, const std::set<std::string, std::less<>>& given) {
+  if (c.headless) {
+    for (const char* flag : {"--fullscreen", "--stats", "--adverts"}) {
+      if (given.contains(flag)) return std::string(flag) + " needs a window; leave out --headless";
+    }
+  }
+  if (!c.autoplay) {
+    for (const char* flag : {"--record", "--matches"}) {
+      if (given.contains(flag)) {
+        return std::string(flag) + " needs --autoplay: only the computer's matches are counted out and recorded";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckCombinations(const CommandLine& c, const std::set<std::string, std::less<>>& given) {
+  if (auto why = UselessHere(c, given)) return why;
+  if (given.contains("--screenshot-at") && c.screenshotPath.empty()) {
+    return "--screenshot-at needs --screenshot FILE.png";
+  }
   if (c.headless && !c.screenshotPath.empty()) return "--screenshot needs a window; leave out --headless";
   if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
@@ -140,9 +171,14 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, bool screensh
 
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine c;
-  bool screenshotAtGiven = false;
+  std::set<std::string, std::less<>> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
+    // Which of two values was meant cannot be told, so neither is taken.
+    const bool known = SwitchFlags().contains(flag) || ValueFlags().contains(flag);
+    if (known && !given.insert(flag == "-h" ? "--help" : flag).second) {
+      return CommandLineError{flag + " is given twice; give it once"};
+    }
     if (auto s = SwitchFlags().find(flag); s != SwitchFlags().end()) {
       c.*(s->second) = true;
       continue;
@@ -154,10 +190,9 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     // An empty value would quietly mean the default, such as the player's own store.
     if (value.empty()) return CommandLineError{flag + " needs a value, not an empty one"};
     if (auto why = v->second(c, value)) return CommandLineError{flag + " " + value + ": " + *why};
-    screenshotAtGiven = screenshotAtGiven || flag == "--screenshot-at";
   }
   if (c.help) return c;
-  if (auto why = CheckCombinations(c, screenshotAtGiven)) return CommandLineError{*why};
+  if (auto why = CheckCombinations(c, given)) return CommandLineError{*why};
   return c;
 }
 
@@ -165,8 +200,10 @@ std::optional<std::string> SharedFileError(const CommandLine& c, const std::stri
   const std::string prefsFlag = c.prefsPath.empty() ? "the preference store" : "--prefs";
   // A match in progress is saved beside the store, and no other file may be written there either.
   const std::string savePath = prefsPath.empty() ? std::string() : MatchKeeper::SavePathFor(prefsPath);
+  const std::string lockPath = prefsPath.empty() ? std::string() : StoreLock::PathFor(prefsPath);
   const std::vector<std::pair<std::string, std::string>> files{
-      {prefsFlag, prefsPath},         {"the saved match", savePath},       {"--record", c.recordPath},
+      {prefsFlag, prefsPath},         {"the saved match", savePath},       {"the store's lock", lockPath},
+      {"--record", c.recordPath},
       {"--log", c.logPath},           {"--screenshot", c.screenshotPath}};
   std::vector<std::string> identities;
   for (const auto& [flag, path] : files) identities.push_back(path.empty() || path == "-" ? "" : FileIdentity(path));
@@ -180,9 +217,16 @@ std::optional<std::string> SharedFileError(const CommandLine& c, const std::stri
   return std::nullopt;
 }
 
+ScreenSize ScreenInPixels(const CommandLine& c) {
+  const ScreenSize points = c.headless && !c.windowGiven ? ScreenSize{} : ScreenSize{c.windowWidth, c.windowHeight};
+  const auto scaled = [&](int side) { return static_cast<int>(std::lround(static_cast<float>(side) * c.pointScale)); };
+  return {scaled(points.width), scaled(points.height), c.pointScale};
+}
+
 std::string CommandLineUsage() {
   return "usage: tricktable [flags]\n"
          "  --window WxH              window size (default 1280x720); headless, the screen's (default 1920x1080)\n"
+"  --scale S                 S screen pixels a point, as on a phone: --window is then in points\n"
          "  --fullscreen              start full screen (F11 toggles)\n"
          "  --screenshot FILE.png     save what the window shows and exit\n"
          "  --screenshot-at SECONDS   game time of the screenshot (default 0: the first frame)\n"

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Math.h"
 #include "services/HouseAdService.h"
 
 namespace tt {
@@ -16,6 +17,9 @@ struct CommandLine {
   int windowHeight = 720;
   // --window was given: headless, it sizes the virtual screen instead.
   bool windowGiven = false;
+  // Screen pixels a point (a CSS pixel): the window or virtual screen is this
+  // many times --window, and the interface is sized for a phone's dense screen.
+  float pointScale = 1;
   bool fullscreen = false;
   std::string screenshotPath;
   double screenshotAtSeconds = 0;
@@ -44,6 +48,10 @@ struct CommandLine {
 struct CommandLineError {
   std::string message;
 };
+
+// The window's (or, headless, the virtual screen's) size in pixels: --window
+// in points times --scale; headless without --window, a 1920x1080 screen.
+ScreenSize ScreenInPixels(const CommandLine& c);
 
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& arguments);
 // Why two of the files the run writes are one file (--prefs, --record, --log,

@@ -1,15 +1,18 @@
 #include "app/MatchKeeper.h"
 
+#include "app/ArtNames.h"
+#include "app/SceneWidgets.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
-#include "cards/Rules.h"
 #include "model/CardCode.h"
 #include "model/Match.h"
 #include "round/TableModel.h"
 #include "cards/SeatNames.h"
+#include "menus/MenuNames.h"
 #include "menus/UIScript.h"
 #include "motion/CardsAnim.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/SeededRandom.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -18,6 +21,7 @@
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
+#include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
@@ -31,6 +35,9 @@ constexpr std::array<std::string_view, 4> RecordKeys{prefs::RoundsWon, prefs::Ro
 // Play moves aside for "Resume match" while a saved match waits.
 constexpr Vec2 PlayAlone{0, 40};
 constexpr Vec2 PlayBeside{-280, 40};
+// On a small screen, where the buttons are narrower.
+constexpr Vec2 SmallPlayAlone{0, 130};
+constexpr Vec2 SmallPlayBeside{-190, 130};
 
 // The table's components, looked up once per use: nothing leaves the scene meanwhile.
 struct Table {
@@ -131,6 +138,13 @@ void MatchKeeper::AddExtra(std::string key, std::function<std::string()> state) 
   extras_.emplace_back(std::move(key), std::move(state));
 }
 
+void MatchKeeper::Refuse(std::string_view why) {
+  if (!pending_) return;
+  pending_.reset();
+  if (slot_) slot_->MoveAside(why);
+  if (scene_) ShowResumeButton(false);
+}
+
 void MatchKeeper::Load() {
   if (!slot_) return;
   const std::optional<std::string> text = slot_->Read();
@@ -157,6 +171,13 @@ void MatchKeeper::Wire(Scene& scene) {
   t.board->keep.RoundDealt = [this] { Save(); };
   t.board->keep.Counts = [this](std::string_view key) { return Counts(key); };
   t.board->keep.MatchEnded = [this] { Forget(); };
+  if (GameObject* page = scene.FindAny(names::MenuPage)) {
+    Ref<NewMatchQuestion> question(page->GetComponent<NewMatchQuestion>());
+    t.board->keep.MayStartFresh = [this, question](GameObject* pressed) {
+      NewMatchQuestion* q = question.Get();
+      return !q || q->MayStart(pressed, pending_.has_value());
+    };
+  }
   t.ui->MatchLeft = [this] { Forget(); };
   t.engine->safePoints.TrickGathered = [this] { Save(); };
   t.human->HandSorted = [this] { HandsSorted(); };
@@ -173,7 +194,15 @@ void MatchKeeper::ShowResumeButton(bool shown) {
   GameObject* play = scene_->FindAny(names::SinglePlayer);
   if (!resume || !play) return;
   resume->SetActive(shown);
-  if (auto* rect = play->GetComponent<UiRect>()) rect->anchoredPosition = shown ? PlayBeside : PlayAlone;
+  // While a match waits, resuming it is the main choice.
+  if (auto* image = play->GetComponent<Image>()) image->picture = shown ? art::Button : art::ButtonAccent;
+  if (auto* caption = play->ChildCount() > 0 ? play->Child(0).GetComponent<Text>() : nullptr) {
+    caption->color = shown ? widgets::Paper : widgets::Ink;
+  }
+  if (auto* rect = play->GetComponent<UiRect>()) {
+    rect->anchoredPosition = shown ? PlayBeside : PlayAlone;
+    if (rect->compact) rect->compact->anchoredPosition = shown ? SmallPlayBeside : SmallPlayAlone;
+  }
 }
 
 std::optional<std::string> MatchKeeper::Resume() {
@@ -190,7 +219,12 @@ std::optional<std::string> MatchKeeper::Resume() {
   t.dealer->PresetHands = HandNames(save.match);
   t.engine->resumeAt = RoundResume{match};
   t.board->RestoreRounds(ScoredRounds(save.match));
-  if (Slider* slider = t.ui->BidSlider.Get()) slider->SetValue(save.slider);
+  if (Slider* slider = t.ui->BidSlider.Get()) {
+    slider->SetValue(save.slider);
+    // The table is still switched off, so the slider's own notice finds no
+    // shown slider to read: the bid the panel shows must be the knob's.
+    if (Text* shown = t.ui->BidValue.Get()) shown->text = std::to_string(static_cast<int>(slider->Value()));
+  }
   baseline_ = save.counters;
   resuming_ = std::move(pending_);
   pending_.reset();
@@ -221,8 +255,7 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
     bot->IsBetSet = true;
     SetBacks(*bot, model::TricksPerRound - save.match.state().tricksPlayed);
   }
-  // The bids and tricks won are the kept match's, which the engine took from the save.
-  t.engine->ShowMatch();
+  // The bids and tricks won the engine shows from the match it took up.
 }
 
 void MatchKeeper::Save() {
@@ -258,8 +291,10 @@ bool MatchKeeper::Counts(std::string_view key) const {
   if (!baseline_) return true;
   const std::size_t first = key == prefs::RoundsWon || key == prefs::RoundsLose ? 0 : 2;
   const PreferenceStore& store = *scene_->Device().prefs;
-  const int now = prefs::Counter(store, RecordKeys[first]) + prefs::Counter(store, RecordKeys[first + 1]);
-  return now <= (*baseline_)[first] + (*baseline_)[first + 1];
+  // Wide enough for two counters at their greatest.
+  const std::int64_t now =
+      std::int64_t{prefs::Counter(store, RecordKeys[first])} + prefs::Counter(store, RecordKeys[first + 1]);
+  return now <= std::int64_t{(*baseline_)[first]} + (*baseline_)[first + 1];
 }
 
 void MatchKeeper::Forget() {

@@ -39,6 +39,9 @@ class MatchKeeper {
 
   // Whoever drives the game adds its own state to every save under key.
   void AddExtra(std::string key, std::function<std::string()> state);
+  // The pending match cannot be taken up by whoever drives the game (why says
+  // what is wrong with its state): it is moved aside as a damaged save is.
+  void Refuse(std::string_view why);
 
  private:
   void Load();

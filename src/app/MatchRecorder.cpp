@@ -1,5 +1,6 @@
 #include "app/MatchRecorder.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/MatchRecordText.h"
@@ -287,6 +288,21 @@ bool MatchRecorder::Restore(std::string_view state) {
   match_.match = 0;
   cardsSeen_ = 0;
   return true;
+}
+
+bool MatchRecorder::Fits(const saves::MatchSave& save) const {
+  const auto& rounds = match_.rounds;
+  const model::MatchState& match = save.match.state();
+  if (roundsScored_ != match.round - 1) return false;
+  if (rounds.size() != static_cast<std::size_t>(roundsScored_) + (handsTaken_ ? 1 : 0)) return false;
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    if (rounds[i].round != static_cast<int>(i) + 1) return false;
+  }
+  if (!handsTaken_) return match.tricksPlayed == 0;
+  const std::vector<TrickRecord>& tricks = rounds.back().tricks;
+  if (tricks.size() != match.tricksPlayed) return false;
+  return std::all_of(tricks.begin(), tricks.end(),
+                     [](const TrickRecord& t) { return t.plays.size() == 4 && !t.winner.empty(); });
 }
 
 }  // namespace tt

@@ -11,6 +11,7 @@
 
 #include "platform/ObjectRef.h"
 #include "platform/Scene.h"
+#include "saves/MatchSave.h"
 
 namespace tt {
 
@@ -62,6 +63,9 @@ class MatchRecorder {
   // taken up again by a new process; false for text it did not write.
   std::string State() const;
   bool Restore(std::string_view state);
+  // Whether the state taken up agrees with the saved match it came with: the
+  // rounds scored, and the tricks of the round under way.
+  bool Fits(const saves::MatchSave& save) const;
   // The number of the match under way in this run, from 1.
   int MatchNumber() const { return matchNumber_; }
   // Game time of the last thing that moved the match on.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
@@ -17,6 +18,7 @@
 #include "platform/RecordingShareSheet.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/SeededRandom.h"
+#include "platform/StoreLock.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "prefs/Preferences.h"
 #include "services/HouseAdService.h"
@@ -71,11 +73,26 @@ std::string Reason() { return errno ? std::strerror(errno) : "an unknown error";
 
 }  // namespace
 
+std::string APersonsMatchMessage(MatchKeeper& keeper) {
+  const std::string where = keeper.Slot() ? keeper.Slot()->Path() : std::string("beside the store");
+  return "the match saved in " + where +
+         " is one a person was playing, which the auto-player does not take over; finish it in the window, or "
+         "give --prefs a file of its own";
+}
+
 int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   const std::uint64_t seed = options.seed ? *options.seed : SeededRandom().Seed();
   if (!options.seed) err << "seed " << seed << "\n";
   if (options.stopAfterSave && !options.prefsPath) {
     err << "tricktable: stopping after a save needs a preference file, beside which the match is saved\n";
+    return RunBadArguments;
+  }
+  // Held to the end of the run: the store and the save beside it are this run's alone.
+  std::optional<StoreLock> lock;
+  if (options.prefsPath) lock.emplace(*options.prefsPath);
+  if (lock && lock->Result() == StoreLock::Outcome::Taken) {
+    err << "tricktable: " << lock->TakenMessage() << "\n";
+    if (options.log) options.log->Write(lock->TakenMessage());
     return RunBadArguments;
   }
   std::ofstream file;
@@ -93,7 +110,10 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });
   Application app(backend, devices.Get(), GameSceneKeptBy(keeper));
   AutoplaySession session(app.GetScene(), backend, seed, options.matches, err, record);
-  session.KeepWith(keeper);
+  if (session.KeepWith(keeper) == AutoplaySession::Takeup::APersonsMatch) {
+    err << "tricktable: " << APersonsMatchMessage(keeper) << "\n";
+    return RunBadArguments;
+  }
   session.Player().byKeys = options.byKeys;
   AutoplaySession::State state = session.Current();
   while (state == AutoplaySession::State::Playing) {
@@ -109,16 +129,18 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
     err << "tricktable: the run stopped (seed " << seed << ")\n";
     return RunStalled;
   }
-  if (record && !*record) {
-    err << "tricktable: writing the record to " << *options.recordPath << " failed: " << Reason() << "\n";
-    return RunBadArguments;
-  }
-  if (devices.file && devices.file->LastWriteFailed()) {
+  const bool unsaved = devices.file && devices.file->LastWriteFailed();
+  if (unsaved) {
     err << "tricktable: the matches were played, but their record was not saved to " << devices.file->Path()
         << ": " << devices.file->WriteFailure() << "\n";
-    return RunUnsaved;
   }
-  return 0;
+  const bool unrecorded = !session.RecordFailure().empty();
+  if (unrecorded) {
+    err << "tricktable: the matches were played, but writing the record to " << *options.recordPath
+        << " failed: " << session.RecordFailure() << "\n";
+  }
+  // The player's own record is the one that matters more.
+  return unsaved ? RunUnsaved : unrecorded ? RunUnrecorded : 0;
 }
 
 }  // namespace tt

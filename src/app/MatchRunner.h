@@ -38,13 +38,20 @@ struct MatchRunOptions {
 inline constexpr int RunStalled = 3;
 inline constexpr int RunBadArguments = 2;
 inline constexpr int RunUnsaved = 4;
+inline constexpr int RunUnrecorded = 5;
 
 // A saved match beside the --prefs file is resumed first, and the run goes on
 // to the same number of matches as the run that saved it.
 // Returns 0 after the last match (or the stop asked for), RunStalled when a match made no progress for
-// 60 game seconds, RunBadArguments when the record cannot be written, and
-// RunUnsaved when every match was played but the --prefs file could not be
-// brought up to date. One summary line per match, and every failure, go to err.
+// 60 game seconds, RunBadArguments when nothing was played: the record cannot be opened, another
+// program has the --prefs file open, or the match saved beside it is a person's; RunUnsaved when
+// every match was played but the --prefs file could not be brought up to date, and RunUnrecorded
+// when they were played but the record could not be written. One summary line per match, and
+// every failure, go to err.
 int RunMatches(const MatchRunOptions& options, std::ostream& err);
+
+class MatchKeeper;
+// Why an auto-player run refuses the match the keeper offers (AutoplaySession::Takeup::APersonsMatch).
+std::string APersonsMatchMessage(MatchKeeper& keeper);
 
 }  // namespace tt

@@ -12,6 +12,7 @@
 #include "platform/TextInput.h"
 #include "scores/LoadingSign.h"
 #include "scores/MatchNames.h"
+#include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {
@@ -31,12 +32,15 @@ AnimClip OpacityClip(std::string name, std::vector<AnimKey> keys) {
 void BuildPlayButtons(Scene& scene, GameObject& page, ScoreBoard& board) {
   GameObject& single = MakeButton(scene, std::string(names::SinglePlayer), page,
                                   UiRect::At({0.5f, 0.5f}, {0, 40}, {520, 130}), "Play", art::ButtonAccent);
+  Small(single, UiRect::At({0.5f, 0.5f}, {0, 130}, {360, 110}));
   single.GetComponent<Button>()->Bind(board, &ScoreBoard::PlaySP);
   GameObject& online = MakeButton(scene, std::string(names::MultiPlayer), page,
                                   UiRect::At({0.5f, 0.5f}, {0, -120}, {520, 130}), "Online match", art::Button);
+  Small(online, UiRect::At({0.5f, 0.5f}, {0, 5}, {360, 110}));
   online.GetComponent<Button>()->Bind(board, &ScoreBoard::PlaySP);
   GameObject& resume = MakeButton(scene, std::string(names::ResumeMatch), page,
                                   UiRect::At({0.5f, 0.5f}, {280, 40}, {520, 130}), "Resume match", art::ButtonAccent);
+  Small(resume, UiRect::At({0.5f, 0.5f}, {190, 130}, {360, 110}));
   resume.GetComponent<Button>()->Bind(board, &ScoreBoard::ResumeSP);
   resume.SetActive(false);
 }
@@ -44,6 +48,7 @@ void BuildPlayButtons(Scene& scene, GameObject& page, ScoreBoard& board) {
 void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {
   GameObject& error = MakeLabel(scene, names::ErrorText, page, UiRect::At({0.5f, 0.5f}, {0, -250}, {1000, 60}),
                                 "No internet connection. Connect and try again.", 38, {1, 0.55f, 0.5f, 1});
+  Small(error, UiRect::At({0.5f, 0.5f}, {0, -100}, {740, 90}));
   error.GetComponent<Text>()->SetEnabled(false);
   auto& anim = error.AddComponent<Animation>();
   anim.clips.push_back(OpacityClip("Show error", {{0, 0}, {0.25f, 1}, {3, 1}, {3.5f, 0}}));
@@ -65,7 +70,8 @@ void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
                                   "0/" + std::to_string(input.maxLength), 32);
   counter.GetComponent<Text>()->align = TextAlign::Right;
   input.counter = counter.GetComponent<Text>();
-  MakeLabel(scene, "NamePrompt", panel, UiRect::At({0.5f, 0.5f}, {0, 130}, {900, 80}), "What is your name?", 56);
+  Small(MakeLabel(scene, "NamePrompt", panel, UiRect::At({0.5f, 0.5f}, {0, 130}, {900, 80}), "What is your name?", 56),
+        UiRect::At({0.5f, 0.5f}, {0, 130}, {740, 80}));
   GameObject& message = MakeLabel(scene, names::NameMessage, panel, UiRect::At({0.5f, 0.5f}, {-100, -78}, {500, 44}),
                                   "", 32, Gold);
   message.GetComponent<Text>()->align = TextAlign::Left;
@@ -78,15 +84,39 @@ void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
   board.UsernamePanel = &panel;
 }
 
+// Over the play buttons and under the menu's other dialogs. Keeping the saved
+// match is the main choice; losing it looks like the risk it is.
+void BuildNewMatchQuestion(Scene& scene, GameObject& page, ScoreBoard& board) {
+  GameObject& shade = MakeImage(scene, std::string(names::NewMatchDialog), page, UiRect::Fill(), art::Dimmer,
+                                {0, 0, 0, 0.6f});
+  GameObject& box = Small(MakeImage(scene, "NewMatchBox", shade, UiRect::At({0.5f, 0.5f}, {0, 0}, {900, 420}), art::Panel),
+                          UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 420}));
+  Small(MakeLabel(scene, "NewMatchText", box, UiRect::At({0.5f, 1}, {0, -120}, {800, 160}),
+                  "Start a new match? The saved one will be lost.", 52),
+        UiRect::At({0.5f, 1}, {0, -120}, {680, 160}));
+  auto& question = page.AddComponent<NewMatchQuestion>();
+  question.Dialog = &shade;
+  question.Board = &board;
+  GameObject& fresh = MakeButton(scene, std::string(names::NewMatchConfirm), box,
+                                 UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "New match", art::ButtonRisky);
+  Small(fresh, UiRect::At({0.5f, 0}, {-175, 100}, {310, 110})).GetComponent<Button>()->Bind(question, &NewMatchQuestion::NewMatch);
+  GameObject& keep = MakeButton(scene, std::string(names::NewMatchKeep), box,
+                                UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Keep", art::ButtonAccent);
+  Small(keep, UiRect::At({0.5f, 0}, {175, 100}, {310, 110})).GetComponent<Button>()->Bind(question, &NewMatchQuestion::Keep);
+  shade.SetActive(false);
+}
+
 }  // namespace
 
 GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board) {
   GameObject& page = MakeCanvas(scene, std::string(names::MenuPage), 20);
   MakeImage(scene, "MenuBackground", page, UiRect::Fill(), art::Felt);
-  MakeImage(scene, "MenuTitle", page, UiRect::At({0.5f, 1}, {0, -230}, {900, 260}), art::Title);
+  Small(MakeImage(scene, "MenuTitle", page, UiRect::At({0.5f, 1}, {0, -230}, {900, 260}), art::Title),
+        UiRect::At({0.5f, 1}, {0, -80}, {450, 130}));
   BuildPlayButtons(scene, page, board);
   BuildErrorText(scene, page, board);
   BuildNamePanel(scene, page, board);
+  BuildNewMatchQuestion(scene, page, board);
   return page;
 }
 
@@ -103,8 +133,10 @@ void BuildFade(Scene& scene, ScoreBoard& board) {
   // so it reads over whatever the fade half hides.
   GameObject& sign = MakeImage(scene, "FindingPlayersPanel", fade, UiRect::At({0.5f, 0.5f}, {0, 0}, {820, 240}),
                                art::Panel);
-  MakeLabel(scene, names::FindingPlayers, sign, UiRect::At({0.5f, 0.5f}, {0, 35}, {760, 90}), "Finding players...",
-            60, Paper);
+  Small(sign, UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 240}));
+  Small(MakeLabel(scene, names::FindingPlayers, sign, UiRect::At({0.5f, 0.5f}, {0, 35}, {760, 90}),
+                  "Finding players...", 60, Paper),
+        UiRect::At({0.5f, 0.5f}, {0, 35}, {700, 90}));
   auto& loading = canvas.AddComponent<LoadingSign>();
   loading.fade = &anim;
   loading.clip = std::string(clips::LoadingMultiplayer);

@@ -18,6 +18,7 @@
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
 #include "menus/PlayOptions.h"
+#include "menus/TextPages.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
@@ -41,6 +42,7 @@ namespace {
 
 using widgets::Gold;
 using widgets::Paper;
+using widgets::Small;
 constexpr Color Shade{0, 0, 0, 0.6f};
 constexpr Color White{1, 1, 1, 1};
 
@@ -55,12 +57,14 @@ constexpr int TableControlsOrder = 30;
 const std::vector<std::string> SecondModeNames{"Maya", "Theo", "Priya", "Jonas",
                                                "Aiko", "Luca", "Nadia", "Omar"};
 
-constexpr std::string_view Rules =
+// The rules of play in three pages, which a phone shows one at a time.
+constexpr std::string_view RulesStart =
     "The deal: all 52 cards, 13 to each of the four seats. Spades are trumps.\n\n"
     "Bidding: each seat says how many of the 13 tricks it will take. Set your bid on "
     "the slider and press Bid (or Enter).\n\n"
     "The numbers at each seat: Bid is the tricks the seat said it would take, Won the "
-    "tricks it has taken so far in this round.\n\n"
+    "tricks it has taken so far in this round.";
+constexpr std::string_view RulesPlay =
     "Playing: the first seat of the round leads the first trick, and the winner of each "
     "trick leads the next. Drag a card up onto the table to play it. You must follow the "
     "suit led, and beat the best card of that suit when you can, unless the trick has "
@@ -68,7 +72,8 @@ constexpr std::string_view Rules =
     "may not play are drawn dim: reach for one and it shakes and says why, as in "
     "\"Play a heart that beats the ten\".\n\n"
     "Winning a trick: the highest spade takes it; with no spade on it, the highest card "
-    "of the suit led. The card that takes it glows until the trick is gathered.\n\n"
+    "of the suit led. The card that takes it glows until the trick is gathered.";
+constexpr std::string_view RulesScoring =
     "Scoring, in tenths: take at least your bid and score the bid plus a tenth for each "
     "extra trick (bid 3, take 5: 3.2); take fewer and lose your bid (bid 4, take 2: -4). "
     "Five rounds make a match, and the highest total wins it.";
@@ -156,17 +161,26 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
   constexpr float width = 205;
   constexpr float gap = 18;
   const float first = -(static_cast<float>(entries.size()) - 1) * (width + gap) / 2;
+  // On a small screen, two rows of four.
+  constexpr float smallWidth = 180;
+  constexpr float smallGap = 12;
+  constexpr std::size_t perRow = 4;
   std::vector<GameObject*> made;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const float x = first + static_cast<float>(i) * (width + gap);
-    made.push_back(&m.Button(entries[i].first, menu, UiRect::At({0.5f, 0}, {x, 90}, {width, 96}),
-                             entries[i].second, art::Button, 34));
+    const float column = static_cast<float>(i % perRow) - (perRow - 1) / 2.0f;
+    const float row = i < perRow ? 178.0f : 70.0f;
+    made.push_back(&Small(m.Button(entries[i].first, menu, UiRect::At({0.5f, 0}, {x, 90}, {width, 96}),
+                                   entries[i].second, art::Button, 34),
+                          UiRect::At({0.5f, 0}, {column * (smallWidth + smallGap), row}, {smallWidth, 96})));
   }
   return {made[0], made[1], made[2], made[3], made[4], made[5], made[6], made[7]};
 }
 
 // The look of the cards and the pace of play, a button each under the audio
-// switches; each caption says what is chosen.
+// switches; each caption says what is chosen. On a small screen they are two
+// by two, so that the tray fits over the menu's two rows with every button a
+// finger tall and the play buttons above it left clear.
 void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options) {
   const struct {
     const char* name;
@@ -177,11 +191,15 @@ void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options)
               {"PaceButton", &PlayOptions::PaceSwitch, &PlayOptions::PaceCaption},
               {"SpeechButton", &PlayOptions::SpeechSwitch, &PlayOptions::SpeechCaption}};
   float y = -265;
+  int i = 0;
   for (const auto& row : rows) {
     GameObject& button = m.Button(row.name, tray, UiRect::At({0.5f, 1}, {0, y}, {320, 76}), "", art::Button, 28);
+    const Vec2 small{i % 2 == 0 ? -180.0f : 180.0f, i < 2 ? 170.0f : 64.0f};
+    Small(button, UiRect::At({0.5f, 0}, small, {350, 96}));
     Bind(button, options, row.flip);
     options.*row.caption = button.Child(0).GetComponent<Text>();
     y -= 88;
+    ++i;
   }
 }
 
@@ -189,6 +207,9 @@ void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options)
 // over the settings button.
 GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, PlayOptions& options, float x) {
   auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 518}, {360, 676}), art::Panel);
+  // Over the two rows of the small screen's bar, wide and low: the audio
+  // switches and Close along the top, the play options beneath.
+  Small(tray, UiRect::At({0.5f, 0}, {0, 440}, {740, 400}));
   auto& animation = tray.AddComponent<Animation>();
   animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 478, 518));
   animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 478, 518));
@@ -196,12 +217,17 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, Pl
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
   sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
-  m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper);
-  m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper);
+  Small(music, UiRect::At({0.5f, 1}, {-290, -70}, {110, 110}));
+  Small(sound, UiRect::At({0.5f, 1}, {-160, -70}, {110, 110}));
+  Small(m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper),
+        UiRect::At({0.5f, 1}, {-290, -150}, {130, 44}));
+  Small(m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper),
+        UiRect::At({0.5f, 1}, {-160, -150}, {130, 44}));
   BuildPlayOptionRows(m, tray, options);
   // Its own way out, the same toggle as the settings button.
-  Bind(m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32), ui,
-       &UIScript::SettingOptions);
+  auto& close = m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32);
+  Small(close, UiRect::At({0.5f, 1}, {220, -70}, {260, 96}));
+  Bind(close, ui, &UIScript::SettingOptions);
   ui.MusicButton = music.GetComponent<Image>();
   ui.SoundButton = sound.GetComponent<Image>();
   tray.SetActive(false);
@@ -211,22 +237,26 @@ GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, Pl
 GameObject& BuildExitDialog(const Maker& m, GameObject& menu, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("Warning", menu, {900, 460}, box);
-  m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Paper);
+  Small(*box, UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 460}));
+  Small(m.Label("WarningText", *box, UiRect::At({0.5f, 1}, {0, -130}, {800, 140}), "Leave Trick Table?", 60, Paper),
+        UiRect::At({0.5f, 1}, {0, -130}, {680, 140}));
   // Staying is the main choice; leaving looks like the risk it is.
-  Bind(m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonRisky),
-       ui, &UIScript::ExitGame);
-  Bind(m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay", art::ButtonAccent), ui,
-       &UIScript::HideWarning);
+  auto& exit = m.Button("ExitConfirm", *box, UiRect::At({0.5f, 0}, {-200, 100}, {340, 110}), "Exit", art::ButtonRisky);
+  Bind(Small(exit, UiRect::At({0.5f, 0}, {-175, 100}, {310, 110})), ui, &UIScript::ExitGame);
+  auto& stay = m.Button("ExitCancel", *box, UiRect::At({0.5f, 0}, {200, 100}, {340, 110}), "Stay", art::ButtonAccent);
+  Bind(Small(stay, UiRect::At({0.5f, 0}, {175, 100}, {310, 110})), ui, &UIScript::HideWarning);
   return dialog;
 }
 
 GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("ShoppingPanel", menu, {1300, 820}, box);
+  Small(*box, UiRect::Fill(20));
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip("ShopOpen", true, 0.2f));
   animation.defaultClip = "ShopOpen";
-  m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Paper);
+  Small(m.Label("ShopTitle", *box, UiRect::At({0.5f, 1}, {0, -80}, {1100, 90}), "Choose your card backs", 60, Paper),
+        UiRect::At({0.5f, 1}, {0, -60}, {700, 80}));
   const std::vector<void (CardBackSelector::*)()> choose{
       &CardBackSelector::SelectPreLoadedCard, &CardBackSelector::SelectFirstCard,
       &CardBackSelector::SelectSecondCard};
@@ -236,28 +266,35 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
     const float x = static_cast<float>(i - 1) * 360;
     const std::string n = std::to_string(i);
     auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
-    design.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
+    Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
     auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
                            art::DesignNotChosen);
-    mark.GetComponent<Image>()->blocksTouches = false;
+    Small(mark, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -145}, {70, 70}));
+    // The picture, its mark and the space between them choose the design.
+    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300, 470}));
+    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220, 350}));
+    tile.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
     selector.CardButton.push_back(mark.GetComponent<Image>());
     selector.CardPlayImages.push_back(art::Back(i));
   }
   selector.SelectBtn = art::DesignNotChosen;
   selector.SelectedBtn = art::DesignChosen;
   selector.CardBackImage = art::Back(0);
-  Bind(m.Button("ShopClose", *box, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent), ui,
-       &UIScript::HideShop);
+  auto& done = m.Button("ShopClose", *box, UiRect::At({0.5f, 0}, {0, 80}, {340, 100}), "Done", art::ButtonAccent);
+  Bind(Small(done, UiRect::At({0.5f, 0}, {0, 60}, {300, 96})), ui, &UIScript::HideShop);
   return panel;
 }
 
 // The records view, under the menu's title: its first child carries the record text.
 GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
   auto& panel = m.Picture("RecordPanel", menu, UiRect::At({0.5f, 0.5f}, {0, -90}, {800, 520}), art::Panel);
-  m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 250}), "", 46, Paper, TextAlign::Left);
+  // Clear of the two rows of the bar under it.
+  Small(panel, UiRect::At({0.5f, 0.5f}, {0, 90}, {740, 470}));
+  Small(m.Label("RecordText", panel, UiRect::At({0.5f, 0.5f}, {0, 20}, {640, 250}), "", 46, Paper, TextAlign::Left),
+        UiRect::At({0.5f, 0.5f}, {0, 20}, {600, 250}));
   m.Label("RecordTitle", panel, UiRect::At({0.5f, 1}, {0, -60}, {700, 80}), "Your record", 56, Paper);
-  Bind(m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 65}, {300, 90}), "Done", art::ButtonAccent), ui,
-       &UIScript::ShowRecord);
+  auto& done = m.Button("RecordClose", panel, UiRect::At({0.5f, 0}, {0, 65}, {300, 90}), "Done", art::ButtonAccent);
+  Bind(Small(done, UiRect::At({0.5f, 0}, {0, 65}, {300, 96})), ui, &UIScript::ShowRecord);
   panel.SetActive(false);
   return panel;
 }
@@ -265,11 +302,26 @@ GameObject& BuildRecordPanel(const Maker& m, GameObject& menu, UIScript& ui) {
 GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggle) {
   GameObject* box = nullptr;
   auto& panel = m.Dialog("HowToPlayPanel", menu, {1600, 960}, box);
-  m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper);
-  m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), Rules, 29, Paper,
-          TextAlign::Left);
-  Bind(m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent),
-       toggle, &PanelToggle::Close);
+  auto& pages = panel.AddComponent<TextPages>();
+  pages.Pages = {std::string(RulesStart), std::string(RulesPlay), std::string(RulesScoring)};
+  pages.Whole = pages.Pages[0] + "\n\n" + pages.Pages[1] + "\n\n" + pages.Pages[2];
+  Small(*box, UiRect::Fill(20));
+  Small(m.Label("HowToPlayTitle", *box, UiRect::At({0.5f, 1}, {0, -65}, {1400, 80}), "How to play", 60, Paper),
+        UiRect::At({0.5f, 1}, {0, -50}, {700, 70}));
+  auto& text = m.Label("HowToPlayText", *box, UiRect::At({0.5f, 0.5f}, {0, 10}, {1460, 740}), pages.Whole, 29,
+                       Paper, TextAlign::Left);
+  pages.Body = text.GetComponent<Text>();
+  UiRect fill = UiRect::Fill();
+  fill.sizeDelta = {-60, -220};
+  fill.anchoredPosition = {0, 10};
+  Small(text, fill);
+  auto& close = m.Button("HowToPlayClose", *box, UiRect::At({0.5f, 0}, {0, 70}, {340, 96}), "Got it", art::ButtonAccent);
+  Bind(Small(close, UiRect::At({0.5f, 0}, {-160, 60}, {280, 96})), toggle, &PanelToggle::Close);
+  auto& more = m.Button("HowToPlayMore", *box, UiRect::At({0.5f, 0}, {160, 60}, {280, 96}), "More", art::Button);
+  Bind(Small(more, UiRect::At({0.5f, 0}, {160, 60}, {280, 96})), pages, &TextPages::NextPage);
+  more.SetActive(false);
+  pages.TurnButton = &more;
+  pages.TurnCaption = more.Child(0).GetComponent<Text>();
   toggle.Panel = &panel;
   return panel;
 }
@@ -279,6 +331,7 @@ void BuildCredits(const Maker& m, GameObject& menu) {
   // reaches the play buttons it covers.
   auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -70}, {1000, 420}),
                           art::Panel);
+  Small(panel, UiRect::At({0.5f, 0.5f}, {0, -20}, {740, 420}));
   m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Paper);
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
@@ -315,13 +368,15 @@ void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector&
 GameObject& BuildLeaveDialog(const Maker& m, GameObject& table, UIScript& ui) {
   GameObject* box = nullptr;
   auto& dialog = m.Dialog("BackWarning", table, {1000, 500}, box);
-  m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
-          "Leave this match?\nRounds already scored stay in your record.", 46, Paper);
-  Bind(m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonRisky),
-       ui, &UIScript::BackToMainScreen);
-  Bind(m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing",
-                art::ButtonAccent),
-       ui, &UIScript::HideWarning);
+  Small(*box, UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 500}));
+  Small(m.Label("BackWarningText", *box, UiRect::At({0.5f, 1}, {0, -150}, {880, 200}),
+                "Leave this match?\nRounds already scored stay in your record.", 46, Paper),
+        UiRect::At({0.5f, 1}, {0, -150}, {680, 200}));
+  auto& leave = m.Button("LeaveConfirm", *box, UiRect::At({0.5f, 0}, {-220, 100}, {380, 110}), "Leave", art::ButtonRisky);
+  Bind(Small(leave, UiRect::At({0.5f, 0}, {-175, 100}, {320, 110})), ui, &UIScript::BackToMainScreen);
+  auto& keep = m.Button("LeaveCancel", *box, UiRect::At({0.5f, 0}, {220, 100}, {380, 110}), "Keep playing",
+                        art::ButtonAccent);
+  Bind(Small(keep, UiRect::At({0.5f, 0}, {175, 100}, {320, 110})), ui, &UIScript::HideWarning);
   return dialog;
 }
 
@@ -338,7 +393,12 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   for (std::size_t seat = 0; seat < labels.size(); ++seat) {
     auto& label = m.Label(std::string(labels[seat].first), group, UiRect::At({0, 0}, {0, 0}, {300, 50}),
                           seats::BySeatNumber[seat], 38, Paper);
+    // On a phone the interface grows against the table: the names keep to
+    // about the width of a seat's fan.
+    Small(label, UiRect::At({0, 0}, {0, 0}, {200, 38}));
     label.GetComponent<Text>()->bold = true;
+    label.GetComponent<Text>()->smallFontSize = 26;
+    label.GetComponent<Text>()->fitToLine = true;
     if (GameObject* seatObject = m.scene.FindAny(seats::BySeatNumber[seat])) {
       label.AddComponent<WorldAnchor>(seatObject, labels[seat].second);
     }
@@ -404,6 +464,7 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   if (!panel || !slider) return;
   auto& value = m.Label("BidValue", *panel, UiRect::At({0.5f, 1}, {155, -58}, {200, 90}), "1", 76, Gold,
                         TextAlign::Left);
+  Small(value, UiRect::At({0.5f, 1}, {145, -45}, {160, 90}));
   value.GetComponent<Text>()->bold = true;
   ui.BidValue = value.GetComponent<Text>();
   ui.BidSlider = slider;
@@ -423,15 +484,37 @@ void BuildFocusRing(const Maker& m) {
   canvas.AddComponent<FocusRing>().Ring = &ring;
 }
 
+// The house advert's line for the moment it shows: during a match, after a
+// round, or at its end, or on the way out.
+std::string AdvertWords(const Scene& scene) {
+  constexpr std::string_view Pitch = "Five rounds. Three sharp opponents. One table.\n";
+  const GameObject* manager = scene.Find(names::GameManager);
+  const auto* board = manager ? manager->GetComponent<ScoreBoard>() : nullptr;
+  const auto* ui = manager ? manager->GetComponent<UIScript>() : nullptr;
+  const GameObject* leave = ui ? ui->BackWarning.Get() : nullptr;
+  const bool atTable = scene.Find(names::SceneManager) != nullptr;
+  const bool leaving = leave && leave->ActiveInHierarchy();
+  if (!atTable || leaving) return std::string(Pitch) + "Come back for a match soon!";
+  if (board && board->MatchesPlayed >= 5) return std::string(Pitch) + "Play another match!";
+  if (board && board->MatchesPlayed > 0) {
+    return std::string(Pitch) + "Round " + std::to_string(board->MatchesPlayed) + " of 5 is scored: the next deal waits.";
+  }
+  return std::string(Pitch) + "Your match waits.";
+}
+
 void BuildAdvert(const Maker& m, const GameSettings& settings) {
   auto& canvas = m.Canvas("Adverts", AdvertCanvasOrder);
   canvas.AddComponent<Loadads>().InterstitialAdUnitId = settings.InterstitialAdUnitId;
   auto& view = canvas.AddComponent<HouseAdvertView>();
   auto& advert = m.Picture(std::string(names::HouseAdvert), canvas, UiRect::Fill(), art::Felt);
-  m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold)
+  Small(m.Label("AdvertTitle", advert, UiRect::At({0.5f, 0.5f}, {0, 200}, {1400, 200}), "Trick Table", 150, Gold),
+        UiRect::At({0.5f, 0.5f}, {0, 200}, {740, 200}))
       .GetComponent<Text>()->bold = true;
-  m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
-          "Five rounds. Three sharp opponents. One table.\nPlay another match!", 52, Paper);
+  auto& words = Small(m.Label("AdvertText", advert, UiRect::At({0.5f, 0.5f}, {0, 20}, {1400, 150}),
+                              AdvertWords(m.scene), 52, Paper),
+                      UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 200}));
+  view.Words = words.GetComponent<Text>();
+  view.WordsNow = [&scene = m.scene] { return AdvertWords(scene); };
   m.Label("AdvertBadge", advert, UiRect::At({0, 1}, {120, -50}, {200, 50}), "Advert", 32, Paper);
   Bind(m.Button(std::string(names::AdvertClose), advert, UiRect::At({1, 1}, {-110, -70}, {170, 90}), "Close"),
        view, &HouseAdvertView::CloseAdvert);
@@ -446,6 +529,7 @@ ShareAndRate& BuildShareNote(const Maker& m, const GameSettings& settings) {
   share.Bridge = std::make_shared<DesktopShareBridge>(*m.scene.Device().share);
   // A passing note, not a panel: it lets touches through to what it covers.
   auto& box = m.Picture("NoteBox", canvas, UiRect::At({0.5f, 0}, {0, 240}, {820, 100}), art::Panel);
+  Small(box, UiRect::At({0.5f, 0}, {0, 240}, {740, 100}));
   box.GetComponent<Image>()->blocksTouches = false;
   auto& note = m.Label("Note", box, UiRect::Fill(), "", 42, Paper);
   share.NoteBox = &box;

@@ -1,5 +1,7 @@
 #include "app/SceneWidgets.h"
 
+#include <algorithm>
+
 #include "app/ArtNames.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -12,6 +14,17 @@ GameObject& MakeCanvas(Scene& scene, std::string name, int sortOrder) {
   GameObject& root = scene.CreateObject(std::move(name));
   root.AddComponent<Canvas>().sortOrder = sortOrder;
   return root;
+}
+
+GameObject& Small(GameObject& object, const UiRect& rect) {
+  object.GetComponent<UiRect>()->OnSmallScreen(rect);
+  // A button's caption keeps to its smaller height, so that two words fit on one line.
+  if (object.GetComponent<Button>() && object.ChildCount() > 0) {
+    if (auto* caption = object.Child(0).GetComponent<Text>()) {
+      caption->smallFontSize = std::min(caption->fontSize, rect.sizeDelta.y * 0.36f);
+    }
+  }
+  return object;
 }
 
 GameObject& MakeRect(Scene& scene, std::string name, GameObject& parent, const UiRect& rect) {

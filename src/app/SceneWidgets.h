@@ -14,6 +14,9 @@ namespace tt::widgets {
 
 // A root object with a canvas; a higher order is drawn over a lower one.
 GameObject& MakeCanvas(Scene& scene, std::string name, int sortOrder);
+// Where the element goes on a small screen, where its canvas is compact.
+GameObject& Small(GameObject& object, const UiRect& rect);
+
 GameObject& MakeRect(Scene& scene, std::string name, GameObject& parent, const UiRect& rect);
 GameObject& MakeImage(Scene& scene, std::string name, GameObject& parent, const UiRect& rect,
                       const Picture& picture, Color color = {1, 1, 1, 1});

@@ -8,12 +8,13 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "menus/Announcer.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
 #include "cards/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Button.h"
 #include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/TextInput.h"
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
 #include "round/GameController.h"
@@ -96,15 +97,6 @@ void State(Scene& scene, std::ostream& out) {
   }
 }
 
-std::string MirrorText(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + '"';
-}
-
 // A control's caption, or its name without "Button" for one drawn as a picture.
 std::string Caption(const GameObject& control) {
   for (int i = 0; i < control.ChildCount(); ++i) {
@@ -121,7 +113,41 @@ bool MayPlayNow(const PlayerScript& human, const GameController* engine, const O
   return engine && engine->ct == CardTurn::Player && human.IsBidDone && human.OnlyOnce && area && area->Enabled();
 }
 
+bool IsControl(const GameObject& o) {
+  if (const auto* b = o.GetComponent<Button>(); b && b->Enabled()) return true;
+  if (const auto* s = o.GetComponent<Slider>(); s && s->Enabled()) return true;
+  const auto* t = o.GetComponent<TextInput>();
+  return t && t->Enabled();
+}
+
+// A touch at its centre reaches it, or something inside it.
+bool Reachable(const Scene& scene, const GameObject& control) {
+  for (const GameObject* o = scene.Ui().HitTest(scene.Ui().ScreenRect(control).Centre()); o; o = o->Parent()) {
+    if (o == &control) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string JsonText(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += ' ';
+    } else if (static_cast<unsigned char>(c) >= 0x20) {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string JsonBox(const Rect& r) {
+  std::ostringstream out;
+  out << '[' << r.x << ',' << r.y << ',' << r.width << ',' << r.height << ']';
+  return out.str();
+}
 
 std::string MirrorScreen(Scene& scene) {
   std::ostringstream out;
@@ -129,7 +155,7 @@ std::string MirrorScreen(Scene& scene) {
   bool first = true;
   for (const GameObject* control : scene.Ui().KeyControls()) {
     if (!control->GetComponent<Button>()) continue;
-    out << (first ? "" : ",") << "{\"name\":" << MirrorText(control->Name()) << ",\"label\":" << MirrorText(Caption(*control))
+    out << (first ? "" : ",") << "{\"name\":" << JsonText(control->Name()) << ",\"label\":" << JsonText(Caption(*control))
         << '}';
     first = false;
   }
@@ -139,8 +165,8 @@ std::string MirrorScreen(Scene& scene) {
     first = true;
     for (const ObjectRef& card : human->CardsInDeck) {
       if (!card) continue;
-      out << (first ? "" : ",") << "{\"card\":" << MirrorText(card->Name()) << ",\"words\":"
-          << MirrorText(Announcer::CardWords(card->Name())) << ",\"playable\":"
+      out << (first ? "" : ",") << "{\"card\":" << JsonText(card->Name()) << ",\"words\":"
+          << JsonText(Announcer::CardWords(card->Name())) << ",\"playable\":"
           << (MayPlayNow(*human, engine, card) ? "true" : "false") << '}';
       first = false;
     }
@@ -167,6 +193,28 @@ void PlayFromMirror(Scene& scene, std::string_view card) {
       return;
     }
   }
+}
+
+std::string ProbeLayout(Scene& scene) {
+  std::ostringstream out;
+  const ScreenSize screen = scene.Screen();
+  out << "{\"screen\":[" << screen.width << ',' << screen.height << "],\"pointScale\":" << screen.pointScale;
+  std::ostringstream controls, texts;
+  bool firstControl = true, firstText = true;
+  scene.Ui().ForEachShown([&](GameObject& o) {
+    if (IsControl(o) && Reachable(scene, o)) {
+      const Rect r = scene.Ui().ScreenRect(o);
+      controls << (firstControl ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"rect\":" << JsonBox(r) << '}';
+      firstControl = false;
+    }
+    const auto* text = o.GetComponent<Text>();
+    if (text && text->Enabled() && !text->text.empty() && scene.Ui().Opacity(o) > 0) {
+      texts << (firstText ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"size\":" << scene.Ui().FontPixels(o, *text) << '}';
+      firstText = false;
+    }
+  });
+  out << ",\"controls\":[" << controls.str() << "],\"texts\":[" << texts.str() << "]}";
+  return out.str();
 }
 
 std::string ProbeScreen(Scene& scene) {

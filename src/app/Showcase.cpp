@@ -6,6 +6,7 @@
 
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
+#include "app/ScreenProbe.h"
 #include "app/TableScene.h"
 #include "cards/SeatNames.h"
 #include "menus/MenuNames.h"
@@ -62,25 +63,6 @@ void Showcase::AfterFrame() {
   }
 }
 
-namespace {
-
-std::string ElementBox(const Rect& r) {
-  std::ostringstream out;
-  out << '[' << r.x << ',' << r.y << ',' << r.width << ',' << r.height << ']';
-  return out.str();
-}
-
-std::string ElementText(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c == '\n' ? ' ' : c;
-  }
-  return out + '"';
-}
-
-}  // namespace
-
 void Showcase::WriteElements(const std::string& path) const {
   std::ofstream out(path);
   const UiSystem& ui = scene_.Ui();
@@ -102,13 +84,13 @@ void Showcase::WriteElements(const std::string& path) const {
     if (text && text->Enabled() && !text->text.empty() && text->color.a > 0.99f && uncovered(o)) {
       const Color c = text->color;
       std::ostringstream item;
-      item << "{\"kind\":\"text\",\"name\":" << ElementText(o.Name()) << ",\"text\":" << ElementText(text->text)
-           << ",\"colour\":[" << c.r << ',' << c.g << ',' << c.b << "],\"size\":" << text->fontSize * ui.ScaleFactor(o)
-           << ",\"box\":" << ElementBox(ui.ScreenRect(o)) << '}';
+      item << "{\"kind\":\"text\",\"name\":" << JsonText(o.Name()) << ",\"text\":" << JsonText(text->text)
+           << ",\"colour\":[" << c.r << ',' << c.g << ',' << c.b << "],\"size\":" << ui.FontPixels(o, *text)
+           << ",\"box\":" << JsonBox(ui.ScreenRect(o)) << '}';
       items.push_back(item.str());
     }
     if (std::find(reachable.begin(), reachable.end(), &o) != reachable.end()) {
-      items.push_back("{\"kind\":\"control\",\"name\":" + ElementText(o.Name()) + ",\"box\":" + ElementBox(ui.ScreenRect(o)) + "}");
+      items.push_back("{\"kind\":\"control\",\"name\":" + JsonText(o.Name()) + ",\"box\":" + JsonBox(ui.ScreenRect(o)) + "}");
     }
   });
   const GameObject* seat = scene_.Find(seats::Player);
@@ -121,7 +103,7 @@ void Showcase::WriteElements(const std::string& path) const {
     const Vec2 a = scene_.MainCamera().WorldToScreen({at.x - sprite->size.x * scale.x / 2, at.y + sprite->size.y * scale.y / 2});
     const Vec2 b = scene_.MainCamera().WorldToScreen({at.x + sprite->size.x * scale.x / 2, at.y - sprite->size.y * scale.y / 2});
     items.push_back(std::string("{\"kind\":\"") + (sprite->dimmed ? "ruledout" : "playable") + "\",\"name\":" +
-                    ElementText(card->Name()) + ",\"box\":" + ElementBox({a.x, a.y, b.x - a.x, b.y - a.y}) + "}");
+                    JsonText(card->Name()) + ",\"box\":" + JsonBox({a.x, a.y, b.x - a.x, b.y - a.y}) + "}");
   }
   out << "[\n";
   for (std::size_t i = 0; i < items.size(); ++i) out << items[i] << (i + 1 < items.size() ? ",\n" : "\n");

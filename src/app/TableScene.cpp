@@ -97,9 +97,16 @@ GameObject& MakeBackTemplate(Scene& scene) {
   return back;
 }
 
+// On a phone the interface grows against the table: there the display is
+// smaller by this much, so that it keeps clear of the cards.
+constexpr float kSmallDisplay = 0.72f;
+
 GameObject& Caption(Scene& scene, std::string name, GameObject& parent, float x, std::string_view text, bool value) {
-  auto& o = Widget(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, {x, 0}, {value ? 44.0f : 90.0f, 46}));
+  const float width = value ? 44.0f : 90.0f;
+  auto& o = Widget(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, {x, 0}, {width, 46}));
+  widgets::Small(o, UiRect::At({0.5f, 0.5f}, {x * kSmallDisplay, 0}, {width * kSmallDisplay, 36}));
   auto& t = o.AddComponent<Text>(std::string(text), 34, value ? widgets::Gold : widgets::Paper);
+  t.smallFontSize = 24;
   t.bold = value;
   t.align = value ? TextAlign::Left : TextAlign::Right;
   return o;
@@ -111,6 +118,7 @@ GameObject& Caption(Scene& scene, std::string name, GameObject& parent, float x,
 GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& where) {
   const std::string seat(where.seat);
   GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At({0, 0}, {0, 0}, {300, 46}));
+  widgets::Small(display, UiRect::At({0, 0}, {0, 0}, {300 * kSmallDisplay, 36}));
   display.AddComponent<WorldAnchor>().offset = where.offset;
   Caption(scene, seat + "Bid", display, -22, "0", true);
   Caption(scene, seat + "Wins", display, 126, "0", true);
@@ -132,12 +140,17 @@ GameObject& MakeHint(Scene& scene, GameObject& canvas) {
 // Low and narrow enough to leave every seat's name and bid in view.
 GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine, TableSpine& spine) {
   GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
+  // On a phone, low: the interface grows against the table there, and the
+  // seats' bids must stay in view; Bid goes beside the slider.
+  widgets::Small(panel, UiRect::At({0.5f, 0.5f}, {0, 104}, {680, 200}));
   panel.AddComponent<Image>(art::Panel);
   auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
+  widgets::Small(title, UiRect::At({0.5f, 1}, {-130, -45}, {360, 80}));
   auto& caption = title.AddComponent<Text>("Your bid:", 52);
   caption.bold = true;
   caption.align = TextAlign::Right;
   auto& slider = Widget(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, -5}, {760, 64}));
+  widgets::Small(slider, UiRect::At({0.5f, 0}, {-125, 58}, {400, 96}));
   slider.AddComponent<Image>(art::SliderTrack);
   auto& value = slider.AddComponent<Slider>();
   value.minValue = 1;
@@ -145,8 +158,10 @@ GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engin
   // A bid is a whole number of tricks, so the knob moves from one to the next.
   value.wholeNumbers = true;
   value.SetValue(1);
-  auto& confirm = *widgets::MakeButton(scene, std::string(table::BidConfirm), panel,
-                                       UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid", art::ButtonAccent)
+  auto& confirm = *widgets::Small(widgets::MakeButton(scene, std::string(table::BidConfirm), panel,
+                                                      UiRect::At({0.5f, 0}, {0, 60}, {260, 86}), "Bid",
+                                                      art::ButtonAccent),
+                                   UiRect::At({0.5f, 0}, {230, 58}, {190, 96}))
                        .GetComponent<Button>();
   confirm.Bind(engine, &GameController::SetBidButton);
   confirm.pressedByEnter = true;

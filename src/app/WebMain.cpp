@@ -9,6 +9,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -99,10 +100,8 @@ struct WebGame {
   tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
   bool shown = false;
   bool keyboard = false;
-  std::int64_t presents = 0;
   std::string mirror;
-  int stillFrames = 0;
-  int frameInterval = 1;
+  bool resting = false;  // the main loop is paused (RestWhenStill)
 };
 
 WebGame* game = nullptr;
@@ -145,27 +144,33 @@ void FollowMirror() {
   tt::WebPage::Tell("mirror", game->mirror);
 }
 
-// A screen that has not changed for half a second is run at a quarter of the
-// browser's frame rate; a touch or key in the page (page.js) or anything drawn
-// brings it back to every browser frame.
-void SetFrameInterval(int interval) {
-  if (interval == game->frameInterval) return;
-  game->frameInterval = interval;
-  // Skipped browser frames still cost the browser a frame each: a timer does not.
-  if (interval == 1) {
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-  } else {
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, interval * 1000 / 60);
-  }
+// A still screen asks the browser for no frame at all: the loop pauses until
+// a touch, a key or a change of the page wakes it (tt_web_wake, from page.js)
+// or until the next thing falls due, however far off. Music plays on in the
+// browser's audio callbacks meanwhile.
+EM_JS(void, tt_wake_after, (double millis), {
+  clearTimeout(Module.ttWakeTimer);
+  Module.ttWakeTimer = millis >= 0 ? setTimeout(() => Module._tt_web_wake(), millis) : undefined;
+});
+
+void RestWhenStill() {
+  if (game->session || game->app->Finished()) return;
+  const std::optional<std::int64_t> rest = game->backend->StillFor(game->app->GetScene());
+  if (!rest) return;
+  // Beyond what a browser's timer holds (24 days), only input wakes it.
+  constexpr std::int64_t kLongestTimerMicros = std::int64_t{2147483647} * 1000;
+  emscripten_pause_main_loop();
+  game->resting = true;
+  game->backend->Rested();
+  // Rounded up, so that what falls due is due when the loop wakes.
+  tt_wake_after(*rest < kLongestTimerMicros ? static_cast<double>((*rest + 999) / 1000) : -1.0);
 }
 
-void SlowDownWhenStill() {
-  constexpr int kStillAfter = 30;
-  constexpr int kStillInterval = 4;
-  const std::int64_t presents = game->backend->PresentCount();
-  game->stillFrames = presents == game->presents ? game->stillFrames + 1 : 0;
-  game->presents = presents;
-  SetFrameInterval(game->stillFrames >= kStillAfter && !game->session ? kStillInterval : 1);
+void Wake() {
+  if (!game || !game->backend || !game->resting) return;
+  game->resting = false;
+  tt_wake_after(-1.0);
+  emscripten_resume_main_loop();
 }
 
 void Frame() {
@@ -180,7 +185,7 @@ void Frame() {
   }
   FollowKeyboard();
   FollowMirror();
-  SlowDownWhenStill();
+  RestWhenStill();
   if (game->app->Finished()) {
     emscripten_cancel_main_loop();
     tt::WebPage::Tell("ended");
@@ -245,18 +250,18 @@ int Start(const std::vector<std::string>& arguments) {
 extern "C" {
 
 // The browser's back button and the phone's back gesture.
-EMSCRIPTEN_KEEPALIVE void tt_web_back() { PushKey(SDL_SCANCODE_AC_BACK); }
-
-// A touch or key arrived: the next browser frame runs the scene.
-EMSCRIPTEN_KEEPALIVE void tt_web_wake() {
-  if (!game || !game->backend) return;
-  game->stillFrames = 0;
-  SetFrameInterval(1);
+EMSCRIPTEN_KEEPALIVE void tt_web_back() {
+  PushKey(SDL_SCANCODE_AC_BACK);
+  Wake();
 }
+
+// A touch, a key or a change of the page's size arrived: the next browser frame runs the scene.
+EMSCRIPTEN_KEEPALIVE void tt_web_wake() { Wake(); }
 
 // Text from the hidden field that raises the phone's keyboard.
 EMSCRIPTEN_KEEPALIVE void tt_web_type(const char* text) {
   if (game && game->backend && text) game->backend->TypeText(text);
+  Wake();
 }
 
 // Keys of that field that are not text: 8 is Backspace, 13 Enter.
@@ -266,14 +271,17 @@ EMSCRIPTEN_KEEPALIVE void tt_web_key(int key) {
   if (key == 9 || key == -9) PushKey(SDL_SCANCODE_TAB, key < 0);
   if (key == 38) PushKey(SDL_SCANCODE_UP);
   if (key == 40) PushKey(SDL_SCANCODE_DOWN);
+  Wake();
 }
 
 // The screen reader's list: a control pressed, a card played.
 EMSCRIPTEN_KEEPALIVE void tt_web_press(const char* control) {
   if (game && game->app) tt::PressFromMirror(game->app->GetScene(), control);
+  Wake();
 }
 EMSCRIPTEN_KEEPALIVE void tt_web_play(const char* card) {
   if (game && game->app) tt::PlayFromMirror(game->app->GetScene(), card);
+  Wake();
 }
 
 // Where the controls and playable cards are, for the page's tests (see ScreenProbe.h).
@@ -281,6 +289,13 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_probe() {
   static std::string probe;
   probe = game && game->app ? tt::ProbeScreen(game->app->GetScene()) : "{}";
   return probe.c_str();
+}
+
+// Every reachable control's rectangle and every text's size (see ProbeLayout).
+EMSCRIPTEN_KEEPALIVE const char* tt_web_layout() {
+  static std::string layout;
+  layout = game && game->app ? tt::ProbeLayout(game->app->GetScene()) : "{}";
+  return layout.c_str();
 }
 
 }  // extern "C"

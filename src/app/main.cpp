@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "platform/Application.h"
+#include "platform/AtomicFile.h"
 #include "platform/ClipboardShareSheet.h"
 #include "platform/DesktopNetwork.h"
 #include "platform/DesktopSpeech.h"
@@ -31,12 +33,17 @@
 #include "platform/PreferencePath.h"
 #include "platform/QuitFlag.h"
 #include "platform/SeededRandom.h"
+#include "platform/StoreLock.h"
 #include "platform/StreamLog.h"
 #include "prefs/Preferences.h"
 #include "services/HouseAdService.h"
 
 #ifdef TT_HAVE_SDL
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlClipboard.h"
@@ -121,7 +128,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
   options.stopAfterSave = c.stopAfterSave;
   options.byKeys = c.keys;
-  if (c.windowGiven) options.screen = {c.windowWidth, c.windowHeight};
+  options.screen = tt::ScreenInPixels(c);
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();
   return tt::RunMatches(options, std::cerr);
@@ -156,6 +163,58 @@ void PrintStats(const tt::SdlBackend& backend) {
   std::printf("cpu per frame: median %.0f us, 99th percentile %.0f us\n", t.Percentile(50), t.Percentile(99));
 }
 
+// SDL turns SIGTERM and SIGINT into the window's close request; the signal is
+// noted on the way, so that a run stopped from outside is not reported as closed.
+volatile std::sig_atomic_t stopSignal = 0;
+struct sigaction sdlTerm {}, sdlInt {};
+
+void NoteStopSignal(int signal) {
+  stopSignal = signal;
+  const struct sigaction& sdl = signal == SIGTERM ? sdlTerm : sdlInt;
+  if (sdl.sa_handler != SIG_DFL && sdl.sa_handler != SIG_IGN) {
+    sdl.sa_handler(signal);
+  } else {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+}
+
+void CatchStopSignals() {
+  struct sigaction noted {};
+  noted.sa_handler = NoteStopSignal;
+  sigemptyset(&noted.sa_mask);
+  ::sigaction(SIGTERM, &noted, &sdlTerm);
+  ::sigaction(SIGINT, &noted, &sdlInt);
+}
+
+std::string WhyTheWindowStopped() {
+  if (stopSignal == SIGTERM) return "stopped by SIGTERM";
+  if (stopSignal == SIGINT) return "stopped by SIGINT (Ctrl+C)";
+  return "the window was closed";
+}
+
+// Xlib's own words when the display goes away (the window killed, the server
+// stopped) do not say which program speaks, and it ends the program after them
+// anyway. SDL loads Xlib itself, so its handler is reached through the library
+// already loaded; a build or a display without it keeps Xlib's.
+[[noreturn]] int SayTheDisplayWentAway(void*) {
+  static const char line[] =
+      "tricktable: the connection to the display was lost (the window was killed or the display server stopped)\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);
+  ::_exit(1);
+}
+
+void WatchTheDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!xlib) return;
+  using IoHandler = int (*)(void*);
+  using SetIoHandler = IoHandler (*)(IoHandler);
+  if (auto set = reinterpret_cast<SetIoHandler>(::dlsym(xlib, "XSetIOErrorHandler"))) set(SayTheDisplayWentAway);
+  ::dlclose(xlib);
+}
+
 // The auto-player plays the human seat in the window through posted mouse and
 // text events, on a fixed-step clock so a match takes as long as drawing it.
 int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBackend& backend,
@@ -176,17 +235,13 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
   }
   const std::uint64_t seed = c.seed ? *c.seed : services.random.Seed();
   tt::AutoplaySession session(app.GetScene(), backend, seed, c.matches, std::cerr, record);
-  session.KeepWith(keeper);
+  if (session.KeepWith(keeper) == tt::AutoplaySession::Takeup::APersonsMatch) {
+    std::cerr << "tricktable: " << tt::APersonsMatchMessage(keeper) << '\n';
+    return tt::RunBadArguments;
+  }
   session.Player().byKeys = c.keys;
   std::unique_ptr<tt::Showcase> showcase;
   if (!c.showcaseDir.empty()) {
-    // Found out now rather than after a whole match.
-    std::error_code made;
-    std::filesystem::create_directories(c.showcaseDir, made);
-    if (made) {
-      std::cerr << "tricktable: cannot make the folder " << c.showcaseDir << ": " << made.message() << '\n';
-      return 2;
-    }
     showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
                                               [&backend](const std::string& path) { backend.SaveNextFrame(path); });
     session.Player().reachForARuledOutCard = true;
@@ -204,6 +259,11 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     if (!showcase || !showcase->Holding()) session.BeforeFrame();
   });
   if (state == tt::AutoplaySession::State::Stalled) return tt::RunStalled;
+  if (state == tt::AutoplaySession::State::Finished && !session.RecordFailure().empty()) {
+    std::cerr << "tricktable: the matches were played, but writing the record to " << c.recordPath
+              << " failed: " << session.RecordFailure() << '\n';
+    return tt::RunUnrecorded;
+  }
   if (showcase && !showcase->AllTaken()) {
     std::cerr << "tricktable: the match ended before every showcase picture was taken\n";
     return 1;
@@ -216,7 +276,7 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
   // A screenshot ends the run when it is due: that is what was asked for.
   if (backend.ScreenshotTaken()) return 0;
   std::cerr << "tricktable: the autoplay was cut short after " << session.MatchesDone() << " of " << c.matches
-            << (c.matches == 1 ? " match" : " matches") << ": the window was closed\n";
+            << (c.matches == 1 ? " match" : " matches") << ": " << WhyTheWindowStopped() << '\n';
   return 1;
 }
 
@@ -226,7 +286,9 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
     return 3;
   }
   tt::SdlOptions options;
-  options.window = {c.windowWidth, c.windowHeight, c.fullscreen, "Trick Table"};
+  const tt::ScreenSize pixels = tt::ScreenInPixels(c);
+  options.window = {pixels.width, pixels.height, c.fullscreen, "Trick Table"};
+  options.pointScale = c.pointScale;
   options.screenshotPath = c.screenshotPath;
   options.screenshotAtSeconds = c.screenshotAtSeconds;
   options.log = services.log.get();
@@ -243,6 +305,8 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
     SayNoDisplay(e.what());
     return 3;
   }
+  CatchStopSignals();
+  WatchTheDisplay();
   tt::MatchKeeper keeper(services.prefs.KeepsAFile() ? std::make_unique<tt::SaveSlot>(
                                                            tt::MatchKeeper::SavePathFor(services.prefs.Path()), *services.log)
                                                      : nullptr);
@@ -272,6 +336,21 @@ int RunWindow(const CommandLine&, DesktopServices&) {
 
 #endif
 
+// Paths that would only fail after the matches were played, found out first.
+std::optional<std::string> UnusablePaths(const CommandLine& c) {
+  if (!c.prefsPath.empty()) {
+    if (const std::string why = tt::NotAPlainFile(c.prefsPath); !why.empty()) {
+      return "--prefs " + c.prefsPath + " " + why + ": it needs the path of a regular file, or of one to be made";
+    }
+  }
+  if (!c.showcaseDir.empty()) {
+    std::error_code made;
+    std::filesystem::create_directories(c.showcaseDir, made);
+    if (made) return "cannot make the folder " + c.showcaseDir + ": " + made.message();
+  }
+  return std::nullopt;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   const auto parsed = tt::ParseCommandLine(arguments);
   if (const auto* error = std::get_if<tt::CommandLineError>(&parsed)) {
@@ -289,7 +368,18 @@ int Run(const std::vector<std::string>& arguments) {
     std::cerr << "tricktable: " << *why << '\n';
     return 2;
   }
+  if (const auto why = UnusablePaths(c)) {
+    std::cerr << "tricktable: " << *why << '\n';
+    return 2;
+  }
   if (c.headless) return RunHeadlessMatches(c);
+  // Held until the program ends: the window's store and its saved match are this program's alone.
+  const tt::StoreLock lock(prefsPath);
+  if (lock.Result() == tt::StoreLock::Outcome::Taken) {
+    std::cerr << "tricktable: " << lock.TakenMessage() << '\n';
+    DesktopServices::OpenLog(c.logPath)->Write(lock.TakenMessage());
+    return 2;
+  }
   DesktopServices services(c);
   return RunWindow(c, services);
 }

@@ -20,10 +20,10 @@ std::uint64_t SeatSeed(std::uint64_t runSeed, std::uint64_t index, model::Seat s
 }
 
 model::Match PlayMatch(const SeatPolicies& seats, std::uint64_t runSeed, std::uint64_t index, MatchWatcher* watcher) {
-  model::Generator table(TableSeed(runSeed, index));
-  std::array<model::Generator, model::Seats> own{
-      model::Generator(SeatSeed(runSeed, index, 0)), model::Generator(SeatSeed(runSeed, index, 1)),
-      model::Generator(SeatSeed(runSeed, index, 2)), model::Generator(SeatSeed(runSeed, index, 3))};
+  model::StreamGenerator table(TableSeed(runSeed, index));
+  std::array<model::StreamGenerator, model::Seats> own{
+      model::StreamGenerator(SeatSeed(runSeed, index, 0)), model::StreamGenerator(SeatSeed(runSeed, index, 1)),
+      model::StreamGenerator(SeatSeed(runSeed, index, 2)), model::StreamGenerator(SeatSeed(runSeed, index, 3))};
   model::Match match = model::Match::New();
   for (;;) {
     switch (match.phase()) {

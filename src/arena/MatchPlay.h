@@ -1,7 +1,7 @@
 #pragma once
 // One whole match on the model, each seat's moves chosen by its policy from
 // its own view with its own generator; the table's draws (the first leader
-// and the deals) come from the match's generator.
+// and the deals, drawn as the table draws them) come from the match's own.
 #include <array>
 #include <cstdint>
 

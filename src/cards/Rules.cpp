@@ -7,7 +7,7 @@
 
 namespace tt::cards {
 
-SuitCounts CountSuits(const Hand& hand) {
+SuitCounts CountSuits(HandSpan hand) {
   SuitCounts counts;
   for (const Card& card : hand) {
     switch (card.suit) {
@@ -29,7 +29,7 @@ SuitRun FollowRun(const SuitCounts& n, char16_t ledSuit, int handSize) {
   return {{0, handSize - 1}, false};
 }
 
-Range BeatingRun(const Hand& hand, const SuitRun& run, const Table& table) {
+Range BeatingRun(HandSpan hand, const SuitRun& run, const Table& table) {
   Range range = run.range;
   const int size = static_cast<int>(hand.size());
   if (!run.restricted || range.first < 0 || range.first >= size) return range;
@@ -43,7 +43,7 @@ Range BeatingRun(const Hand& hand, const SuitRun& run, const Table& table) {
   return range;
 }
 
-RuledOut WhyRuledOut(const Hand& hand, const Table& table, int position) {
+RuledOut WhyRuledOut(HandSpan hand, const Table& table, int position) {
   const int size = static_cast<int>(hand.size());
   if (position < 0 || position >= size) return RuledOut::No;
   const SuitRun run = FollowRun(CountSuits(hand), table.led.suit, size);
@@ -100,7 +100,7 @@ std::string RuledOutText(RuledOut why, const Table& table) {
   return "";
 }
 
-std::size_t WinningIndex(const Hand& played) {
+std::size_t WinningIndex(HandSpan played) {
   std::size_t best = 0;
   for (std::size_t i = 1; i < played.size(); ++i) {
     if (played[i].suit == played[best].suit) {
@@ -127,7 +127,7 @@ Range ParseRange(std::string_view text, int handSize) {
   return ok ? parsed : whole;
 }
 
-int BotBid(const Hand& hand) {
+int BotBid(HandSpan hand) {
   int bid = 0;
   for (const Card& card : hand) {
     if (card.rankChar == u'A' || card.rankChar == u'K') ++bid;
@@ -140,7 +140,7 @@ int BotBid(const Hand& hand) {
 namespace {
 
 // The lowest card of the range whose rank is higher than rankToBeat.
-std::optional<int> LowestBeating(const Hand& hand, Range range, int rankToBeat) {
+std::optional<int> LowestBeating(HandSpan hand, Range range, int rankToBeat) {
   for (int i = range.last; i >= range.first; --i) {
     if (hand[i].rank < rankToBeat) return i;
   }
@@ -149,7 +149,7 @@ std::optional<int> LowestBeating(const Hand& hand, Range range, int rankToBeat) 
 
 // The range is one suit: trump low or over-trump, play out the top card with
 // the king (or the ace, except on the last seat), else beat the rank cheaply.
-std::optional<int> PickInSuit(const Hand& hand, Range range, const PickContext& context) {
+std::optional<int> PickInSuit(HandSpan hand, Range range, const PickContext& context) {
   const char16_t suit = hand[range.first].suit;
   const Card& led = context.table.led;
   const Card& winning = context.table.winning;
@@ -176,7 +176,7 @@ std::optional<int> PickInSuit(const Hand& hand, Range range, const PickContext& 
 }
 
 // Neither the led suit nor spades: throw away by the side suits' lengths.
-std::optional<int> PickDiscard(const Hand& hand, const SuitCounts& n, Range range, const PickContext& context) {
+std::optional<int> PickDiscard(HandSpan hand, const SuitCounts& n, Range range, const PickContext& context) {
   if (n.s != 0) return std::nullopt;
   const auto at = [&](int i) -> std::optional<int> {
     if (i >= 0 && i < static_cast<int>(hand.size())) return i;
@@ -198,7 +198,7 @@ std::optional<int> PickDiscard(const Hand& hand, const SuitCounts& n, Range rang
 
 }  // namespace
 
-std::optional<int> BotPick(const Hand& hand, const SuitCounts& counts, Range range, const PickContext& context) {
+std::optional<int> BotPick(HandSpan hand, const SuitCounts& counts, Range range, const PickContext& context) {
   if (range.first == range.last) return range.first;
   if (hand[range.first].suit == hand[range.last].suit) return PickInSuit(hand, range, context);
   return PickDiscard(hand, counts, range, context);

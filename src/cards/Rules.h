@@ -4,6 +4,7 @@
 // A hand is always sorted: spades, hearts, clubs, diamonds, each suit from its
 // highest card down, so the cards of one suit lie in one run.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace tt::cards {
 
 using Hand = std::vector<Card>;
+// What the rules read of a hand: any run of cards, a hand or a table, held anywhere.
+using HandSpan = std::span<const Card>;
 
 struct SuitCounts {
   int s = 0;
@@ -22,7 +25,7 @@ struct SuitCounts {
   friend bool operator==(const SuitCounts&, const SuitCounts&) = default;
 };
 
-SuitCounts CountSuits(const Hand& hand);
+SuitCounts CountSuits(HandSpan hand);
 
 // Positions first to last of a sorted hand, both included.
 struct Range {
@@ -49,14 +52,14 @@ struct Table {
 // The human's playable cards when following: the follow run, narrowed to the
 // led-suit cards that beat the winning card when the hand's highest card of the
 // led suit beats it, unless a spade has taken a trick led in another suit.
-Range BeatingRun(const Hand& hand, const SuitRun& run, const Table& table);
+Range BeatingRun(HandSpan hand, const SuitRun& run, const Table& table);
 
 // Why the card at a position of the hand may not be played on a trick it
 // follows, by the same rules as BeatingRun: it is of another suit than the led
 // one the hand holds, it is of the led suit but cannot beat the winning card
 // while another can, or the hand holds no card of the led suit but a spade.
 enum class RuledOut { No, FollowSuit, BeatWinning, PlaySpade };
-RuledOut WhyRuledOut(const Hand& hand, const Table& table, int position);
+RuledOut WhyRuledOut(HandSpan hand, const Table& table, int position);
 
 // The line a player reads for it: "Follow the suit led", "Play a heart that
 // beats the ten", "Play a spade"; empty for a card that may be played.
@@ -64,7 +67,7 @@ std::string RuledOutText(RuledOut why, const Table& table);
 
 // The index of the card that wins the cards played so far (in playing order):
 // the highest spade, else the highest card of the suit led.
-std::size_t WinningIndex(const Hand& played);
+std::size_t WinningIndex(HandSpan played);
 
 // A computer seat's legal range as "firstxlast", and back; a text that does
 // not fit the hand stands for the whole hand.
@@ -73,7 +76,7 @@ Range ParseRange(std::string_view text, int handSize);
 
 // A computer seat's bid: a trick for each ace and king, one more for three
 // spades with a short side suit, and never less than 1.
-int BotBid(const Hand& hand);
+int BotBid(HandSpan hand);
 
 // What a computer seat knows when it picks inside its range.
 struct PickContext {
@@ -88,7 +91,7 @@ struct PickContext {
 
 // The position in hand a computer seat plays from its legal range, or nothing
 // when its rules pick no card (the seat then plays the range's last card).
-std::optional<int> BotPick(const Hand& hand, const SuitCounts& counts, Range range, const PickContext& context);
+std::optional<int> BotPick(HandSpan hand, const SuitCounts& counts, Range range, const PickContext& context);
 
 // A round's score: the bid plus a tenth for every trick over it, minus the bid
 // when short of it; worked in 32-bit floats, as the sheet shows it.

@@ -1,40 +1,25 @@
 #include "model/CardCode.h"
 
-#include <array>
-#include <string>
-#include <vector>
-
-#include "cards/CardNames.h"
-
 namespace tt::model {
 
 namespace {
 
-struct Deck {
-  std::vector<std::string> names = cards::StandardCardsOrder();
-  std::array<cards::Card, DeckSize + 1> values{};
-  Deck() {
-    for (int i = 0; i < DeckSize; ++i) values[i] = cards::ReadCard(names[i]);
-  }
+constexpr std::array<std::string_view, DeckSize> kNames{
+    "AS", "KS", "QS", "JS", "10S", "9S", "8S", "7S", "6S", "5S", "4S", "3S", "2S",
+    "AH", "KH", "QH", "JH", "10H", "9H", "8H", "7H", "6H", "5H", "4H", "3H", "2H",
+    "AC", "KC", "QC", "JC", "10C", "9C", "8C", "7C", "6C", "5C", "4C", "3C", "2C",
+    "AD", "KD", "QD", "JD", "10D", "9D", "8D", "7D", "6D", "5D", "4D", "3D", "2D",
 };
-
-const Deck& TheDeck() {
-  static const Deck deck;
-  return deck;
-}
 
 }  // namespace
 
-std::string_view CardName(CardCode code) { return code < DeckSize ? std::string_view(TheDeck().names[code]) : ""; }
+std::string_view CardName(CardCode code) { return code < DeckSize ? kNames[code] : ""; }
 
 std::optional<CardCode> CodeOf(std::string_view name) {
-  const std::vector<std::string>& names = TheDeck().names;
   for (int i = 0; i < DeckSize; ++i) {
-    if (names[i] == name) return static_cast<CardCode>(i);
+    if (kNames[i] == name) return static_cast<CardCode>(i);
   }
   return std::nullopt;
 }
-
-const cards::Card& CardOf(CardCode code) { return TheDeck().values[code < DeckSize ? code : DeckSize]; }
 
 }  // namespace tt::model

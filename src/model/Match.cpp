@@ -31,21 +31,22 @@ cards::RuledOut ToRules(Refusal why) {
   }
 }
 
-cards::Range CardRange(const cards::Hand& values, const Trick& trick, bool human) {
-  const int size = static_cast<int>(values.size());
-  if (trick.Empty()) return {0, size - 1};
+// Only the human's rule reads the cards' ranks; a follow run needs the suits alone.
+cards::Range CardRange(const HandCards& hand, const Trick& trick, bool human) {
+  if (trick.Empty()) return {0, hand.size - 1};
   const cards::Table table = trick.Table();
-  const cards::SuitRun run = cards::FollowRun(cards::CountSuits(values), table.led.suit, size);
-  return human ? cards::BeatingRun(values, run, table) : run.range;
+  const cards::SuitRun run = cards::FollowRun(hand.Suits(), table.led.suit, hand.size);
+  return human ? cards::BeatingRun(hand.Values(), run, table) : run.range;
 }
 
 }  // namespace
 
+// The hand is sorted, so a card's place is the number of cards below it,
+// counted over every place without a branch (the empty ones hold NoCard).
 int HandCards::Find(CardCode card) const {
-  for (int i = 0; i < size; ++i) {
-    if (cards[i] == card) return i;
-  }
-  return -1;
+  int below = 0;
+  for (const CardCode held : cards) below += held < card;
+  return below < size && cards[below] == card ? below : -1;
 }
 
 bool HandCards::Insert(CardCode card) {
@@ -62,20 +63,36 @@ bool HandCards::Insert(CardCode card) {
 
 void HandCards::RemoveAt(int position) {
   for (int i = position; i + 1 < size; ++i) cards[i] = cards[i + 1];
-  cards[--size] = 0;
+  cards[--size] = NoCard;
 }
 
-cards::Hand HandCards::Values() const {
-  cards::Hand values;
-  values.reserve(size);
-  for (const CardCode card : *this) values.push_back(CardOf(card));
-  return values;
+CardValues HandCards::Values() const { return CardValues::Of(cards.data(), size); }
+
+// The suits lie in runs of 13 codes: a count of the codes below each run's
+// end, over every place (the empty ones hold NoCard), kept in registers.
+cards::SuitCounts HandCards::Suits() const {
+  int spades = 0;
+  int toHearts = 0;
+  int toClubs = 0;
+  for (const CardCode card : cards) {
+    spades += card < deck::RanksPerSuit;
+    toHearts += card < 2 * deck::RanksPerSuit;
+    toClubs += card < 3 * deck::RanksPerSuit;
+  }
+  return {spades, toHearts - spades, toClubs - toHearts, size - toClubs};
+}
+
+CardValues Trick::Values() const {
+  std::array<CardCode, Seats> codes{};
+  for (int i = 0; i < count; ++i) codes[i] = plays[i].card;
+  return CardValues::Of(codes.data(), count);
 }
 
 cards::Table Trick::Table() const {
   if (Empty()) return {};
-  const Play* winning = std::find_if(plays.begin(), plays.begin() + count, [&](const Play& p) { return p.seat == winner; });
-  return {CardOf(plays[0].card), CardOf(winning == plays.begin() + count ? plays[0].card : winning->card)};
+  // The seats play in turn from the leader, so the winner's card is found by its seat.
+  const int winning = winner < Seats ? (winner - leader + Seats) % Seats : 0;
+  return {CardOf(plays[0].card), CardOf(plays[winning < count ? winning : 0].card)};
 }
 
 bool Moves::Allows(const Move& move) const {
@@ -94,7 +111,8 @@ std::string RefusalText(Refusal why, const cards::Table& table) {
     case Refusal::OutOfTurn: return "It is not that seat's turn";
     case Refusal::NotInHand: return "That card is not in the hand";
     case Refusal::BidOutOfRange:
-      return "A bid is from " + std::to_string(LowestBid) + " to " + std::to_string(HighestBid);
+      static_assert(LowestBid == 1 && HighestBid == 13, "the line below names the span");
+      return "A bid is from 1 to 13";
     case Refusal::FollowSuit:
     case Refusal::BeatWinning:
     case Refusal::PlaySpade: break;
@@ -105,8 +123,14 @@ std::string RefusalText(Refusal why, const cards::Table& table) {
 Moves LegalCards(const HandCards& hand, const Trick& trick, bool human) {
   Moves moves;
   if (hand.size == 0) return moves;
-  const cards::Range range = CardRange(hand.Values(), trick, human);
-  for (int i = range.first; i <= range.last && i < hand.size; ++i) moves.cards[moves.count++] = hand[i];
+  const cards::Range range = CardRange(hand, trick, human);
+  const int last = std::min<int>(range.last, hand.size - 1);
+  moves.count = static_cast<std::uint8_t>(std::max(0, last - range.first + 1));
+  // Every place is copied, so the copy runs without a branch; those past the
+  // run keep no card.
+  for (int i = 0; i < TricksPerRound; ++i) {
+    moves.cards[i] = i < moves.count ? hand.cards[(range.first + i) % TricksPerRound] : NoCard;
+  }
   return moves;
 }
 
@@ -128,6 +152,7 @@ Match Match::New(int lastFirstLeader) {
 Match Match::FromState(const MatchState& state) {
   Match match;
   match.s_ = state;
+  match.FindLegal();
   return match;
 }
 
@@ -151,18 +176,25 @@ Events Match::Deal(Random& random) {
   int cardsLeft = DeckSize;
   std::array<Seat, Seats> open = AllSeats;
   int seatsOpen = Seats;
-  for (HandCards& hand : s_.hands) hand = {};
+  std::array<int, Seats> dealt{};
+  std::array<Seat, DeckSize> owner{};
   for (int i = 0; i < DeckSize; ++i) {
     const int c = random.Range(0, cardsLeft);
     const int p = random.Range(0, seatsOpen - 1);
-    HandCards& hand = s_.hands[open[p]];
-    hand.Insert(left[c]);
+    const Seat seat = open[p];
+    owner[left[c]] = seat;
     std::copy(left.begin() + c + 1, left.begin() + cardsLeft, left.begin() + c);
     --cardsLeft;
-    if (hand.size == TricksPerRound) {
+    if (++dealt[seat] == TricksPerRound) {
       std::copy(open.begin() + p + 1, open.begin() + seatsOpen, open.begin() + p);
       --seatsOpen;
     }
+  }
+  // Each hand in ascending codes, which is the order the table sorts it in.
+  for (HandCards& hand : s_.hands) hand = {};
+  for (int card = 0; card < DeckSize; ++card) {
+    HandCards& hand = s_.hands[owner[card]];
+    hand.cards[hand.size++] = static_cast<CardCode>(card);
   }
   StartBidding(events);
   return events;
@@ -193,13 +225,18 @@ void Match::StartBidding(Events& events) {
   s_.roundLeader = static_cast<Seat>(s_.round == 1 ? s_.firstLeader - 1 : s_.firstLeader);
   s_.phase = Phase::Bidding;
   s_.toAct = s_.roundLeader;
+  FindLegal();
   events.Add({EventKind::Dealt, s_.roundLeader});
 }
 
-Moves Match::Legal() const {
-  if (s_.phase == Phase::Bidding) return {true, LowestBid, HighestBid};
-  if (s_.phase != Phase::Playing) return {};
-  return LegalCards(s_.hands[s_.toAct], s_.trick, s_.toAct == HumanSeat);
+void Match::FindLegal() {
+  if (s_.phase == Phase::Bidding) {
+    legal_ = {true, LowestBid, HighestBid};
+  } else if (s_.phase == Phase::Playing && s_.toAct < Seats) {
+    legal_ = LegalCards(s_.hands[s_.toAct], s_.trick, s_.toAct == HumanSeat);
+  } else {
+    legal_ = {};
+  }
 }
 
 Refusal Match::WhyNot(Seat seat, const Move& move) const {
@@ -207,8 +244,8 @@ Refusal Match::WhyNot(Seat seat, const Move& move) const {
   if (!bidding && s_.phase != Phase::Playing) return Refusal::NotNow;
   if ((move.kind == Move::Kind::Bid) != bidding) return Refusal::NotNow;
   if (seat != s_.toAct) return Refusal::OutOfTurn;
-  if (!bidding) return WhyNotCard(seat, move.card);
-  return move.bid >= LowestBid && move.bid <= HighestBid ? Refusal::None : Refusal::BidOutOfRange;
+  if (legal_.Allows(move)) return Refusal::None;
+  return bidding ? Refusal::BidOutOfRange : WhyNotCard(seat, move.card);
 }
 
 // The human is held to the table's beating rule; a computer seat only to its follow run.
@@ -217,12 +254,11 @@ Refusal Match::WhyNotCard(Seat seat, CardCode card) const {
   const int position = hand.Find(card);
   if (position < 0) return Refusal::NotInHand;
   if (s_.trick.Empty()) return Refusal::None;
-  const cards::Hand values = hand.Values();
   const cards::Table table = s_.trick.Table();
-  if (seat == HumanSeat) return FromRules(cards::WhyRuledOut(values, table, position));
-  const cards::SuitRun run = cards::FollowRun(cards::CountSuits(values), table.led.suit, hand.size);
+  if (seat == HumanSeat) return FromRules(cards::WhyRuledOut(hand.Values(), table, position));
+  const cards::SuitRun run = cards::FollowRun(hand.Suits(), table.led.suit, hand.size);
   if (!run.restricted || (position >= run.range.first && position <= run.range.last)) return Refusal::None;
-  return values[run.range.first].suit == table.led.suit ? Refusal::FollowSuit : Refusal::PlaySpade;
+  return CardOf(hand[run.range.first]).suit == table.led.suit ? Refusal::FollowSuit : Refusal::PlaySpade;
 }
 
 Outcome Match::Apply(Seat seat, Move move) {
@@ -231,15 +267,16 @@ Outcome Match::Apply(Seat seat, Move move) {
   if (!outcome.Applied()) return outcome;
   if (move.kind == Move::Kind::Card) {
     PlayCard(seat, move.card, outcome.events);
-    return outcome;
+  } else {
+    s_.bids[seat] = move.bid;
+    outcome.events.Add({EventKind::BidMade, seat, NoCard, move.bid});
+    s_.toAct = NextSeat(seat);
+    if (s_.toAct == s_.roundLeader) {
+      s_.phase = Phase::Playing;
+      s_.trick.leader = s_.roundLeader;
+    }
   }
-  s_.bids[seat] = move.bid;
-  outcome.events.Add({EventKind::BidMade, seat, NoCard, move.bid});
-  s_.toAct = NextSeat(seat);
-  if (s_.toAct == s_.roundLeader) {
-    s_.phase = Phase::Playing;
-    s_.trick.leader = s_.roundLeader;
-  }
+  FindLegal();
   return outcome;
 }
 
@@ -249,9 +286,9 @@ void Match::PlayCard(Seat seat, CardCode card, Events& events) {
   Trick& trick = s_.trick;
   trick.plays[trick.count++] = {seat, card};
   s_.playedBy[card] = seat;
-  cards::Hand played;
-  for (int i = 0; i < trick.count; ++i) played.push_back(CardOf(trick.plays[i].card));
-  const Play& winning = trick.plays[cards::WinningIndex(played)];
+  std::array<cards::Card, Seats> played{};
+  for (int i = 0; i < trick.count; ++i) played[i] = CardOf(trick.plays[i].card);
+  const Play& winning = trick.plays[cards::WinningIndex({played.data(), trick.count})];
   trick.winner = winning.seat;
   events.Add({EventKind::CardPlayed, seat, card});
   if (!trick.Full()) {
@@ -283,11 +320,12 @@ Outcome Match::Gather() {
   outcome.events.Add({EventKind::TrickWon, winner});
   if (s_.tricksPlayed == TricksPerRound) {
     ScoreRound(outcome.events);
-    return outcome;
+  } else {
+    s_.phase = Phase::Playing;
+    s_.toAct = winner;
+    s_.trick.leader = winner;
   }
-  s_.phase = Phase::Playing;
-  s_.toAct = winner;
-  s_.trick.leader = winner;
+  FindLegal();
   return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "cards/Rules.h"
 #include "model/CardCode.h"
@@ -34,9 +35,31 @@ inline constexpr Seat NextSeat(Seat seat) { return static_cast<Seat>((seat + 1) 
 // MatchOver: the fifth round is scored and the match decided.
 enum class Phase : std::uint8_t { Dealing, Bidding, Playing, TrickFull, RoundScored, MatchOver };
 
-// A hand kept sorted: ascending codes are the table's hand order.
+// Card values held on the stack, for the rules to read without an allocation.
+struct CardValues {
+  std::array<cards::Card, TricksPerRound> cards{};
+  std::uint8_t size = 0;
+
+  // The values of the codes, each entry written once.
+  static CardValues Of(const CardCode* codes, int count) { return Of(codes, count, std::make_index_sequence<TricksPerRound>()); }
+  const cards::Card& operator[](int i) const { return cards[static_cast<std::size_t>(i)]; }
+  operator cards::HandSpan() const { return {cards.data(), size}; }
+
+ private:
+  template <std::size_t... I>
+  static CardValues Of(const CardCode* codes, int count, std::index_sequence<I...>) {
+    return {{(static_cast<int>(I) < count ? CardOf(codes[I]) : cards::Card{})...}, static_cast<std::uint8_t>(count)};
+  }
+};
+
+// A hand kept sorted: ascending codes are the table's hand order. The
+// places after the last card hold NoCard.
 struct HandCards {
-  std::array<CardCode, TricksPerRound> cards{};
+  std::array<CardCode, TricksPerRound> cards = [] {
+    std::array<CardCode, TricksPerRound> none{};
+    none.fill(NoCard);
+    return none;
+  }();
   std::uint8_t size = 0;
 
   const CardCode* begin() const { return cards.data(); }
@@ -49,7 +72,10 @@ struct HandCards {
   bool Insert(CardCode card);
   void RemoveAt(int position);
   // The card values the rules work on, in hand order.
-  cards::Hand Values() const;
+  CardValues Values() const;
+  // The same as cards::CountSuits of the values, read off the codes: the
+  // suits lie in runs of 13 codes.
+  cards::SuitCounts Suits() const;
   friend bool operator==(const HandCards&, const HandCards&) = default;
 };
 
@@ -69,6 +95,8 @@ struct Trick {
 
   bool Empty() const { return count == 0; }
   bool Full() const { return count == Seats; }
+  // The cards' values in playing order.
+  CardValues Values() const;
   // The led card and the winning card, as the rules read a trick followed.
   cards::Table Table() const;
   friend bool operator==(const Trick&, const Trick&) = default;
@@ -197,7 +225,7 @@ class Match {
   // The legal moves of the seat to act. The human follows by the table's
   // stricter rule (beat the winning card with the led suit when it can);
   // a computer seat may play anything of its follow run.
-  Moves Legal() const;
+  const Moves& Legal() const { return legal_; }
   // A bid or a card of the seat; refused with its reason, and nothing
   // changed, unless it is legal now.
   Outcome Apply(Seat seat, Move move);
@@ -230,8 +258,11 @@ class Match {
   Refusal WhyNotCard(Seat seat, CardCode card) const;
   void PlayCard(Seat seat, CardCode card, Events& events);
   void ScoreRound(Events& events);
+  // Worked out once for each state, as every move asks for them and a policy's view too.
+  void FindLegal();
 
   MatchState s_;
+  Moves legal_;
 };
 
 // Whether the human's running total is at least every computer seat's: a

@@ -13,9 +13,7 @@ bool SeatOrNone(Seat seat) { return seat < Seats || seat == NoSeat; }
 // The seat that takes the trick by the rules, or NoSeat for an empty one.
 Seat Taker(const Trick& trick) {
   if (trick.Empty()) return NoSeat;
-  cards::Hand played;
-  for (int i = 0; i < trick.count; ++i) played.push_back(CardOf(trick.plays[i].card));
-  return trick.plays[cards::WinningIndex(played)].seat;
+  return trick.plays[cards::WinningIndex(trick.Values())].seat;
 }
 
 std::string TrickError(const Trick& trick, const char* which) {
@@ -94,8 +92,10 @@ std::string CardsError(const MatchState& s) {
   for (const int count : seen) {
     if (count != (dealt ? 1 : 0)) return dealt ? "a card is missing or twice" : "cards before the deal";
   }
-  for (int i = 0; i < s.trick.count; ++i) {
-    if (s.playedBy[s.trick.plays[i].card] != s.trick.plays[i].seat) return "a card on the table is not its seat's";
+  for (const Trick* trick : {&s.trick, &s.lastTrick}) {
+    for (int i = 0; i < trick->count; ++i) {
+      if (s.playedBy[trick->plays[i].card] != trick->plays[i].seat) return "a card of a trick is not its seat's";
+    }
   }
   for (int seat = 0; seat < Seats; ++seat) {
     bool onTable = false;
@@ -110,13 +110,14 @@ std::string TableError(const MatchState& s) {
   if (std::string why = TrickError(s.trick, "the trick"); !why.empty()) return why;
   if (std::string why = TrickError(s.lastTrick, "the last trick"); !why.empty()) return why;
   if (!s.lastTrick.Empty() && !s.lastTrick.Full()) return "the last trick is not whole";
-  if (s.lastTrick.Empty() != (s.tricksPlayed == 0)) return "the last trick does not fit the tricks gathered";
+  // A match taken up from a save that did not keep it knows no last trick.
+  if (!s.lastTrick.Empty() && s.tricksPlayed == 0) return "a last trick before any trick was gathered";
   if (s.phase == Phase::TrickFull) return s.trick.Full() ? "" : "a full trick with fewer than four cards";
   if (s.trick.Full()) return "four cards on the table outside a full trick";
   if (s.phase != Phase::Playing) return s.trick.Empty() && s.trick.leader == NoSeat ? "" : "a trick out of play";
   if (s.trick.leader >= Seats) return "the trick has no leader";
   const Seat leader = s.tricksPlayed == 0 ? s.roundLeader : s.lastTrick.winner;
-  if (s.trick.leader != leader) return "the trick is not led by the last trick's winner";
+  if (leader != NoSeat && s.trick.leader != leader) return "the trick is not led by the last trick's winner";
   return s.toAct == (s.trick.leader + s.trick.count) % Seats ? "" : "the seat to play is not the next";
 }
 

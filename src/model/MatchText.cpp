@@ -15,6 +15,14 @@ constexpr std::array<std::string_view, 6> kPhases{"dealing",    "bidding",      
                                                   "trick-full", "round-scored", "match-over"};
 constexpr std::array<std::string_view, Seats> kSeats{"Player", "Bot1", "Bot2", "Bot3"};
 
+// Pieces appended one by one: g++ 12 at -O3 warns wrongly (-Wrestrict) about
+// "literal" + string.
+std::string Cat(std::initializer_list<std::string_view> pieces) {
+  std::string out;
+  for (const std::string_view piece : pieces) out += piece;
+  return out;
+}
+
 std::string Numbers(std::initializer_list<int> values) {
   std::string out;
   for (const int value : values) out += ' ' + std::to_string(value);
@@ -52,11 +60,11 @@ class Lines {
   // The words after the tag: exactly count of them, or any number when count is negative.
   std::vector<std::string_view> Take(std::string_view tag, int count) {
     if (Failed()) return {};
-    if (!Next(tag)) return Fail("expected a line \"" + std::string(tag) + "\""), std::vector<std::string_view>{};
+    if (!Next(tag)) return Fail(Cat({"expected a line \"", tag, "\""})), std::vector<std::string_view>{};
     std::vector<std::string_view> words = Words(lines_[at_++]);
     words.erase(words.begin());
     if (count >= 0 && static_cast<int>(words.size()) != count) {
-      Fail("the line \"" + std::string(tag) + "\" has " + std::to_string(words.size()) + " values");
+      Fail(Cat({"the line \"", tag, "\" has ", std::to_string(words.size()), " values"}));
       return {};
     }
     return words;
@@ -65,8 +73,7 @@ class Lines {
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest) {
-      Fail("\"" + std::string(word) + "\" is not a number from " + std::to_string(lowest) + " to " +
-           std::to_string(highest));
+      Fail(Cat({"\"", word, "\" is not a number from ", std::to_string(lowest), " to ", std::to_string(highest)}));
     }
     return value;
   }
@@ -75,16 +82,16 @@ class Lines {
     for (Seat seat = 0; seat < Seats; ++seat) {
       if (kSeats[seat] == word) return seat;
     }
-    Fail("\"" + std::string(word) + "\" is not a seat");
+    Fail(Cat({"\"", word, "\" is not a seat"}));
     return NoSeat;
   }
   CardCode Card(std::string_view word) {
     const std::optional<CardCode> card = CodeOf(word);
-    if (!card) Fail("\"" + std::string(word) + "\" is not a card");
+    if (!card) Fail(Cat({"\"", word, "\" is not a card"}));
     return card.value_or(0);
   }
   void Fail(const std::string& why) {
-    if (!Failed()) error_ = "line " + std::to_string(at_ + (at_ < lines_.size() ? 1 : 0)) + ": " + why;
+    if (!Failed()) error_ = Cat({"line ", std::to_string(at_ + (at_ < lines_.size() ? 1 : 0)), ": ", why});
   }
 
  private:
@@ -113,28 +120,26 @@ void ReadNumbers(Lines& in, std::string_view tag, std::array<T, N>& into, int lo
 void ReadTrick(Lines& in, std::string_view tag, Trick& trick) {
   const std::vector<std::string_view> words = in.Take(tag, -1);
   if (in.Failed()) return;
-  if (words.empty() || words.size() > 1 + Seats) return in.Fail("the line \"" + std::string(tag) + "\" has no leader or too many cards");
+  if (words.empty() || words.size() > 1 + Seats) return in.Fail(Cat({"the line \"", tag, "\" has no leader or too many cards"}));
   trick.leader = in.SeatOrNone(words[0]);
   if (trick.leader == NoSeat && words.size() > 1) return in.Fail("cards of a trick that no seat led");
-  cards::Hand played;
   for (std::size_t i = 1; i < words.size(); ++i) {
     trick.plays[trick.count++] = {static_cast<Seat>((trick.leader + i - 1) % Seats), in.Card(words[i])};
-    played.push_back(CardOf(trick.plays[trick.count - 1].card));
   }
-  if (!played.empty()) trick.winner = trick.plays[cards::WinningIndex(played)].seat;
+  if (!trick.Empty()) trick.winner = trick.plays[cards::WinningIndex(trick.Values())].seat;
 }
 
 void ReadHands(Lines& in, MatchState& s) {
   for (Seat seat = 0; seat < Seats && !in.Failed(); ++seat) {
     const std::vector<std::string_view> words = in.Take("hand", -1);
-    if (words.empty() || in.SeatOrNone(words[0]) != seat) return in.Fail("expected the hand of " + std::string(kSeats[seat]));
+    if (words.empty() || in.SeatOrNone(words[0]) != seat) return in.Fail(Cat({"expected the hand of ", kSeats[seat]}));
     for (std::size_t i = 1; i < words.size(); ++i) {
       if (!s.hands[seat].Insert(in.Card(words[i]))) return in.Fail("a hand holds too many cards or one twice");
     }
   }
   for (Seat seat = 0; seat < Seats && !in.Failed(); ++seat) {
     const std::vector<std::string_view> words = in.Take("played", -1);
-    if (words.empty() || in.SeatOrNone(words[0]) != seat) return in.Fail("expected the cards " + std::string(kSeats[seat]) + " played");
+    if (words.empty() || in.SeatOrNone(words[0]) != seat) return in.Fail(Cat({"expected the cards ", kSeats[seat], " played"}));
     for (std::size_t i = 1; i < words.size(); ++i) {
       const CardCode card = in.Card(words[i]);
       if (s.playedBy[card] != NoSeat) return in.Fail("a card played twice");
@@ -149,7 +154,7 @@ void ReadState(Lines& in, MatchState& s) {
   if (phase.empty()) return;
   std::size_t p = 0;
   while (p < kPhases.size() && kPhases[p] != phase[0]) ++p;
-  if (p == kPhases.size()) return in.Fail("no phase \"" + std::string(phase[0]) + "\"");
+  if (p == kPhases.size()) return in.Fail(Cat({"no phase \"", phase[0], "\""}));
   s.phase = static_cast<Phase>(p);
   const std::vector<std::string_view> round = in.Take("round", 3);
   if (round.size() == 3 && round[1] != "scored") return in.Fail("expected \"round <n> scored <n>\"");

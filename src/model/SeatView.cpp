@@ -2,28 +2,27 @@
 
 namespace tt::model {
 
+// Every field is written once, where filling in a default view would write it twice.
 SeatView ViewOf(const Match& match, Seat seat) {
   const MatchState& s = match.state();
-  SeatView view;
-  view.seat = seat;
-  view.phase = s.phase;
-  view.toAct = s.toAct;
-  view.round = s.round;
-  view.tricksPlayed = s.tricksPlayed;
-  view.roundLeader = s.roundLeader;
-  if (seat < Seats) view.hand = s.hands[seat];
-  for (int i = 0; i < Seats; ++i) view.handSizes[i] = s.hands[i].size;
-  view.playedBy = s.playedBy;
-  view.trick = s.trick;
-  view.lastTrick = s.lastTrick;
-  view.bids = s.bids;
-  view.won = s.won;
-  view.tally = s.tally;
-  view.scores = s.scores;
-  view.roundsScored = s.roundsScored;
-  view.totals = match.Totals();
-  if (seat == s.toAct) view.legal = match.Legal();
-  return view;
+  return {.seat = seat,
+          .phase = s.phase,
+          .toAct = s.toAct,
+          .round = s.round,
+          .tricksPlayed = s.tricksPlayed,
+          .roundLeader = s.roundLeader,
+          .hand = seat < Seats ? s.hands[seat] : HandCards{},
+          .handSizes = {s.hands[0].size, s.hands[1].size, s.hands[2].size, s.hands[3].size},
+          .playedBy = s.playedBy,
+          .trick = s.trick,
+          .lastTrick = s.lastTrick,
+          .bids = s.bids,
+          .won = s.won,
+          .tally = s.tally,
+          .scores = s.scores,
+          .roundsScored = s.roundsScored,
+          .totals = match.Totals(),
+          .legal = seat == s.toAct ? match.Legal() : Moves{}};
 }
 
 }  // namespace tt::model

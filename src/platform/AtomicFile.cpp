@@ -60,7 +60,23 @@ void SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+std::string TemporaryPathFor(const std::string& path) {
+  return path + ".tmp-" + std::to_string(static_cast<long long>(::getpid()));
+}
+
+std::string NotAPlainFile(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0) {
+    // ENOTDIR: a file stands where a folder on the way should be; the save says so.
+    return errno == ENOENT || errno == ENOTDIR ? std::string() : std::string(std::strerror(errno));
+  }
+  if (S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return "is a folder";
+  if (S_ISLNK(info.st_mode)) return "is a symbolic link";
+  if (S_ISFIFO(info.st_mode)) return "is a pipe";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device";
+  return "is not a regular file";
+}
 
 std::string FreeDamagedName(const std::string& path) {
   const auto exists = [](const std::string& candidate) {
@@ -75,12 +91,25 @@ std::string FreeDamagedName(const std::string& path) {
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileRead result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (std::string why = NotAPlainFile(path); !why.empty()) {
+    result.status = FileRead::Status::Failed;
+    result.error = path + " " + why;
+    return result;
+  }
+  // Without blocking or following a link, in case something else took the file's place since.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     // ENOTDIR: a directory on the way is a file, so there is nothing to read either.
     bool missing = errno == ENOENT || errno == ENOTDIR;
     result.status = missing ? FileRead::Status::Missing : FileRead::Status::Failed;
     if (!missing) result.error = Describe("cannot open", path, errno);
+    return result;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.status = FileRead::Status::Failed;
+    result.error = path + " is not a regular file";
     return result;
   }
   result.status = FileRead::Status::Read;

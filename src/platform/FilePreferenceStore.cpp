@@ -1,13 +1,10 @@
 #include "platform/FilePreferenceStore.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/AtomicFile.h"
-#include "platform/FileIdentity.h"
 #include "platform/PreferenceFormat.h"
 
 namespace tt {
@@ -16,21 +13,15 @@ namespace {
 // Far above anything the game stores; a bigger file is not ours.
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
-// Only a regular file, or none yet, can hold the preferences: replacing or
-// moving aside anything else (a device such as /dev/null, a directory) would
-// damage what is there.
-bool CanHoldPreferences(const std::string& path) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
-  return S_ISREG(info.st_mode);
-}
-
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::string path, DiagnosticLog& log)
-    : path_(ResolveLinks(path)), log_(log) {
-  if (!CanHoldPreferences(path_)) {
-    KeepInMemory("is not a regular file");
+// Only a regular file, or none yet, can hold the preferences: replacing or
+// moving aside anything else (a device such as /dev/null, a directory) would
+// damage what is there, and a link is never written through, since the file
+// it names may be anyone's.
+FilePreferenceStore::FilePreferenceStore(std::string path, DiagnosticLog& log) : path_(std::move(path)), log_(log) {
+  if (const std::string why = NotAPlainFile(path_); !why.empty()) {
+    KeepInMemory(why);
     return;
   }
   Load();

@@ -3,8 +3,8 @@
 // change so nothing is lost when the player simply closes the window. Saving and
 // loading never throw: a damaged file is moved aside and the game starts from
 // defaults, and a failed save is reported and tried again on the next change. A
-// path that is not a regular file, or a file that cannot be read, is left alone
-// and the settings live in memory only.
+// path that is not a regular file (a link among them), or a file that cannot be
+// read, is left alone and the settings live in memory only.
 #include <string>
 #include <string_view>
 

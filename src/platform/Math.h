@@ -74,6 +74,9 @@ struct Color {
 struct ScreenSize {
   int width = 1920;
   int height = 1080;
+  // Screen pixels to a point (a CSS pixel in a browser): 1 on most desktops,
+  // 2 to 3 on a phone. What a finger can hit is counted in points.
+  float pointScale = 1;
   friend bool operator==(ScreenSize, ScreenSize) = default;
 };
 

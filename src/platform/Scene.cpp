@@ -204,10 +204,20 @@ void Scene::StartSequence(Component& owner, Sequence sequence) {
 std::size_t Scene::PendingSequenceCount() const { return scheduler_.PendingCount(); }
 
 std::int64_t Scene::NextWorkMicros() const {
-  if (scheduler_.HasFrameWait() || startScanNeeded_ || !destroyQueue_.empty() || reloadRequested_) {
+  if (scheduler_.HasFrameWait() || startScanNeeded_ || !destroyQueue_.empty() || reloadRequested_ ||
+      AnimationPlaying()) {
     return nowMicros_;
   }
   return scheduler_.NextDueMicros();
+}
+
+// A clip moves its object on every frame, even one whose first frame looks
+// like the last (a fade that starts where the object already is).
+bool Scene::AnimationPlaying() const {
+  return std::any_of(animations_.begin(), animations_.end(), [](const Ref<Animation>& ref) {
+    const Animation* a = ref.Get();
+    return a && a->IsPlaying() && a->Enabled() && a->Object().ActiveInHierarchy();
+  });
 }
 
 void Scene::CancelInactiveSequences() {

@@ -89,7 +89,8 @@ class Scene {
   const std::vector<GameObject*>& Objects() const { return table_.Objects(); }
   std::size_t PendingSequenceCount() const;
   // The game time at which, without input, the scene next has work: now when
-  // the next frame has some (a frame wait, a first-frame call, a destruction),
+  // the next frame has some (a frame wait, a first-frame call, a destruction,
+  // an animation clip playing),
   // else when the earliest seconds-wait falls due, or never (the largest time).
   // Frame steps, waits on a condition and end-of-frame waits are taken to
   // follow input and the scene's own changes, so a backend that saw neither
@@ -121,6 +122,7 @@ class Scene {
   void JoinFrameSteps();
   void RunFrameSteps();
   void AdvanceAnimations();
+  bool AnimationPlaying() const;
   void CarryOutDestructions();
   void MarkDead(GameObject& object, std::vector<GameObject*>& dead);
   void Clear();

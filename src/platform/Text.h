@@ -16,9 +16,14 @@ class Text : public ComponentOf<Text> {
 
   std::string text;
   float fontSize = 40;  // reference pixels
+  // The size where the canvas is compact (a phone), when it differs.
+  float smallFontSize = 0;
   Color color;
   TextAlign align = TextAlign::Centre;
   bool bold = false;
+  // Kept to one line of its box: drawn smaller, down to a limit, and past
+  // that cut short with an ellipsis, never over its neighbours (a name).
+  bool fitToLine = false;
 };
 
 }  // namespace tt

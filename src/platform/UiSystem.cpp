@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Slider.h"
+#include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiRect.h"
 
@@ -25,13 +26,25 @@ float UiSystem::ScaleFactor(const GameObject& object) const {
   return canvas ? canvas->ScaleFactor(scene_.Screen()) : 1.0f;
 }
 
+bool UiSystem::Compact(const GameObject& object) const {
+  const Canvas* canvas = CanvasOf(object);
+  return canvas && canvas->Compact(scene_.Screen());
+}
+
+float UiSystem::FontPixels(const GameObject& object, const Text& text) const {
+  const float size = text.smallFontSize > 0 && Compact(object) ? text.smallFontSize : text.fontSize;
+  return size * ScaleFactor(object);
+}
+
 Rect UiSystem::ScreenRect(const GameObject& object) const {
   const ScreenSize screen = scene_.Screen();
   const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   if (object.GetComponent<Canvas>() || !object.Parent()) return whole;
   const Rect parent = ScreenRect(*object.Parent());
-  const auto* r = object.GetComponent<UiRect>();
-  if (!r) return parent;
+  const auto* rect = object.GetComponent<UiRect>();
+  if (!rect) return parent;
+  const UiPlace place = rect->compact && Compact(object) ? *rect->compact : rect->Place();
+  const UiPlace* r = &place;
   const float k = ScaleFactor(object);
   // Anchors count upward from the parent's bottom edge; the result is y-down.
   const float bottom = parent.y + parent.height;
@@ -78,11 +91,21 @@ static bool TakesTouches(const GameObject& object, float opacity) {
   return image && image->Enabled() && image->blocksTouches && image->color.a * opacity > 0;
 }
 
+Rect UiSystem::TouchRect(const GameObject& object) const {
+  const Rect r = ScreenRect(object);
+  if (!object.GetComponent<Slider>()) return r;
+  // The whole knob, which overhangs the ends by half its width, and a band a
+  // finger's tip above and below the track.
+  const float overhang = r.height / 2;
+  const float band = kSliderBandPoints * scene_.Screen().pointScale;
+  return {r.x - overhang, r.y - band, r.width + 2 * overhang, r.height + 2 * band};
+}
+
 GameObject* UiSystem::HitTest(Vec2 screenPixel) const {
   GameObject* top = nullptr;
   ForEachShown([&](GameObject& o) {
     if (o.GetComponent<Canvas>()) return;
-    if (TakesTouches(o, Opacity(o)) && ScreenRect(o).Contains(screenPixel)) top = &o;
+    if (TakesTouches(o, Opacity(o)) && TouchRect(o).Contains(screenPixel)) top = &o;
   });
   return top;
 }

@@ -29,7 +29,6 @@ void WorldAnchor::Place(const GameObject& anchor, ScreenSize screen) {
   const Vec2 pixel = scene.MainCamera().WorldToScreen({at.x + offset.x, at.y + offset.y});
   const float scale = scene.Ui().ScaleFactor(Object());
   if (scale <= 0) return;
-  rect->anchorMin = rect->anchorMax = {0, 0};
   // Whole on screen, even where the point lies near an edge of a narrow one.
   const Vec2 room{static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
   const auto inside = [](float at, float size, float pivot, float length) {
@@ -37,8 +36,14 @@ void WorldAnchor::Place(const GameObject& anchor, ScreenSize screen) {
     const float high = length - size * (1 - pivot);
     return low > high ? at : std::clamp(at, low, high);
   };
-  rect->anchoredPosition = {inside(pixel.x / scale, rect->sizeDelta.x, rect->pivot.x, room.x),
-                            inside(room.y - pixel.y / scale, rect->sizeDelta.y, rect->pivot.y, room.y)};
+  const auto put = [&](Vec2& anchorMin, Vec2& anchorMax, Vec2& position, Vec2 size, Vec2 pivot) {
+    anchorMin = anchorMax = {0, 0};
+    position = {inside(pixel.x / scale, size.x, pivot.x, room.x), inside(room.y - pixel.y / scale, size.y, pivot.y, room.y)};
+  };
+  put(rect->anchorMin, rect->anchorMax, rect->anchoredPosition, rect->sizeDelta, rect->pivot);
+  if (UiPlace* small = rect->compact ? &*rect->compact : nullptr) {
+    put(small->anchorMin, small->anchorMax, small->anchoredPosition, small->sizeDelta, small->pivot);
+  }
 }
 
 }  // namespace tt

@@ -1,6 +1,7 @@
 #include "prefs/Preferences.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -49,7 +50,11 @@ std::string WhatIsDone(const PreferenceStore& store, const KeySpec& spec) {
   if (number != 0) return "ignored (it holds a number, not text)";
   if (spec.key == UserName) {
     if (StoredName(store).empty()) return "ignored (it holds no name)";
-    return StoredName(store) == text ? "" : "cleaned (it holds characters a name cannot have)";
+    if (StoredName(store) == text) return {};
+    if (PrintableText(text, INT_MAX) == text) {
+      return "shortened (it is longer than " + std::to_string(NameLength) + " characters)";
+    }
+    return "cleaned (it holds characters a name cannot have)";
   }
   return text == True || text == False ? "" : "ignored (it is neither true nor false)";
 }

@@ -210,12 +210,12 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
     glide->SetEnabled(true);
     glide->FinalPos = landing;
   }
-  TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
+  const model::Events played = TellModel(SeatOf(card), model::Move::PlayCard(CodeOfCard(card)));
   ActiveCards.push_back(card);
   // The fourth card completes the trick; the frame step closes it by itself.
   if (ActiveCards.size() < kFullTable) ChangeTurn();
   BiggestCardOnTable();
-  if (withSound) PlayCardSound(kCardPutSound);
+  if (withSound && played.Has(model::EventKind::CardPlayed)) PlayCardSound(kCardPutSound);
 }
 
 void GameController::OnFrame() {
@@ -413,12 +413,15 @@ void GameController::ShowMatch() {
   }
 }
 
-void GameController::TellModel(int seatNumber, const model::Move& move) {
+model::Events GameController::TellModel(int seatNumber, const model::Move& move) {
   const model::Outcome outcome = match_.Apply(static_cast<model::Seat>(seatNumber - 1), move);
-  if (outcome.Applied()) ShowMatch();
-  if (outcome.Applied() || !refused_.empty()) return;
-  refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
-             model::RefusalText(outcome.refused, match_.trick().Table());
+  if (outcome.Applied()) {
+    ShowMatch();
+  } else if (refused_.empty()) {
+    refused_ = "a move of seat " + std::to_string(seatNumber) + ": " +
+               model::RefusalText(outcome.refused, match_.trick().Table());
+  }
+  return outcome.events;
 }
 
 int GameController::SeatOf(const ObjectRef& card) {
@@ -440,12 +443,19 @@ void GameController::CheckModel() {
 #endif
 }
 
+// A move the match refused is what puts it out of step; the hands are compared
+// card by card in a debugging build, by their sizes otherwise.
 std::string GameController::ModelMismatch() const {
   if (!refused_.empty()) return refused_;
+  std::array<const TableSeat*, kSeats> seatsAtTable{ps.Get(), Bot(2), Bot(3), Bot(4)};
   TableAtRest table;
-  if (ps) table.hands[0] = HandOf(ps->HandCards());
-  for (int seat = 2; seat <= kSeats; ++seat) {
-    if (const ComputerSeat* bot = Bot(seat)) table.hands[static_cast<std::size_t>(seat - 1)] = HandOf(bot->HandCards());
+#ifndef NDEBUG
+  table.hands.emplace();
+#endif
+  for (std::size_t seat = 0; seat < seatsAtTable.size(); ++seat) {
+    if (!seatsAtTable[seat]) continue;
+    table.handSizes[seat] = seatsAtTable[seat]->HandCards().size();
+    if (table.hands) (*table.hands)[seat] = HandOf(seatsAtTable[seat]->HandCards());
   }
   table.tricksPlayed = RoundPlayed;
   table.tally = {H_turn, C_turn, D_turn};

@@ -110,9 +110,6 @@ class GameController : public ComponentOf<GameController> {
   void HandsTaken();
   // A seat's bid, as the seat shows it.
   void TakeBid(int seatNumber, int bid);
-  // Writes what the table shows of the kept match into the fields that hold
-  // it: the tricks completed, the led-suit tally, every seat's bid and tricks won.
-  void ShowMatch();
   // "" while the table at rest shows the value it keeps, else what differs.
   std::string ModelMismatch() const;
 
@@ -143,8 +140,12 @@ class GameController : public ComponentOf<GameController> {
   void LiftRestriction();
   void ShowTrickGlow(bool shown);
   void FollowTrickGlow();
-  void TellModel(int seatNumber, const model::Move& move);
+  // What the move did; nothing when the match refused it.
+  model::Events TellModel(int seatNumber, const model::Move& move);
   void CheckModel();
+  // Writes what the table shows of the kept match into the fields that hold
+  // it: the tricks completed, the led-suit tally, every seat's bid and tricks won.
+  void ShowMatch();
   void PlayCardSound(std::size_t clip);
   // The kept match has scored the round.
   bool RoundOver() const;

@@ -4,6 +4,7 @@
 // value and its policies draw from, and the check that the table still shows
 // the value it keeps.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ model::HandCards HandOf(const std::vector<ObjectRef>& cards);
 // What the table shows of a match at rest (the table empty, nothing being
 // resolved), to be compared with the value it keeps.
 struct TableAtRest {
-  std::array<model::HandCards, model::Seats> hands;
+  std::array<std::size_t, model::Seats> handSizes{};
+  // The cards themselves, where the check can afford to read them all.
+  std::optional<std::array<model::HandCards, model::Seats>> hands;
   int tricksPlayed = 0;
   std::array<int, 3> tally{};
   // The seat number whose turn comes next.

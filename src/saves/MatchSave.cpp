@@ -84,7 +84,8 @@ class Reader {
     if (!value) Fail("a badly escaped text");
     return value.value_or(std::string());
   }
-  void Fail(const std::string& why) { FailOn(at_ + (at_ < lines_.size() ? 1 : 0), why); }
+  // Counted as the file's lines are: the header before the body is line 1.
+  void Fail(const std::string& why) { FailOn(at_ + 2, why); }
   void FailOn(std::size_t line, const std::string& why) {
     if (!Failed()) error_ = "line " + std::to_string(line) + ": " + why;
   }
@@ -114,12 +115,24 @@ float ReadFloat(Reader& in, std::string_view field) {
   return score;
 }
 
+// The match's reader counts its own lines from 1; the save's reader, the file's.
+void FailInMatch(Reader& in, std::size_t first, const std::string& why) {
+  constexpr std::string_view kLine = "line ";
+  const std::size_t colon = why.find(": ");
+  const std::optional<std::size_t> line =
+      why.starts_with(kLine) && colon != std::string::npos
+          ? linetext::ParseNumber<std::size_t>(std::string_view(why).substr(kLine.size(), colon - kLine.size()))
+          : std::nullopt;
+  if (!line) return in.FailOn(first, "the match: " + why);
+  in.FailOn(first + *line - 1, "the match: " + why.substr(colon + 2));
+}
+
 void ReadMatchBlock(Reader& in, MatchSave& save) {
-  const std::size_t first = in.LinesRead() + 1;
+  const std::size_t first = in.LinesRead() + 2;
   const std::string text = in.TakeBlock(kModelHeaderWord, kModelEnd);
   if (in.Failed()) return;
   model::MatchRead read = model::ReadMatch(text);
-  if (!read.match) return in.FailOn(first, "the match from here: " + read.error);
+  if (!read.match) return FailInMatch(in, first, read.error);
   save.match = *read.match;
 }
 
@@ -185,6 +198,11 @@ SaveParse ParseSave(std::string_view text) {
   SaveParse result;
   if (text.empty() || text.back() != '\n') {
     result.error = "cut off mid-line";
+    return result;
+  }
+  // An editor on another system may have written its own line ends: that is not another version.
+  if (text.find('\r') != std::string_view::npos) {
+    result.error = "its lines end in CR LF (or hold a CR); the game writes LF only";
     return result;
   }
   std::vector<std::string_view> lines = Split(text.substr(0, text.size() - 1), '\n');

@@ -1,9 +1,12 @@
 #include "scores/FirstRoundControl.h"
 
 #include "platform/GameObject.h"
+#include "platform/UiRect.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {
+
+constexpr float kWaitingAlpha = 0.45f;
 
 void FirstRoundControl::OnFrame() {
   GameObject* shown = control.Get();
@@ -11,6 +14,10 @@ void FirstRoundControl::OnFrame() {
   if (!shown || !scores) return;
   const bool firstRound = scores->MatchesPlayed == 0;
   if (shown->ActiveSelf() != firstRound) shown->SetActive(firstRound);
+  if (auto* rect = shown->GetComponent<UiRect>()) {
+    const float alpha = scores->ViewOpensNow() ? 1.0f : kWaitingAlpha;
+    if (rect->alpha != alpha) rect->alpha = alpha;
+  }
 }
 
 }  // namespace tt

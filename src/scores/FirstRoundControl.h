@@ -1,7 +1,9 @@
 #pragma once
 // Shows a control only while the match is in its first round, before any round
 // has been scored. The table's score-sheet button opens its view only then, so
-// from the second round on it leaves the table instead of doing nothing.
+// from the second round on it leaves the table instead of doing nothing. While
+// the view cannot open at once (it waits for the player's turn) the control is
+// drawn dim, so that a press that only waits does not look lost.
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 

@@ -10,6 +10,8 @@
 
 namespace tt {
 
+class GameObject;
+
 struct MatchKeepCalls {
   std::function<void()> FreshMatch;
   // Sets the table up as the saved match left it; the name of the play
@@ -22,6 +24,9 @@ struct MatchKeepCalls {
   // program was stopped, so that no round is counted twice.
   std::function<bool(std::string_view key)> Counts;
   std::function<void()> MatchEnded;
+  // Whether Play may start a fresh match now: false while it asks the player
+  // first, since a saved match would be lost.
+  std::function<bool(GameObject* pressed)> MayStartFresh;
 };
 
 }  // namespace tt

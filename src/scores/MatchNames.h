@@ -10,6 +10,10 @@ inline constexpr std::string_view SinglePlayer = "SinglePlayer";
 inline constexpr std::string_view MultiPlayer = "MultiPlayer";
 // Shown beside the play buttons while a saved match waits to be resumed.
 inline constexpr std::string_view ResumeMatch = "ResumeMatch";
+// Asks before Play drops the saved match.
+inline constexpr std::string_view NewMatchDialog = "NewMatchDialog";
+inline constexpr std::string_view NewMatchConfirm = "NewMatchConfirm";
+inline constexpr std::string_view NewMatchKeep = "NewMatchKeep";
 // A score cell of a round's row is named CellPrefix followed by its seat number.
 inline constexpr std::string_view CellPrefix = "Pscore";
 

@@ -282,6 +282,7 @@ void ScoreBoard::PlayOnInterfaceSource(const SoundClip& clip) {
 void ScoreBoard::PlaySP() {
   // A second press while the table is being switched on would start it twice.
   if (transitionRunning_) return;
+  if (keep.MayStartFresh && !keep.MayStartFresh(GetScene().SelectedControl())) return;
   if (menu.DisableAllPanelsFirst) menu.DisableAllPanelsFirst();
   const GameObject* pressed = GetScene().SelectedControl();
   PlayModeName = pressed ? pressed->Name() : std::string();

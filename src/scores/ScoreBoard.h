@@ -84,6 +84,8 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
 
   // A mid-round view has been asked for and waits for the turn flow to halt.
   bool ViewPending() const { return viewPending_; }
+  // The score-sheet button would open the view at once, not wait for the turn.
+  bool ViewOpensNow() const { return !viewPending_ && TurnFlowHalts(); }
   bool TransitionRunning() const { return transitionRunning_; }
 
  protected:

@@ -117,6 +117,7 @@ void BotAI::SetTheBet() {
 }
 
 void BotAI::ShowBidAndWon(int bid, int won) {
+  if (bid == BidMade && won == WinCount) return;
   BidMade = bid;
   WinCount = won;
   ShowSeatLine(BidText, BidMade, WinCount);

@@ -17,6 +17,7 @@
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
 #include "prefs/Pace.h"
+#include "platform/WorldAnchor.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 
@@ -34,6 +35,9 @@ constexpr float kPlayableScale = 0.25f;
 constexpr float kHeldScale = 0.3f;
 constexpr double kDealSeconds = 2;
 constexpr double kFanDelaySeconds = 1;
+// The line that says why a card may not be played sits this far over the
+// card's centre: clear of the raised hand, under the player's name.
+constexpr Vec2 kHintOverCard{0, 1.95f};
 constexpr double kRearmSeconds = 5;
 
 void SetScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
@@ -61,6 +65,7 @@ void PlayerScript::ResetForRound() {
 }
 
 void PlayerScript::ShowBidAndWon(int bid, int won) {
+  if (bid == BidMade && won == WinCount) return;
   BidMade = bid;
   WinCount = won;
   ShowSeatLine(BidText, BidMade, WinCount);
@@ -111,6 +116,8 @@ Sequence PlayerScript::RunAnimNow() {
 }
 
 void PlayerScript::OnFrame() {
+  if (GetScene().Input().touchBegan) touchLookedAt_ = false;
+  ShadeHand();
   if (!gc || gc->ct != CardTurn::Player || !IsBidDone) {
     if (keyChoice_) ChooseCard(nullptr);
     return;
@@ -190,7 +197,8 @@ void PlayerScript::PlayChosen() {
 void PlayerScript::HandleTouch() {
   const InputFrame& input = GetScene().Input();
   MousePos = GetScene().MainCamera().ScreenToWorld(input.touchPosition);
-  if (input.touchBegan) {
+  if (input.touchBegan || (input.touchHeld && !touchLookedAt_)) {
+    touchLookedAt_ = true;
     // Only a card of the hand under the finger is taken; a touch anywhere else
     // must not pick up a card remembered from an earlier touch, which the
     // round engine may have ruled out since.
@@ -199,7 +207,7 @@ void PlayerScript::HandleTouch() {
     if (GameObject* before = HitGO.Get()) Hold(*before, false);
     HitGO = ObjectRef();
     if (hit) InitialX = found->Position().x;
-    if (!found) ExplainRuledOut(MousePos);
+    if (!found && input.touchBegan) ExplainRuledOut(MousePos);
   }
   GameObject* card = RememberedCard();
   if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
@@ -217,6 +225,26 @@ void PlayerScript::HandleTouch() {
     if (held && InHand(*held)) SetScale(*held, kPlayableScale);
     if (held) Hold(*held, false);
     HitGO = ObjectRef();
+  }
+}
+
+bool PlayerScript::Accepting() const {
+  return gc && gc->ct == CardTurn::Player && IsBidDone && OnlyOnce && gc->RoundPlayed < 12 &&
+         gc->ActiveCards.size() < 4;
+}
+
+// The hand is drawn dim while it takes no card, and then only the cards that
+// may not be played stay dim: the waits between plays show, so no drag is
+// dropped without a sign.
+void PlayerScript::ShadeHand() {
+  const bool accepting = Accepting();
+  for (const ObjectRef& ref : CardsInDeck) {
+    GameObject* card = ref.Get();
+    auto* sprite = card ? card->GetComponent<Sprite>() : nullptr;
+    if (!sprite) continue;
+    const auto* area = card->GetComponent<TouchArea>();
+    const bool dim = !accepting || !area || !area->Enabled();
+    if (sprite->dimmed != dim) sprite->dimmed = dim;
   }
 }
 
@@ -290,6 +318,11 @@ void PlayerScript::ExplainWhy(GameObject& ruledOut) {
       cards::WhyRuledOut(cards::ReadHand(CardsInDeck, gc->CardOrder), table, static_cast<int>(position)), table);
   if (why.empty()) return;
   if (auto* text = line->GetComponent<Text>()) text->text = why;
+  // Over the card reached for, where the eye is.
+  if (auto* anchor = line->GetComponent<WorldAnchor>()) {
+    anchor->target = card->Ref();
+    anchor->offset = kHintOverCard;
+  }
   line->SetActive(true);
   StartSequence(Shake(card->Ref()));
   StartSequence(HideHint(++hintsShown_));

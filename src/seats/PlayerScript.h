@@ -81,6 +81,9 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void ChooseByKey(int step);
   void ChooseCard(GameObject* card);
   void PlayChosen();
+  // Whether a card dragged now would be played.
+  bool Accepting() const;
+  void ShadeHand();
   GameObject* RememberedCard() const;
   bool InHand(const GameObject& card) const;
   // Tells the card's glide that the finger holds it.
@@ -101,6 +104,10 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   int hintsShown_ = 0;
   // The card the keys have chosen, while it is the player's turn.
   ObjectRef keyChoice_;
+  // The touch now down began while the seat could act, so its card has been
+  // looked for; a touch put down just before the seat may act is taken up
+  // where the finger is once it may.
+  bool touchLookedAt_ = false;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "services/HouseAdService.h"
 
 namespace tt {
@@ -25,7 +26,10 @@ Sequence HouseAdvertView::FollowService() {
       CloseAdvert();
       continue;
     }
-    if (advert && advert->ActiveSelf() != showing) advert->SetActive(showing);
+    if (!advert || advert->ActiveSelf() == showing) continue;
+    Text* words = Words.Get();
+    if (showing && words && WordsNow) words->text = WordsNow();
+    advert->SetActive(showing);
   }
 }
 

@@ -3,16 +3,25 @@
 // touch reaches the menu or the cards under it. Its close button, or the back
 // key, closes the house advert of the desktop build; a platform service draws
 // and closes its own adverts, and the cover only keeps touches off the game.
+#include <functional>
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/Sequence.h"
 
 namespace tt {
 
+class Text;
+
 class HouseAdvertView : public ComponentOf<HouseAdvertView> {
  public:
   // The full-screen advert, on a canvas drawn over every other.
   ObjectRef Advert;
+  // The advert's own line, written afresh each time it shows, so that its
+  // words suit the moment: the end of a round, of a match, or leaving.
+  Ref<Text> Words;
+  std::function<std::string()> WordsNow;
 
   // The advert's close button.
   void CloseAdvert();

@@ -10,7 +10,15 @@
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
 #include "cards/SeatNames.h"
+#include "app/ArtNames.h"
+#include "menus/MenuNames.h"
 #include "menus/UIScript.h"
+#include "platform/Image.h"
+#include "scores/ScoreBoard.h"
+#include "platform/Slider.h"
+#include "round/GameController.h"
+#include "seats/PlayerScript.h"
+#include "services/HouseAdService.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RecordingLog.h"
 #include "platform/SaveSlot.h"
@@ -31,11 +39,15 @@ class KeptMatch : public ::testing::Test {
   // A new start of the program on the same save, played by the auto-player.
   void Start() {
     keeper = NewKeeper();
-    h = std::make_unique<test::Harness>(GameSceneKeptBy(*keeper), test::HarnessOptions{.seed = 6, .prefs = &store});
+    h.reset();
+    // The game's own adverts, which the auto-player closes as a player would.
+    ads = std::make_unique<HouseAdService>([this] { return h ? h->Backend().NowMicros() : 0; });
+    h = std::make_unique<test::Harness>(GameSceneKeptBy(*keeper),
+                                        test::HarnessOptions{.seed = 6, .prefs = &store, .ads = ads.get()});
     player = std::make_unique<AutoPlayer>(h->GetScene(), h->Backend(), 6);
   }
-  bool PlayUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 60 * 120; ++frame) {
+  bool PlayUntil(const std::function<bool()>& done, int seconds = 120) {
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
       if (done()) return true;
       player->BeforeFrame();
       h->Frame();
@@ -49,6 +61,7 @@ class KeptMatch : public ::testing::Test {
   testing::TempDirectory dir;
   RecordingLog log;
   std::unique_ptr<MatchKeeper> keeper;
+  std::unique_ptr<HouseAdService> ads;
   std::unique_ptr<test::Harness> h;
   std::unique_ptr<AutoPlayer> player;
 };
@@ -68,18 +81,62 @@ TEST_F(KeptMatch, PlayStartsAfreshAndReplacesTheSavedMatch) {
   Start();
   ASSERT_NE(keeper->Pending(), nullptr);
   ASSERT_NE(h->GetScene().Find(names::ResumeMatch), nullptr) << "Resume match is not offered";
-  GameObject& play = h->Object(names::SinglePlayer);
-  h->Backend().TouchDown(h->GetScene().Ui().ScreenRect(play).Centre());
-  h->Frame();
-  h->Backend().TouchUp();
-  h->Frame();
+  // Resume is the main button; Play asks first, and Keep keeps the match.
+  EXPECT_EQ(h->Object(names::ResumeMatch).GetComponent<Image>()->picture, art::ButtonAccent);
+  EXPECT_EQ(h->Object(names::SinglePlayer).GetComponent<Image>()->picture, art::Button);
+  h->Tap(names::SinglePlayer);
+  ASSERT_TRUE(h->Shown(names::NewMatchDialog)) << "Play did not ask first";
+  EXPECT_EQ(h->TextOf("NewMatchText"), "Start a new match? The saved one will be lost.");
+  EXPECT_TRUE(Saved());
+  h->Tap(names::NewMatchKeep);
+  EXPECT_FALSE(h->Shown(names::NewMatchDialog));
+  EXPECT_TRUE(Saved()) << "Keep lost the saved match";
+  EXPECT_NE(keeper->Pending(), nullptr);
+  EXPECT_TRUE(h->Shown(names::MenuPage));
+  h->Tap(names::SinglePlayer);
+  h->Tap(names::NewMatchConfirm);
   EXPECT_FALSE(Saved()) << "the older match still waits";
+  EXPECT_EQ(h->Object(names::GameManager).GetComponent<ScoreBoard>()->PlayModeName, names::SinglePlayer);
   EXPECT_EQ(keeper->Pending(), nullptr);
   ASSERT_TRUE(PlayUntil([&] { return Saved(); }));
   const saves::SaveParse fresh = saves::ParseSave(testing::ReadBytes(SavePath()));
   ASSERT_TRUE(fresh.save);
   EXPECT_EQ(fresh.save->match.state().tricksPlayed, 0);
   EXPECT_NE(testing::ReadBytes(SavePath()), older);
+}
+
+// Resumed at each kind of safe point (a round dealt, a trick gathered, the
+// next round dealt after the sheet), the next bidding panel says the bid the
+// knob makes, and that is the bid made.
+TEST_F(KeptMatch, AfterAResumeTheBidShownIsTheBidMade) {
+  struct Stop {
+    int saves;
+    const char* kind;
+  };
+  for (const Stop stop : {Stop{1, "round dealt"}, Stop{5, "trick gathered"}, Stop{15, "next round dealt"}}) {
+    SCOPED_TRACE(stop.kind);
+    std::filesystem::remove(SavePath());
+    Start();
+    ASSERT_TRUE(PlayUntil([&] { return keeper->SavesWritten() >= stop.saves; }, 600));
+    const saves::SaveParse saved = saves::ParseSave(testing::ReadBytes(SavePath()));
+    ASSERT_TRUE(saved.save);
+    EXPECT_EQ(saved.save->match.state().tricksPlayed > 0, std::string(stop.kind) == "trick gathered");
+    Start();
+    ASSERT_NE(keeper->Pending(), nullptr);
+    const auto panelShown = [&] { return h->Shown(names::BidPanel); };
+    ASSERT_TRUE(PlayUntil(panelShown, 600));
+    const auto* slider = h->Object(names::BidSlider).GetComponent<Slider>();
+    EXPECT_EQ(h->TextOf("BidValue"), std::to_string(static_cast<int>(slider->Value())))
+        << "the panel shows another bid than its knob";
+    std::string shown;
+    ASSERT_TRUE(PlayUntil([&] {
+      if (!panelShown()) return true;
+      shown = h->TextOf("BidValue");
+      return false;
+    }));
+    const int made = h->Object(seats::Player).GetComponent<PlayerScript>()->BidMade;
+    EXPECT_EQ(shown, std::to_string(made)) << "the bid made is not the bid shown";
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The round engine keeps the match as a value beside the table, and the table
-// at rest (after every trick gathered) shows exactly that value: the hands,
-// the tricks played, the led-suit tally and the seat to act. A fresh match
-// and a match resumed from its save alike.
+// at rest (after every trick gathered) shows exactly that value: no move
+// refused, the hands (card by card in a debugging build), the tricks played,
+// the led-suit tally and the seat to act. A fresh match and a match resumed
+// from its save alike.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "app/MatchRunner.h"
+#include "cards/CardNames.h"
+#include "model/CardCode.h"
+#include "round/TableModel.h"
+#include "support/Harness.h"
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
 
@@ -15,6 +20,18 @@ namespace tt {
 namespace {
 
 constexpr std::string_view kOutOfStep = "differs from the table";
+
+TEST(ModelInStep, ACardObjectReadsAsItsCode) {
+  test::Harness h([](Scene& scene) {
+    for (const std::string& name : cards::StandardCardsOrder()) scene.CreateObject(name);
+    scene.CreateObject("CardBack");
+  });
+  for (const std::string& name : cards::StandardCardsOrder()) {
+    EXPECT_EQ(CodeOfCard(&h.Object(name)), model::CodeOf(name).value()) << name;
+  }
+  EXPECT_EQ(CodeOfCard(&h.Object("CardBack")), model::NoCard);
+  EXPECT_EQ(CodeOfCard(ObjectRef()), model::NoCard);
+}
 
 TEST(ModelInStep, TheTableShowsTheMatchItKeepsAfterEveryTrick) {
   for (const std::uint64_t seed : {1u, 7u, 42u}) {

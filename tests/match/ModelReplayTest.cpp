@@ -36,12 +36,11 @@
 #include "scores/ScoreText.h"
 #include "seats/PlayerScript.h"
 #include "services/HouseAdService.h"
-#include "support/Digest.h"
+#include "support/RecordsFixture.h"
 
 namespace tt {
 namespace {
 
-constexpr int kMatchesPerRun = 4;
 // The auto-player's generator is drawn from the run's seed with this salt.
 constexpr std::uint64_t kPlayerSeedSalt = 0x9e3779b97f4a7c15ull;
 
@@ -99,7 +98,7 @@ TableRun PlayInProcess(std::uint64_t seed, ScreenSize screen) {
   Application app(backend, services, GameSceneKeptBy(keeper));
   std::ostringstream summaries;
   std::ostringstream records;
-  AutoplaySession session(app.GetScene(), backend, seed, kMatchesPerRun, summaries, &records);
+  AutoplaySession session(app.GetScene(), backend, seed, test::kFixtureMatchesPerSeed, summaries, &records);
   session.KeepWith(keeper);
   HumanTurns watch(app.GetScene());
   TableRun run;
@@ -308,22 +307,12 @@ class Replay {
   std::size_t logAt_ = 0;
 };
 
-struct ReplayScreen {
-  const char* name;
-  ScreenSize size;
-};
-
-class ModelReplay : public ::testing::TestWithParam<ReplayScreen> {};
+class ModelReplay : public ::testing::TestWithParam<test::FixtureScreen> {};
 
 TEST_P(ModelReplay, EveryRecordedMatchReplaysMoveByMoveThroughTheModel) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr int kSeeds = 1;  // the sanitizer build plays about thirty times slower
-#else
-  constexpr int kSeeds = 25;
-#endif
   const std::map<std::string, std::string> digests = test::FixtureDigests();
   const testing::TempDirectory dir;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (int seed = 1; seed <= test::kFixtureSeeds; ++seed) {
     const std::string name = "s" + std::to_string(seed) + "-" + GetParam().name;
     SCOPED_TRACE(name);
     const TableRun run = PlayInProcess(static_cast<std::uint64_t>(seed), GetParam().size);
@@ -339,16 +328,12 @@ TEST_P(ModelReplay, EveryRecordedMatchReplaysMoveByMoveThroughTheModel) {
       replay.Match(test::Json::Parse(line));
       if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(matches, kMatchesPerRun);
+    EXPECT_EQ(matches, test::kFixtureMatchesPerSeed);
     replay.ExpectEveryTurnUsed();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ModelReplay,
-                         ::testing::Values(ReplayScreen{"1920x1080", {1920, 1080}}, ReplayScreen{"1280x720", {1280, 720}},
-                                           ReplayScreen{"1024x768", {1024, 768}},
-                                           ReplayScreen{"2532x1170", {2532, 1170}}),
-                         [](const ::testing::TestParamInfo<ReplayScreen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ModelReplay, test::FixtureScreens(), test::FixtureScreenName);
 
 }  // namespace
 }  // namespace tt

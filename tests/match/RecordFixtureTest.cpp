@@ -11,32 +11,22 @@
 
 #include "app/MatchRunner.h"
 #include "platform/TempDirectory.h"
-#include "support/Digest.h"
+#include "support/RecordsFixture.h"
 
 namespace tt {
 namespace {
 
-struct Screen {
-  const char* name;
-  ScreenSize size;
-};
-
-class RecordFixture : public ::testing::TestWithParam<Screen> {};
+class RecordFixture : public ::testing::TestWithParam<test::FixtureScreen> {};
 
 TEST_P(RecordFixture, SeededRecordsAreByteForByteTheFixtures) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr int kSeeds = 1;  // the sanitizer build plays about thirty times slower
-#else
-  constexpr int kSeeds = 25;
-#endif
   const std::map<std::string, std::string> digests = test::FixtureDigests();
   ASSERT_EQ(digests.size(), 100u) << TT_RECORD_DIGESTS;
   const testing::TempDirectory dir;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (int seed = 1; seed <= test::kFixtureSeeds; ++seed) {
     const std::string name = "s" + std::to_string(seed) + "-" + GetParam().name;
     std::ostringstream err;
     MatchRunOptions options;
-    options.matches = 4;
+    options.matches = test::kFixtureMatchesPerSeed;
     options.seed = static_cast<std::uint64_t>(seed);
     options.screen = GetParam().size;
     options.recordPath = dir / name;
@@ -45,10 +35,7 @@ TEST_P(RecordFixture, SeededRecordsAreByteForByteTheFixtures) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RecordFixture,
-                         ::testing::Values(Screen{"1920x1080", {1920, 1080}}, Screen{"1280x720", {1280, 720}},
-                                           Screen{"1024x768", {1024, 768}}, Screen{"2532x1170", {2532, 1170}}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, RecordFixture, test::FixtureScreens(), test::FixtureScreenName);
 
 }  // namespace
 }  // namespace tt

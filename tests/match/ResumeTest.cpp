@@ -2,10 +2,8 @@
 // real program plays on exactly as it would have without the stop, and a
 // process killed at any moment never costs the lifetime record a round nor
 // counts one twice.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +22,8 @@
 #include "platform/TempDirectory.h"
 #include "prefs/PrefKeys.h"
 #include "saves/MatchSave.h"
-
-extern char** environ;
+#include "support/Spawn.h"
+#include "support/StoredRecord.h"
 
 namespace tt {
 namespace {
@@ -43,25 +41,10 @@ constexpr bool kSanitized = false;
 pid_t Start(const std::vector<std::string>& arguments, const std::string& err) {
   std::vector<std::string> all{TT_TRICKTABLE_BIN};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&files);
-  return pid;
+  return test::Spawn(all, err);
 }
 
-// The exit code, or -1 when the program did not exit by itself.
-int Wait(pid_t pid) {
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int Wait(pid_t pid) { return test::WaitFor(pid); }
 
 int RunToEnd(const std::vector<std::string>& arguments, const std::string& err) { return Wait(Start(arguments, err)); }
 
@@ -74,13 +57,6 @@ std::vector<std::string> StoppingAt(std::vector<std::string> arguments, int save
   arguments.push_back("--stop-after-save");
   arguments.push_back(std::to_string(saves));
   return arguments;
-}
-
-std::array<int, 4> Counters(const std::string& prefsPath) {
-  RecordingLog log;
-  const FilePreferenceStore store(prefsPath, log);
-  return {store.GetInt(prefs::RoundsWon), store.GetInt(prefs::RoundsLose), store.GetInt(prefs::MatchesWon),
-          store.GetInt(prefs::MatchesLose)};
 }
 
 // A match is saved 69 times: round 1 once dealt and after tricks 1 to 12,
@@ -111,7 +87,7 @@ TEST(ResumedRun, StoppedAtSafePointsAndResumedByNewProcessesWritesTheSameRecord)
     ASSERT_EQ(RunToEnd(Matches(stopped, c.seed, 2, "last"), stopped / "err"), 0) << ReadBytes(stopped / "err");
     records += ReadBytes(stopped / "last");
     EXPECT_EQ(records, ReadBytes(whole / "record"));
-    EXPECT_EQ(Counters(stopped / "prefs"), Counters(whole / "prefs"));
+    EXPECT_EQ(test::StoredRecord(stopped / "prefs"), test::StoredRecord(whole / "prefs"));
     EXPECT_FALSE(std::filesystem::exists(MatchKeeper::SavePathFor(stopped / "prefs"))) << "a finished match keeps its save";
     EXPECT_EQ(ReadBytes(stopped / "err").find("cannot be resumed"), std::string::npos) << ReadBytes(stopped / "err");
   }
@@ -124,7 +100,7 @@ TEST(ResumedRun, ARoundCountedBeforeTheStopIsNotCountedAgain) {
   ASSERT_EQ(RunToEnd(Matches(whole, 5, 1, "record"), whole / "err"), 0);
   const TempDirectory counted;
   ASSERT_EQ(RunToEnd(StoppingAt(Matches(counted, 5, 1, "record"), 14), counted / "err"), 0);
-  const std::array<int, 4> afterRound1 = Counters(counted / "prefs");
+  const std::array<int, 4> afterRound1 = test::StoredRecord(counted / "prefs");
 
   const TempDirectory stopped;
   ASSERT_EQ(RunToEnd(StoppingAt(Matches(stopped, 5, 1, "record"), 13), stopped / "err"), 0);
@@ -135,7 +111,7 @@ TEST(ResumedRun, ARoundCountedBeforeTheStopIsNotCountedAgain) {
     store.SetInt(won ? prefs::RoundsWon : prefs::RoundsLose, 1);
   }
   ASSERT_EQ(RunToEnd(Matches(stopped, 5, 1, "record"), stopped / "err"), 0) << ReadBytes(stopped / "err");
-  EXPECT_EQ(Counters(stopped / "prefs"), Counters(whole / "prefs"));
+  EXPECT_EQ(test::StoredRecord(stopped / "prefs"), test::StoredRecord(whole / "prefs"));
 }
 
 // Kills fall all through a match, many times over, then the last run goes
@@ -170,7 +146,7 @@ TEST(KilledRun, EveryRestartResumesOrStartsAfreshAndCountsEachRoundOnce) {
     const int code = Wait(pid);
     if (code == -1) ++kills;
     longest = code == -1 ? longest * 21 / 20 : longest * 3 / 4;
-    const std::array<int, 4> now = Counters(dir / "prefs");
+    const std::array<int, 4> now = test::StoredRecord(dir / "prefs");
     for (std::size_t i = 0; i < now.size(); ++i) EXPECT_GE(now[i], last[i]) << "a counter went back";
     last = now;
     const int underway = now[0] + now[1] - 5 * (now[2] + now[3]);

@@ -3,6 +3,9 @@
 // fresh match as usual: nothing crashes, nothing hangs.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -22,12 +25,12 @@ using testing::ReadBytes;
 using testing::TempDirectory;
 using testing::WriteBytes;
 
-// The first match of seed 9, stopped after its 20th save (round 2, trick 6).
-std::string ValidSave(const TempDirectory& dir) {
+// The first match of seed 9, stopped after its 20th save (round 2, trick 6) or another.
+std::string ValidSave(const TempDirectory& dir, int stop = 20) {
   MatchRunOptions options;
   options.seed = 9;
   options.prefsPath = dir / "prefs";
-  options.stopAfterSave = 20;
+  options.stopAfterSave = stop;
   std::ostringstream err;
   EXPECT_EQ(RunMatches(options, err), 0) << err.str();
   return ReadBytes(MatchKeeper::SavePathFor(dir / "prefs"));
@@ -35,6 +38,23 @@ std::string ValidSave(const TempDirectory& dir) {
 
 std::string Replace(std::string text, const std::string& pattern, const std::string& with) {
   return std::regex_replace(text, std::regex(pattern), with, std::regex_constants::format_first_only);
+}
+
+std::string ReplaceAll(std::string text, const std::string& pattern, const std::string& with) {
+  return std::regex_replace(text, std::regex(pattern), with);
+}
+
+// The text with its closing line counted afresh, as after a line taken out by hand.
+std::string Recounted(const std::string& text) {
+  const std::string body = text.substr(0, text.rfind("end "));
+  return body + "end " + std::to_string(std::count(body.begin(), body.end(), '\n')) + "\n";
+}
+
+// The line the auto-player adds to every save under key.
+std::string ExtraLine(const std::string& save, const std::string& key) {
+  std::smatch found;
+  std::regex_search(save, found, std::regex("\nextra " + key + " [^\n]*"));
+  return found.str();
 }
 
 int Count(const std::string& text, const std::string& part) {
@@ -66,6 +86,16 @@ TEST(SavedMatch, AMatchWithCardsOnTheTableIsRefused) {
   EXPECT_EQ(read.error, "the match was not saved between tricks");
 }
 
+// A run of seed 4 on the store in dir, which takes up whatever is saved beside it.
+MatchRunOptions RunBeside(const TempDirectory& dir, DiagnosticLog* log = nullptr) {
+  MatchRunOptions options;
+  options.seed = 4;
+  options.prefsPath = dir / "prefs";
+  options.recordPath = dir / "record";
+  options.log = log;
+  return options;
+}
+
 struct Damage {
   const char* name;
   std::function<std::string(const std::string&)> make;
@@ -75,6 +105,8 @@ struct Damage {
 TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlayed) {
   const TempDirectory source;
   const std::string valid = ValidSave(source);
+  const TempDirectory later;
+  const std::string laterRecorder = ExtraLine(ValidSave(later, 30), "recorder");
   const std::vector<Damage> cases{
       // A save of the first format, which held the table's fields and not the match.
       {"the first version", [](const std::string& s) { return Replace(s, "^tricktable-match 2", "tricktable-match 1"); },
@@ -101,6 +133,22 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
        "random generator"},
       {"a wrong closing count", [](const std::string& s) { return Replace(s, "\nend \\d+", "\nend 3"); },
        "closing line"},
+      {"a misnamed line, counted as the file's lines are",
+       [](const std::string& s) { return Replace(s, "\ncounters ", "\ncounter "); },
+       "line 7: expected a line \"counters\""},
+      {"CR LF line ends", [](const std::string& s) { return ReplaceAll(s, "\n", "\r\n"); }, "CR LF"},
+      {"a tally that wraps round past the largest number",
+       [](const std::string& s) { return Replace(s, "\ntally \\d+ \\d+ \\d+\n", "\ntally 2147483647 4 4\n"); },
+       "line 16: the match: \"2147483647\" is not a number from 0 to 65"},
+      {"a damaged recorder line",
+       [](const std::string& s) { return Replace(s, "\nextra recorder \\S+", "\nextra recorder _x"); },
+       "auto-player lines"},
+      {"the recorder line of a later trick",
+       [&laterRecorder](const std::string& s) { return Replace(s, "\nextra recorder [^\n]*", laterRecorder); },
+       "auto-player lines"},
+      {"one auto-player line of two",
+       [](const std::string& s) { return Recounted(Replace(s, "\nextra player-random [^\n]*", "")); },
+       "auto-player lines"},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,14 +159,9 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
     const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
     WriteBytes(savePath, damaged);
 
-    MatchRunOptions options;
-    options.seed = 4;
-    options.prefsPath = dir / "prefs";
-    options.recordPath = dir / "record";
     RecordingLog log;
-    options.log = &log;
     std::ostringstream err;
-    ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+    ASSERT_EQ(RunMatches(RunBeside(dir, &log), err), 0) << err.str();
     std::string said;
     for (const std::string& line : log.Lines()) {
       if (line.find("cannot be resumed") != std::string::npos) said += line + "\n";
@@ -136,6 +179,79 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
       }
     }
     EXPECT_EQ(kept, 1) << "the damaged save is kept once, beside the store";
+  }
+}
+
+// What stands in the save's place is looked at before it is opened: a pipe
+// nobody writes to would hold the game before its window, and a link is not
+// followed to a file that may be anyone's.
+TEST(SavedMatch, AnythingButARegularFileIsMovedAsideUnopened) {
+  const TempDirectory source;
+  const std::string valid = ValidSave(source);
+  WriteBytes(source / "elsewhere", valid);
+  struct Case {
+    const char* reason;
+    std::function<void(const std::string&)> make;
+  };
+  const std::vector<Case> cases{
+      {"is a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"is a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"is a symbolic link",
+       [&source](const std::string& path) { std::filesystem::create_symlink(source / "elsewhere", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const TempDirectory dir;
+    std::filesystem::copy_file(source / "prefs", dir / "prefs");
+    const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+    c.make(savePath);
+    RecordingLog log;
+    std::ostringstream err;
+    ASSERT_EQ(RunMatches(RunBeside(dir, &log), err), 0) << err.str();
+    EXPECT_TRUE(log.Contains(std::string("cannot be resumed (") + savePath + " " + c.reason)) << err.str();
+    EXPECT_EQ(Count(ReadBytes(dir / "record"), "\"round\":"), 5);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(savePath)));
+  }
+  EXPECT_EQ(ReadBytes(source / "elsewhere"), valid) << "the file a link named is left as it was";
+}
+
+// A match a person was playing has none of the auto-player's lines: the
+// auto-player neither crashes on it nor takes it over, and leaves it as it
+// was for the person, in every round.
+TEST(SavedMatch, APersonsMatchIsLeftToThemByTheAutoPlayer) {
+  for (const int stop : {1, 20, 47}) {
+    SCOPED_TRACE("saved at safe point " + std::to_string(stop));
+    const TempDirectory dir;
+    const std::string autoplayed = ValidSave(dir, stop);
+    const std::string persons = Recounted(ReplaceAll(autoplayed, "\nextra [^\n]*", ""));
+    const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+    WriteBytes(savePath, persons);
+    const std::string store = ReadBytes(dir / "prefs");
+    std::ostringstream err;
+    EXPECT_EQ(RunMatches(RunBeside(dir), err), RunBadArguments);
+    EXPECT_NE(err.str().find("tricktable: the match saved in " + savePath + " is one a person was playing"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(ReadBytes(savePath), persons);
+    EXPECT_EQ(ReadBytes(dir / "prefs"), store);
+    EXPECT_EQ(ReadBytes(dir / "record"), "");
+  }
+}
+
+// Counters at the largest number the store holds stay there, and the sum of
+// two of them, which tells whether a round was counted, does not wrap round.
+TEST(SavedMatch, RecordCountersAtTheirGreatestStayThere) {
+  const TempDirectory dir;
+  const std::string most = "2147483647";
+  WriteBytes(dir / "prefs", "tricktable-preferences 1\nint MatchesLose " + most + "\nint MatchesWon " + most +
+                                "\nint RoundsLose " + most + "\nint RoundsWon " + most + "\nend 4\n");
+  MatchRunOptions options;
+  options.seed = 4;
+  options.prefsPath = dir / "prefs";
+  std::ostringstream err;
+  ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+  for (const char* key : {"MatchesLose", "MatchesWon", "RoundsLose", "RoundsWon"}) {
+    EXPECT_NE(ReadBytes(dir / "prefs").find(std::string("int ") + key + " " + most + "\n"), std::string::npos) << key;
   }
 }
 

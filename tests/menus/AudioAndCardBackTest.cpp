@@ -78,8 +78,8 @@ TEST(CardBackTest, ChosenDesignIsMarkedStoredAndKeptAfterARestart) {
     test::Harness h(test::BuildMenuFixture, {.prefs = &store});
     h.Tap("CardBacksButton");
     EXPECT_EQ(PictureOf(h, "Design0Mark"), art::DesignChosen) << "first run";
-    h.Tap("Design2");
-    h.Tap("Design2");
+    h.Tap("Design2Tile");
+    h.Tap("Design2Tile");
     EXPECT_EQ(store.GetInt(prefs::CurrentCard), 2);
     const auto clips = h.Backend().ClipsOn("Bot1");
     EXPECT_EQ(std::count(clips.begin(), clips.end(), art::SecondClick.name), 2);
@@ -90,6 +90,21 @@ TEST(CardBackTest, ChosenDesignIsMarkedStoredAndKeptAfterARestart) {
   EXPECT_EQ(PictureOf(h, "Design1Mark"), art::DesignNotChosen);
   EXPECT_EQ(PictureOf(h, "Design2Mark"), art::DesignChosen);
   EXPECT_EQ(h.Object("GameManager").GetComponent<CardBackSelector>()->CardBackImage, art::Back(2));
+}
+
+// The picture, the round mark under it and the gap between them all choose
+// the design, on the desktop and on a phone.
+TEST(CardBackTest, TheWholeTileChoosesTheDesign) {
+  for (const ScreenSize screen : {ScreenSize{1920, 1080}, ScreenSize{2532, 1170, 3}}) {
+    test::Harness h(test::BuildMenuFixture, {.screen = screen});
+    h.Tap("CardBacksButton");
+    const auto& ui = h.GetScene().Ui();
+    const Rect picture = ui.ScreenRect(h.Object("Design1")), mark = ui.ScreenRect(h.Object("Design2Mark"));
+    h.TapAt(mark.Centre());
+    EXPECT_EQ(h.prefs.GetInt(prefs::CurrentCard), 2) << "the mark";
+    h.TapAt({picture.Centre().x, picture.y + picture.height + 4});
+    EXPECT_EQ(h.prefs.GetInt(prefs::CurrentCard), 1) << "just under the picture";
+  }
 }
 
 }  // namespace

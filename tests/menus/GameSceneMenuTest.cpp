@@ -64,6 +64,8 @@ TEST(GameSceneMenuTest, LeaveConfirmedShowsAnAdvertAndTheMenuHalfASecondLater) {
   h.Tap("BackButton");
   h.Tap("LeaveConfirm");
   EXPECT_EQ(h.ads.Calls().back(), "Show:1");
+  h.Frame();
+  EXPECT_EQ(h.TextOf("AdvertText"), "Five rounds. Three sharp opponents. One table.\nCome back for a match soon!");
   h.ads.Close();
   h.Seconds(0.4);
   EXPECT_TRUE(h.Shown("SceneManager"));
@@ -144,7 +146,7 @@ TEST(GameSceneMenuTest, ChosenCardBackShowsOnTheNextTableAfterARestart) {
   {
     test::Harness h(BuildGameScene, {.prefs = &store});
     h.Tap("CardBacksButton");
-    h.Tap("Design2");
+    h.Tap("Design2Tile");
     h.Tap("ShopClose");
   }
   test::Harness h(BuildGameScene, {.prefs = &store});
@@ -212,6 +214,9 @@ TEST(GameSceneMenuTest, RoundEndShowsALoadedAdvertOverTheScoreSheet) {
   EXPECT_EQ(h.ads.Calls().back(), "Show:1");
   h.Frame();
   EXPECT_TRUE(h.Shown("HouseAdvert"));
+  EXPECT_EQ(h.TextOf("AdvertText"),
+            "Five rounds. Three sharp opponents. One table.\nRound 1 of 5 is scored: the next deal waits.")
+      << "the advert's words suit the middle of a match";
   EXPECT_THROW(h.Tap("OKbutton"), std::runtime_error) << "the advert covers the sheet";
   h.ads.Close();
   h.Frame();

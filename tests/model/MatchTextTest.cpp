@@ -83,15 +83,34 @@ TEST(MatchTextTest, DamagedOrImpossibleTextIsRefusedWithItsReason) {
       {Replace(good, "won 0 0 0 0", "won 1 0 0 0"), "the tricks won are not the tricks gathered"},
       {Replace(good, "leaders 2 0 Bot1", "leaders 2 2 Bot1"), "the previous match's first leader"},
       {Replace(good, "leaders 2 0 Bot1", "leaders 3 0 Bot1"), "the round's leader is not the seat after"},
-      {Replace(good, "trick Bot1 7H 5S", "trick Bot1 5S 7H"), "a card on the table is not its seat's"},
+      {Replace(good, "trick Bot1 7H 5S", "trick Bot1 5S 7H"), "a card of a trick is not its seat's"},
       {Replace(good, "end\n", ""), "expected a line \"end\""},
       {good + "more\n", "text after the end"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
     const MatchRead read = ReadMatch(c.text);
     EXPECT_FALSE(read.match) << c.reason;
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << "got: " << read.error;
   }
+}
+
+// A save that kept no last trick: the match goes on, the next lead taken as it stands.
+TEST(MatchTextTest, AMatchWithoutItsLastTrickReadsAndPlaysOn) {
+  Match match = test::ArrangedMatch(2);
+  for (const Seat seat : {1, 2, 3, 0}) match.Apply(seat, Move::MakeBid(2));
+  for (const auto& [seat, card] : std::vector<std::pair<Seat, const char*>>{{1, "7H"}, {2, "5S"}, {3, "2S"}, {0, "2H"}}) {
+    match.Apply(seat, Move::PlayCard(test::Code(card)));
+  }
+  match.Gather();
+  const std::string kept = WriteMatch(match);
+  const MatchRead read = ReadMatch(Replace(kept, "last Bot1 7H 5S 2S 2H", "last -"));
+  ASSERT_TRUE(read.match) << read.error;
+  Match resumed = *read.match;
+  EXPECT_EQ(resumed.toAct(), 2);
+  EXPECT_TRUE(resumed.Apply(2, Move::PlayCard(test::Code("9C"))).Applied());
+  // A last trick must be made of cards its seats played.
+  EXPECT_FALSE(ReadMatch(Replace(kept, "last Bot1 7H 5S 2S 2H", "last Bot1 7H 5S 2S 3H")).match);
 }
 
 }  // namespace

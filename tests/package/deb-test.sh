@@ -16,6 +16,9 @@ dpkg-deb -f "$deb" Depends
 # Errors fail; warnings are listed.
 lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' || true
 lintian --fail-on error "$deb" > /dev/null 2>&1 || fail "lintian reports errors"
+# Debian's hardening is asked of every packaged program, though lintian only mentions it.
+hardening=$(lintian -I --tag-display-limit 0 "$deb" 2>&1 | grep -o 'hardening-[a-z-]*' || true)
+[ -z "$hardening" ] || fail "the program misses Debian's hardening: $hardening"
 
 is_png_of() {  # FILE WIDTH HEIGHT
   [ -s "$1" ] || return 1

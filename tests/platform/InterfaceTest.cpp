@@ -2,6 +2,9 @@
 // the camera.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -152,14 +155,19 @@ TEST(InterfaceTest, AnimationClipsAdvanceWithGameTime) {
   });
   auto* anim = h.Object("Fade").GetComponent<Animation>();
   auto* rect = h.Object("Fade").GetComponent<UiRect>();
+  Scene& scene = h.GetScene();
   anim->Play("Fade In");
   h.Frame();
   EXPECT_FLOAT_EQ(rect->alpha, 0);
+  // A backend that rests while nothing is due must not rest through a clip,
+  // though its first frame looks like the one before.
+  EXPECT_EQ(scene.NextWorkMicros(), scene.NowMicros());
   h.Seconds(0.5);
   EXPECT_NEAR(rect->alpha, 0.5, 1e-4);
   h.Seconds(1);
   EXPECT_FLOAT_EQ(rect->alpha, 1);
   EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_EQ(scene.NextWorkMicros(), std::numeric_limits<std::int64_t>::max());
   EXPECT_THROW(anim->Play("Fade Sideways"), std::logic_error);
   anim->Play("Hide");
   h.Seconds(0.6);

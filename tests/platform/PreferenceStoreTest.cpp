@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -218,36 +219,43 @@ class WriteBlocker {
 };
 
 // A path that is not a regular file (a device or pipe such as /dev/null, a
-// directory) is never moved aside or replaced: the settings stay in memory.
+// directory, a link) is never moved aside, replaced or written through: the
+// settings stay in memory, and the message names what the path is.
 TEST_F(PreferenceFileTest, APathThatIsNotARegularFileIsLeftAlone) {
   const std::string pipe = dir_ / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string folder = dir_ / "folder";
   std::filesystem::create_directory(folder);
-  for (const std::string& path : {pipe, folder}) {
-    SCOPED_TRACE(path);
+  // A link to someone else's file, which is not a preferences file: it must not be "moved aside".
+  const std::string target = dir_ / "passwd-copy";
+  const std::string notPreferences = "root:x:0:0:root:/root:/bin/bash\n";
+  WriteBytes(target, notPreferences);
+  const std::string link = dir_ / "link";
+  std::filesystem::create_symlink(target, link);
+  const std::string longPath = dir_ / std::string(PATH_MAX, 'a');
+  const std::vector<std::pair<std::string, std::string>> cases{{pipe, "is a pipe"},
+                                                               {folder, "is a folder"},
+                                                               {"/dev/null", "is a device"},
+                                                               {link, "is a symbolic link"},
+                                                               {longPath, "File name too long"}};
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(reason);
     ::testing::internal::CaptureStderr();
     {
       FilePreferenceStore store(path, log_);
       store.SetInt("level", 3);
       EXPECT_EQ(store.GetInt("level"), 3);
+      EXPECT_FALSE(store.KeepsAFile());
     }
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(stderrText.find("not a regular file"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find(reason), std::string::npos) << stderrText;
   }
   EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
-  EXPECT_TRUE(DamagedFiles().empty());
-}
-
-TEST_F(PreferenceFileTest, ALinkIsFollowedAndKept) {
-  const std::string real = dir_ / "real.txt";
-  const std::string link = dir_ / "link.txt";
-  std::filesystem::create_symlink(real, link);
-  FilePreferenceStore(link, log_).SetInt("level", 4);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(FilePreferenceStore(real, log_).GetInt("level"), 4);
+  EXPECT_EQ(ReadBytes(target), notPreferences);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 4) << "nothing moved aside or left";
 }
 
 TEST_F(PreferenceFileTest, FailedSavesAreReportedOnceAndRetriedOnTheNextSet) {
@@ -301,6 +309,31 @@ std::string Payload(int counter) {
 
 void WaitUntilExists(const std::string& path) {
   for (int tries = 0; tries < 2000 && !std::filesystem::exists(path); ++tries) ::usleep(1000);
+}
+
+// The lock keeps a second program away from a record, but nothing else may
+// make two writers trip over each other's half-written file either.
+TEST_F(PreferenceFileTest, TwoProcessesSavingBesideEachOtherNeverShareATemporaryFile) {
+  std::array<pid_t, 2> children{};
+  for (pid_t& child : children) {
+    child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child != 0) continue;
+    RecordingLog log;
+    FilePreferenceStore store(Prefs(), log);
+    for (int i = 0; i < 150; ++i) {
+      store.SetInt("counter", i + 1);
+      if (store.LastWriteFailed()) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  EXPECT_EQ(FilePreferenceStore(Prefs(), log_).GetInt("counter"), 150);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(PreferenceFileTest, KillDuringSavesLeavesTheOldOrTheNewFile) {

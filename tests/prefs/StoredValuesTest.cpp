@@ -7,6 +7,8 @@
 #include <climits>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/MatchRunner.h"
@@ -15,6 +17,7 @@
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -79,6 +82,15 @@ TEST(StoredValuesTest, ALoadedNameIsCleanedAsTypedTextIs) {
       {"Ann\x1b]0;owned\x07", "Ann]0;owned"},
       {"\xc2\x9bZo\xc2\x85\xff", "Zo"},
       {"A name far longer than sixteen", "A name far longe"},
+      // Bytes that are no character: overlong forms, surrogates, beyond U+10FFFF.
+      {"\xc0\xaf" "Al\xe0\x80\xaf", "Al"},
+      {"Ty\xed\xa0\x80\xed\xbf\xbf", "Ty"},
+      {"\xf5\x80\x80\x80" "Bo\xf4\x90\x80\x80\xfe", "Bo"},
+      // Marks that turn the text's direction round.
+      {"Eve\u202Egnp.exe", "Evegnp.exe"},
+      {"\u2066Dan\u2069\u200F\u200E\u061C", "Dan"},
+      // Characters from every length of UTF-8 stay.
+      {"Zo\u00eb \u540d\U0001F0A1", "Zo\u00eb \u540d\U0001F0A1"},
   };
   for (const auto& c : cases) {
     MemoryPreferenceStore store;
@@ -87,6 +99,23 @@ TEST(StoredValuesTest, ALoadedNameIsCleanedAsTypedTextIs) {
     h.Tap("SinglePlayer");
     h.Seconds(1);
     EXPECT_EQ(h.TextOf("PlayerName"), c.shown) << c.stored;
+  }
+}
+
+// The report names the true reason: a long name is only too long.
+TEST(StoredValuesTest, ANameIsReportedAsShortenedOrCleanedForWhatItHolds) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {std::string(200, 'n'), "Stored UserName shortened (it is longer than 16 characters)"},
+      {"Eve\u202Egnp", "Stored UserName cleaned (it holds characters a name cannot have)"},
+      {"Ann\x07" + std::string(40, 'n'), "Stored UserName cleaned (it holds characters a name cannot have)"},
+  };
+  for (const auto& [stored, said] : cases) {
+    MemoryPreferenceStore store;
+    store.SetString(prefs::UserName, stored);
+    RecordingLog log;
+    prefs::ReportIgnoredValues(store, log);
+    ASSERT_EQ(log.Lines().size(), 1u) << stored;
+    EXPECT_EQ(log.Lines()[0], said);
   }
 }
 

@@ -58,6 +58,16 @@ TEST(CommandLine, WrongArgumentsNameTheFlag) {
       {{"--matches", "0"}, "--matches"},
       {{"--headless"}, "--headless needs --autoplay"},
       {{"--bogus"}, "unknown flag --bogus"},
+      // Flags that would do nothing in the mode given.
+      {{"--record", "r.jsonl"}, "--record needs --autoplay"},
+      {{"--matches", "3"}, "--matches needs --autoplay"},
+      {{"--headless", "--autoplay", "--stats"}, "--stats needs a window"},
+      {{"--headless", "--autoplay", "--fullscreen"}, "--fullscreen needs a window"},
+      {{"--headless", "--autoplay", "--adverts", "fail"}, "--adverts needs a window"},
+      // Which of two values was meant cannot be told.
+      {{"--prefs", "a", "--prefs", "b"}, "--prefs is given twice"},
+      {{"--headless", "--autoplay", "--headless"}, "--headless is given twice"},
+      {{"-h", "--help"}, "--help is given twice"},
   };
   for (const auto& [arguments, expected] : cases) {
     const auto result = ParseCommandLine(arguments);
@@ -102,8 +112,9 @@ TEST(CommandLine, TwoFlagsNamingOneFileAreRefused) {
       {{"--log", prefs + ".match"}, prefs, "--log"},
   };
   for (const Case& c : cases) {
-    const CommandLine parsed = Parsed(c.arguments);
-    const auto why = SharedFileError(parsed, c.prefsPath);
+    std::vector<std::string> arguments{"--autoplay"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto why = SharedFileError(Parsed(arguments), c.prefsPath);
     if (*c.clash == '\0') {
       EXPECT_FALSE(why) << *why;
       continue;
@@ -115,7 +126,7 @@ TEST(CommandLine, TwoFlagsNamingOneFileAreRefused) {
   // Relative to the working folder, as a player types it.
   const auto here = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
-  EXPECT_TRUE(SharedFileError(Parsed({"--prefs", "./n.prefs", "--record", "n.prefs"}), "./n.prefs"));
+  EXPECT_TRUE(SharedFileError(Parsed({"--autoplay", "--prefs", "./n.prefs", "--record", "n.prefs"}), "./n.prefs"));
   std::filesystem::current_path(here);
   EXPECT_EQ(testing::ReadBytes(prefs), "kept");
 }

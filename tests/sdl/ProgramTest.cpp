@@ -11,9 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/TempDirectory.h"
+#include "saves/MatchSave.h"
 #include "sdl/SdlFixture.h"
+#include "support/Spawn.h"
+#include "support/StoredRecord.h"
 
 namespace tt::test {
 namespace {
@@ -194,7 +199,7 @@ TEST(Program, AMatchQuitMidRoundIsResumedWithTheSameHandUnderXvfb) {
     return output;
   };
   const std::string first = window(24, "first.log");
-  EXPECT_NE(first.find("the window was closed"), std::string::npos) << first;
+  EXPECT_NE(first.find("stopped by SIGTERM"), std::string::npos) << first;
   const std::string save = testing::ReadBytes((dir / "prefs") + ".match");
   ASSERT_NE(save.find("\nround 1 scored 0\n"), std::string::npos) << "no match saved mid-round: " << first;
   const std::size_t handAt = save.find("\nhand Player ") + 13;
@@ -262,16 +267,148 @@ TEST(Program, AnAutoplayEndedByItsScreenshotSucceeds) {
   EXPECT_TRUE(SavedPicture(dir / "a.png").Loaded());
 }
 
-// SDL turns SIGTERM into the window's close request.
-TEST(Program, AnAutoplayCutShortByClosingTheWindowSaysSo) {
+// SDL turns SIGTERM into the window's close request, but the message says what really stopped it.
+TEST(Program, AnAutoplayCutShortBySigtermSaysSo) {
   testing::TempDirectory dir;
   const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
                                   "--window 640x360 --autoplay --paced --seed 2 --prefs " + (dir / "prefs"),
                                   "timeout --preserve-status -s TERM 2");
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("tricktable: the autoplay was cut short after 0 of 1 match: the window was closed"),
+  EXPECT_NE(run.output.find("tricktable: the autoplay was cut short after 0 of 1 match: stopped by SIGTERM"),
             std::string::npos)
       << run.output;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kHolderMatches = 4;  // the sanitizer build plays about thirty times slower
+#else
+constexpr int kHolderMatches = 60;
+#endif
+
+const std::vector<std::string> kDummyWindow{"env", "SDL_VIDEODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                            "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The holder writes the store's defaults as its scene loads, after it took the lock.
+bool WaitUntilExists(const std::string& path) {
+  for (int tries = 0; tries < 1200; ++tries) {
+    if (std::filesystem::exists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// Two programs on one record would each write back only what they counted:
+// the second, a window or a headless run, is refused before it plays or writes
+// anything, and the first keeps every match it played.
+TEST(Program, ASecondProgramOnOneRecordIsRefusedAndTheFirstLosesNothing) {
+  struct Case {
+    const char* name;
+    bool holderIsWindow;
+  };
+  for (const Case& c : {Case{"a headless run holds it", false}, Case{"a window on the menu holds it", true}}) {
+    SCOPED_TRACE(c.name);
+    testing::TempDirectory dir;
+    const std::string prefs = dir / "p.txt";
+    const std::vector<std::string> holderFlags =
+        c.holderIsWindow ? Joined(kDummyWindow, {TT_TRICKTABLE_BIN, "--window", "640x360", "--prefs", prefs})
+                         : std::vector<std::string>{TT_TRICKTABLE_BIN, "--headless", "--autoplay", "--seed", "5",
+                                                    "--matches", std::to_string(kHolderMatches), "--prefs", prefs};
+    const pid_t holder = Spawn(holderFlags, dir / "holder.err");
+    ASSERT_GT(holder, 0);
+    ASSERT_TRUE(WaitUntilExists(prefs)) << testing::ReadBytes(dir / "holder.err");
+    const std::vector<std::pair<std::string, std::string>> seconds{
+        {"SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+         "--window 640x360 --screenshot " + (dir / "a.png") + " --prefs " + prefs},
+        {"", "--headless --autoplay --seed 6 --matches 2 --prefs " + prefs + " --record " + (dir / "r.jsonl")}};
+    for (const auto& [environment, arguments] : seconds) {
+      const Finished second = RunProgram(environment, arguments);
+      EXPECT_EQ(second.exitCode, 2) << second.output;
+      EXPECT_EQ(std::count(second.output.begin(), second.output.end(), '\n'), 1) << second.output;
+      EXPECT_NE(second.output.find("tricktable: the game is already open with the record " + prefs), std::string::npos)
+          << second.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
+    EXPECT_EQ(testing::ReadBytes(dir / "r.jsonl"), "") << "nothing was played";
+    if (c.holderIsWindow) ::kill(holder, SIGTERM);
+    ASSERT_EQ(WaitFor(holder), 0) << testing::ReadBytes(dir / "holder.err");
+    const std::array<int, 4> counted = StoredRecord(prefs);
+    const int matches = c.holderIsWindow ? 0 : kHolderMatches;
+    EXPECT_EQ(counted[2] + counted[3], matches);
+    EXPECT_EQ(counted[0] + counted[1], 5 * matches);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "p.txt" || name == "p.txt.lock" || name.ends_with(".err") || name == "r.jsonl") << name;
+    }
+  }
+}
+
+// A store or a picture folder the run cannot use is refused before anything is
+// played or written, with the true reason; nothing beside it is touched.
+TEST(Program, PathsThatCannotBeUsedAreRefusedBeforeAnythingIsPlayed) {
+  testing::TempDirectory dir;
+  std::filesystem::create_directory(dir / "folder");
+  testing::WriteBytes(dir / "someone-elses", "root:x:0:0:root:/root:/bin/bash\n");
+  std::filesystem::create_symlink(dir / "someone-elses", dir / "link");
+  const std::string headless = "--headless --autoplay --seed 1 --record " + (dir / "r.jsonl") + " ";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {headless + "--prefs " + (dir / "folder"), "is a folder"},
+      {headless + "--prefs .", "is a folder"},
+      {headless + "--prefs /dev/null", "is a device"},
+      {headless + "--prefs " + (dir / "link"), "is a symbolic link"},
+      {headless + "--prefs " + (dir / std::string(5000, 'a')), "File name too long"},
+      {"--autoplay --showcase /proc/x --prefs " + (dir / "p.txt"), "cannot make the folder /proc/x"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    SCOPED_TRACE(reason);
+    const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy", arguments);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_TRUE(run.output.starts_with("tricktable: ")) << run.output;
+    EXPECT_NE(run.output.find(reason), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(testing::ReadBytes(dir / "someone-elses"), "root:x:0:0:root:/root:/bin/bash\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3) << "nothing made or moved aside";
+}
+
+// The auto-player in a window meets a person's saved match as a headless run
+// does: it neither crashes on it nor plays over it.
+TEST(Program, AnAutoplayInAWindowLeavesAPersonsMatchToThem) {
+  testing::TempDirectory dir;
+  const std::string prefs = dir / "p.txt";
+  const Finished stopped =
+      RunProgram("", "--headless --autoplay --seed 9 --stop-after-save 30 --prefs " + prefs);
+  ASSERT_EQ(stopped.exitCode, 0) << stopped.output;
+  const std::string savePath = prefs + ".match";
+  saves::SaveParse parsed = saves::ParseSave(testing::ReadBytes(savePath));
+  ASSERT_TRUE(parsed.save) << parsed.error;
+  parsed.save->extras.clear();
+  const std::string persons = saves::FormatSave(*parsed.save);
+  testing::WriteBytes(savePath, persons);
+  const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                  "--window 640x360 --autoplay --seed 2 --prefs " + prefs);
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("is one a person was playing"), std::string::npos) << run.output;
+  EXPECT_EQ(testing::ReadBytes(savePath), persons);
+}
+
+// The matches are played and counted; only their record is lost, and the exit code says so.
+TEST(Program, ARecordOnAFullDiskNamesTheReasonAndItsOwnExitCode) {
+  testing::TempDirectory dir;
+  const Finished run = RunProgram("", "--headless --autoplay --seed 1 --prefs " + (dir / "p.txt") + " --record /dev/full");
+  EXPECT_EQ(run.exitCode, 5) << run.output;
+  EXPECT_NE(run.output.find("match 1: winner"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tricktable: the matches were played, but writing the record to /dev/full failed: "
+                            "No space left on device"),
+            std::string::npos)
+      << run.output;
+  const std::array<int, 4> counted = StoredRecord(dir / "p.txt");
+  EXPECT_EQ(counted[2] + counted[3], 1) << "the store is up to date";
 }
 
 }  // namespace

@@ -73,6 +73,37 @@ TEST(SdlDrawing, ScreenshotShowsSpritesInOrderAndText) {
   EXPECT_EQ(BrightPixels(picture, 0, 120, 320, 180), 0);
 }
 
+// A long name in a box one line tall, 100x20 pixels at the screen's centre.
+void BuildLongName(Scene& scene) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& label = scene.CreateObject("Name", &canvas);
+  label.AddComponent<UiRect>(UiRect::At({0.5f, 0.5f}, {0, 0}, {600, 120}));
+  label.AddComponent<Text>("Maximiliana Wolkenstein", 100.0f, Color{1, 1, 1, 1}).fitToLine = true;
+}
+
+TEST(SdlDrawing, ANameFittedToItsLineStaysInsideItsBox) {
+  testing::TempDirectory dir;
+  const std::string path = dir / "name.png";
+  {
+    SdlRun run(ProbeOptions(path), BuildLongName);
+    run.backend->Run(*run.app);
+    ASSERT_EQ(run.backend->ScreenshotError(), "");
+  }
+  const SavedPicture picture(path);
+  ASSERT_TRUE(picture.Loaded());
+  const auto lit = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += picture.At(x, y) != 0 ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_GT(lit(110, 80, 210, 100), 50) << "the name is drawn";
+  EXPECT_EQ(lit(0, 0, 320, 79) + lit(0, 101, 320, 180), 0) << "it wraps over the lines above or below";
+  EXPECT_EQ(lit(0, 0, 109, 180) + lit(211, 0, 320, 180), 0) << "it runs past its box";
+}
+
 TEST(SdlDrawing, ScreenshotWaitsForItsGameTime) {
   testing::TempDirectory dir;
   SdlRun run(ProbeOptions(dir / "later.png", 0.25), BuildProbe);

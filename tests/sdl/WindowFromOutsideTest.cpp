@@ -155,6 +155,18 @@ TEST_F(WindowFromOutsideInner, DestroyedWindowQuitsCleanly) {
   EXPECT_EQ(output.find("X Error"), std::string::npos) << output;
 }
 
+// As "xkill" does: the server drops the game's connection. Xlib ends the
+// program; what it says first must still say which program speaks.
+TEST_F(WindowFromOutsideInner, AKilledConnectionIsReportedByTheGame) {
+  x.Get<int (*)(Display*, XID)>("XKillClient")(x.display, window);
+  x.Get<int (*)(Display*)>("XFlush")(x.display);
+  int code = -1;
+  const std::string output = Finish(code);
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_EQ(output, "tricktable: the connection to the display was lost (the window was killed or the display server "
+                    "stopped)\n");
+}
+
 TEST_F(WindowFromOutsideInner, FullScreenThatNothingGrantsKeepsTheTableWholeInTheWindow) {
   using FakeKey = int (*)(Display*, unsigned, Bool, unsigned long);
   void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
@@ -186,6 +198,8 @@ TEST_F(WindowFromOutsideInner, FullScreenThatNothingGrantsKeepsTheTableWholeInTh
 }
 
 TEST(WindowFromOutside, ADestroyedWindowIsACleanQuit) { RunInner("DestroyedWindowQuitsCleanly"); }
+
+TEST(WindowFromOutside, AKilledConnectionIsReportedByTheGame) { RunInner("AKilledConnectionIsReportedByTheGame"); }
 
 TEST(WindowFromOutside, FullScreenWithoutAWindowManagerLaysOutForTheRealWindow) {
   RunInner("FullScreenThatNothingGrantsKeepsTheTableWholeInTheWindow");

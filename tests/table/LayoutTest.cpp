@@ -26,7 +26,10 @@ namespace {
 
 constexpr float kSlack = 0.5f;  // pixels of rounding
 
-std::string Describe(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+std::string Describe(ScreenSize s) {
+  const std::string dense = s.pointScale == 1 ? "" : "at" + std::to_string(static_cast<int>(s.pointScale * 1000));
+  return std::to_string(s.width) + "x" + std::to_string(s.height) + dense;
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -140,7 +143,10 @@ TEST_P(LayoutTest, AWholeRoundStaysInViewWithNoLabelOverACard) {
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                          ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1920, 1080},
                                            ScreenSize{2520, 1080}, ScreenSize{600, 900}, ScreenSize{2100, 1300},
-                                           ScreenSize{64, 64}, ScreenSize{16384, 720}, ScreenSize{480, 16384}),
+                                           ScreenSize{64, 64}, ScreenSize{16384, 720}, ScreenSize{480, 16384},
+                                           // phones and a tablet held sideways, in pixels at their pixels a point
+                                           ScreenSize{2532, 1170, 3}, ScreenSize{1334, 750, 2},
+                                           ScreenSize{2402, 1082, 2.625f}, ScreenSize{2048, 1536, 2}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return Describe(info.param); });
 
 }  // namespace

@@ -68,6 +68,12 @@ TEST(TableHelpTest, AReachForARuledOutCardShakesItAndSaysWhy) {
   h.Frame();
   EXPECT_TRUE(h.Shown(table::Hint));
   EXPECT_EQ(h.TextOf(table::Hint), why);
+  // Near the card reached for, just over the hand.
+  const Rect line = h.GetScene().Ui().ScreenRect(h.Object(table::Hint));
+  const Vec2 cardTop = h.ToScreen({at.x, at.y + 1.25f});
+  EXPECT_LT(line.y + line.height, cardTop.y) << "the line lies over the hand";
+  EXPECT_GT(line.y + line.height, cardTop.y - line.height) << "just over it";
+  EXPECT_TRUE(line.x <= cardTop.x && cardTop.x <= line.x + line.width) << "over the card reached for";
   EXPECT_NE(card.Rotation(), Quat{}) << "the card shakes";
   h.TouchUp();
   h.Seconds(0.5);

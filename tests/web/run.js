@@ -69,6 +69,29 @@ async function tapControl(page, name, seconds = 20) {
   await tap(page, centre(screen.controls[name]));
 }
 
+// The page's own layout data (see ProbeLayout), in CSS pixels of the page:
+// every control a touch can reach now and every text's size.
+async function layout(page) {
+  const data = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return {layout: Module.ccall("tt_web_layout", "string", [], []), left: r.left, top: r.top, ratio: devicePixelRatio};
+  });
+  const l = JSON.parse(data.layout);
+  const k = data.ratio;
+  return {
+    pointScale: k,
+    ratio: data.ratio,
+    screen: l.screen.map((v) => v / k),
+    controls: l.controls.map((c) => ({name: c.name, rect: [data.left + c.rect[0] / k, data.top + c.rect[1] / k, c.rect[2] / k, c.rect[3] / k]})),
+    texts: l.texts.map((t) => ({name: t.name, size: t.size / k})),
+  };
+}
+
+async function tapLaidOut(page, name, seconds = 20) {
+  const control = await waitFor(name, async () => (await layout(page)).controls.find((c) => c.name === name), seconds);
+  await tap(page, centre(control.rect));
+}
+
 // One touch of a player who takes whatever the table offers: closes an
 // advert, bids two, plays the first card it may. Which one it was, if any.
 async function playOnce(page, s) {
@@ -230,9 +253,13 @@ const tests = {
     assert(/Music\S*\s*\S*false/.test(changed), "music off is stored: " + changed);
     await load(page, address);
     assert.strictEqual(await stored(page), changed, "a reload keeps the settings and the record");
-    // The name given before is known: Play goes straight to the table.
+    // The name given before is known: Play goes straight to the table (once
+    // it has asked whether the match the round before left may go).
     await tapControl(page, "SinglePlayer");
-    await waitFor("the table", async () => (await probe(page)).controls.BackButton);
+    await waitFor("the table", async () => {
+      if ((await layout(page)).controls.some((c) => c.name === "NewMatchConfirm")) await tapLaidOut(page, "NewMatchConfirm");
+      return (await probe(page)).controls.BackButton;
+    });
     assert(!(await probe(page)).controls.NameField, "the name is asked again after a reload");
     await page.close();
   },
@@ -387,6 +414,257 @@ const tests = {
     }, 10);
     assert(!(await probe(page)).hand.includes(chosen), "the chosen card left the hand");
     await page.close();
+  },
+
+  // Touches on the credits panel end there, a tap or a finger held down, as
+  // the panel shows and as it goes: nothing beneath it is pressed.
+  async aTouchOnTheCreditsPressesNothingBeneath({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    const online = (await layout(page)).controls.find((c) => c.name === "MultiPlayer");
+    for (const [after, hold] of [[100, 60], [1000, 60], [1000, 1500], [1900, 60]]) {
+      await tapLaidOut(page, "CreditsButton");
+      await sleep(after);
+      const covered = !(await layout(page)).controls.some((c) => c.name === "MultiPlayer");
+      await page.touchscreen.touchStart(centre(online.rect).x, centre(online.rect).y);
+      await sleep(hold);
+      await page.touchscreen.touchEnd();
+      await sleep(2600);
+      const l = await layout(page);
+      assert(covered, `the credits do not cover Online match ${after} ms after they open`);
+      assert(l.controls.some((c) => c.name === "MultiPlayer") && !l.controls.some((c) => c.name === "NameField"),
+             `a touch ${after} ms after the credits opened, held ${hold} ms, pressed what lies beneath: ` +
+             l.controls.map((c) => c.name));
+    }
+    await page.close();
+  },
+
+  // A home screen cuts a maskable icon to its own shape, at the smallest to
+  // the circle in the middle 80%: the felt reaches every edge and the cards
+  // stay inside that circle.
+  async theHomeScreenIconIsMaskable({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await page.goto(address, {waitUntil: "load"});
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch("manifest.webmanifest")).json();
+      const found = [];
+      for (const icon of manifest.icons.filter((i) => (i.purpose || "").split(" ").includes("maskable"))) {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        const c = document.createElement("canvas");
+        c.width = image.width;
+        c.height = image.height;
+        const g = c.getContext("2d");
+        g.drawImage(image, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const side = c.width, safe = side * 0.4;
+        let seeThrough = 0, outside = 0;
+        for (let y = 0; y < side; y++) {
+          for (let x = 0; x < side; x++) {
+            const i = (y * side + x) * 4;
+            if (d[i + 3] < 255) seeThrough++;
+            const dx = x + 0.5 - side / 2, dy = y + 0.5 - side / 2;
+            const felt = d[i + 1] > d[i] + 10 && d[i + 1] > d[i + 2];
+            if (dx * dx + dy * dy > safe * safe && !felt) outside++;
+          }
+        }
+        found.push({src: icon.src, sizes: icon.sizes, painted: `${image.width}x${image.height}`, seeThrough, outside});
+      }
+      return found;
+    });
+    assert.deepStrictEqual(icons.map((i) => i.sizes), ["192x192", "512x512"], "maskable icons: " + JSON.stringify(icons));
+    for (const icon of icons) {
+      assert.strictEqual(icon.painted, icon.sizes, icon.src);
+      assert.strictEqual(icon.seeThrough, 0, `${icon.src}: pixels the home screen's shape would show through`);
+      assert.strictEqual(icon.outside, 0, `${icon.src}: pixels of the cards outside the circle every shape keeps`);
+    }
+    const kept = await page.evaluate(() => fetch("sw.js").then((r) => r.text()));
+    for (const icon of icons) assert(kept.includes(`"./${icon.src}"`), icon.src + " is not kept for offline play");
+    await page.close();
+  },
+
+  // An installed app in full screen has no reload button: leaving the game
+  // leaves full screen and offers to start again.
+  async exitLeavesAButtonThatStartsAgain({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    // The first touch asks for full screen.
+    await tapLaidOut(page, "ExitButton");
+    await waitFor("full screen", () => page.evaluate(() => !!document.fullscreenElement), 5);
+    await tapLaidOut(page, "ExitConfirm");
+    await waitFor("the closing screen", () => page.evaluate(() => ttWeb.ended && !document.getElementById("message").hidden));
+    const shown = await page.evaluate(() => {
+      const button = document.getElementById("again");
+      const r = button.getBoundingClientRect();
+      return {text: document.getElementById("message").innerText, shown: !button.hidden, rect: [r.x, r.y, r.width, r.height],
+              full: !!document.fullscreenElement};
+    });
+    assert(shown.shown && /Play again/.test(shown.text), "no button to start again: " + JSON.stringify(shown));
+    assert(shown.rect[2] >= 44 && shown.rect[3] >= 44, "the button is smaller than a finger: " + shown.rect);
+    assert(!shown.full, "full screen is kept after leaving");
+    await tap(page, centre(shown.rect));
+    await page.waitForFunction(() => window.ttWeb && ttWeb.firstFrameMs && !ttWeb.ended, {timeout: 30000});
+    await waitFor("the menu again", async () => (await probe(page)).controls.SinglePlayer);
+    await page.close();
+  },
+
+  // A notch, rounded corners or the home bar: every control stays inside the
+  // safe area, which the browser gives the page as env(safe-area-inset-*).
+  async theControlsKeepInsideTheSafeArea({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    const devtools = await page.createCDPSession();
+    const insets = {top: 0, right: 34, bottom: 21, left: 47};
+    await devtools.send("Emulation.setSafeAreaInsetsOverride", {insets});
+    await load(page, address);
+    const safe = {x0: insets.left, y0: insets.top, x1: phone.width - insets.right, y1: phone.height - insets.bottom};
+    const screens = {menu: null, settings: "SettingsButton"};
+    for (const [screen, opener] of Object.entries(screens)) {
+      if (opener) {
+        await tapLaidOut(page, opener);
+        await sleep(600);
+      }
+      const l = await layout(page);
+      assert(l.controls.length > 3, screen + ": no controls laid out");
+      for (const {name, rect: [x, y, w, h]} of l.controls) {
+        assert(x >= safe.x0 - 0.5 && y >= safe.y0 - 0.5 && x + w <= safe.x1 + 0.5 && y + h <= safe.y1 + 0.5,
+               `${screen}: ${name} at ${[x, y, w, h].map((v) => v.toFixed(1))} leaves the safe area ${JSON.stringify(safe)}`);
+      }
+    }
+    // The game draws every pixel of the safe area at the device's pixel ratio.
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepStrictEqual(size, [(safe.x1 - safe.x0) * 3, (safe.y1 - safe.y0) * 3]);
+    await page.close();
+  },
+
+  // The phone's keyboard covers the lower part of the screen: while it is up
+  // the name field and OK move into the part left visible, and a touch there
+  // presses OK; when it goes down the canvas is back in its place.
+  async theNamePanelMovesAboveTheKeyboard({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    // The keyboard as the browser reports it: the visual viewport shrinks.
+    await page.evaluateOnNewDocument(() => {
+      const view = new EventTarget();
+      Object.assign(view, {offsetTop: 0, offsetLeft: 0, pageTop: 0, pageLeft: 0, scale: 1});
+      Object.defineProperty(view, "width", {get: () => innerWidth});
+      view.height = innerHeight;
+      Object.defineProperty(window, "visualViewport", {get: () => view});
+      window.ttKeyboard = (height) => {
+        view.height = innerHeight - height;
+        view.dispatchEvent(new Event("resize"));
+      };
+    });
+    await load(page, address);
+    await tapControl(page, "SinglePlayer");
+    await waitFor("the phone's keyboard", () => page.evaluate(() => ttWeb.keyboard));
+    const keyboardHeight = 220;
+    await page.evaluate((h) => ttKeyboard(h), keyboardHeight);
+    await sleep(200);
+    const visible = phone.height - keyboardHeight;
+    const l = await layout(page);
+    for (const name of ["NameField", "NameOK"]) {
+      const c = l.controls.find((control) => control.name === name);
+      assert(c, name + " is not laid out: " + l.controls.map((control) => control.name));
+      assert(c.rect[1] >= 0 && c.rect[1] + c.rect[3] <= visible,
+             `${name} at ${c.rect[1].toFixed(0)}-${(c.rect[1] + c.rect[3]).toFixed(0)} is not in the visible 0-${visible}`);
+    }
+    await page.keyboard.type("Cleo", {delay: 50});
+    await sleep(100);
+    await tap(page, centre(l.controls.find((c) => c.name === "NameOK").rect));
+    await waitFor("the table", async () => (await probe(page)).controls.BackButton);
+    await page.evaluate(() => ttKeyboard(0));
+    await sleep(200);
+    assert.strictEqual(await page.evaluate(() => Module.canvas.getBoundingClientRect().top), 0, "the canvas stays moved");
+    assert(/Cleo/.test(await stored(page)), "the name typed above the keyboard is not stored");
+    await page.close();
+  },
+
+  // A still menu asks the browser for no frame at all, music on or off; a
+  // touch wakes it, and so does the next thing due (the credits hide 2 s
+  // after they show) with no touch at all.
+  async aStillMenuAsksForNoFrames({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await page.evaluateOnNewDocument(() => {
+      window.ttFrames = 0;
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (run) => ask((t) => {
+        window.ttFrames++;
+        run(t);
+      });
+    });
+    await load(page, address);
+    const frames = () => page.evaluate(() => ttFrames);
+    const framesOver = async (ms) => {
+      const before = await frames();
+      await sleep(ms);
+      return (await frames()) - before;
+    };
+    const creditsShown = async () => (await layout(page)).texts.some((t) => t.name === "CreditsText");
+    await sleep(1500);
+    assert.strictEqual(await framesOver(2000), 0, "a still menu with the music on asks for frames");
+    await tapLaidOut(page, "CreditsButton");
+    await sleep(300);
+    assert(await creditsShown(), "a touch does not wake the menu");
+    await sleep(3500);
+    assert(!(await creditsShown()), "the credits did not hide on their own");
+    assert.strictEqual(await framesOver(2000), 0, "the menu asks for frames after the credits hid");
+    await tapLaidOut(page, "SettingsButton");
+    await tapLaidOut(page, "MusicButton");
+    await sleep(1500);
+    assert.strictEqual(await framesOver(2000), 0, "a still menu with the music off asks for frames");
+    await page.close();
+  },
+
+  // What a finger meets at five screens a phone or tablet has, as the page
+  // lays itself out there: every control a touch can reach on the menu, the
+  // settings, the name panel and the bidding is at least 44 CSS pixels each
+  // way, and no text is under 12 (upright, the page asks to be turned; the
+  // menu under that sign is measured all the same). A picture of each, for
+  // people to look at.
+  async everyControlFitsAFingerAtFiveShapes({browser, address}) {
+    const shapes = [[844, 390, 3], [667, 375, 2], [915, 412, 2.625], [1024, 768, 2], [390, 844, 3]];
+    const report = [];
+    for (const [width, height, ratio] of shapes) {
+      const shape = `${width}x${height}@${ratio}`;
+      const page = await newPhonePage(await browser.createBrowserContext());
+      await page.setViewport({...phone, width, height, deviceScaleFactor: ratio, isLandscape: width > height});
+      await load(page, address);
+      const smallest = {};
+      const check = async (screen) => {
+        await sleep(400);
+        const l = await layout(page);
+        assert(Math.abs(l.pointScale - ratio) < 0.01, `${shape}: the game counts ${l.pointScale} pixels a point`);
+        assert.deepStrictEqual(l.screen.map(Math.round), [width, height], `${shape}: the game's screen`);
+        assert(l.controls.length > 0, `${shape} ${screen}: no controls`);
+        for (const {name, rect: [, , w, h]} of l.controls) {
+          assert(w >= 44 - 0.01 && h >= 44 - 0.01, `${shape} ${screen}: ${name} is ${w.toFixed(1)}x${h.toFixed(1)} CSS px`);
+          const s = smallest[name] || [w, h];
+          smallest[name] = [Math.min(s[0], w), Math.min(s[1], h)];
+        }
+        for (const {name, size} of l.texts) {
+          assert(size >= 12 - 0.01, `${shape} ${screen}: the text ${name} is ${size.toFixed(1)} CSS px`);
+        }
+      };
+      await check("menu");
+      await page.screenshot({path: path.join(showcase, `phone-${width}x${height}-menu.png`)});
+      if (width > height) {
+        await tapLaidOut(page, "SettingsButton");
+        await check("settings");
+        await tapLaidOut(page, "SettingsClose");
+        await sleep(400);
+        await tapLaidOut(page, "SinglePlayer");
+        await check("name panel");
+        await page.keyboard.type("Dee", {delay: 50});
+        await sleep(100);
+        await tapLaidOut(page, "NameOK");
+        await waitFor("the bidding", async () => (await layout(page)).controls.some((c) => c.name === "BidConfirm"));
+        await check("bidding");
+        await page.screenshot({path: path.join(showcase, `phone-${width}x${height}-bidding.png`)});
+      }
+      report.push(`${shape}: ` + Object.entries(smallest).map(([n, [w, h]]) => `${n} ${w.toFixed(0)}x${h.toFixed(0)}`).join(", "));
+      await page.close();
+    }
+    console.log("     smallest controls (CSS px):\n     " + report.join("\n     "));
   },
 
   async autoplayedMatchMatchesTheNativeRunner({browser, address}) {

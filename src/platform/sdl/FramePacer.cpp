@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <climits>
 #include <thread>
 #include <utility>
 
@@ -36,7 +37,8 @@ void FramePacer::Rest(std::int64_t micros, int displayFd) {
   // It waits on the display's connection instead, or where there is none in
   // short sleeps, looking for input between them.
   constexpr auto kSlice = std::chrono::milliseconds(50);
-  const Clock::time_point until = Clock::now() + std::chrono::microseconds(micros);
+  const bool forever = micros == kUntilInput;
+  const Clock::time_point until = forever ? Clock::time_point::max() : Clock::now() + std::chrono::microseconds(micros);
   for (;;) {
     SDL_PumpEvents();
     const Clock::time_point now = Clock::now();
@@ -45,7 +47,8 @@ void FramePacer::Rest(std::int64_t micros, int displayFd) {
     if (displayFd >= 0) {
       pollfd display{displayFd, POLLIN, 0};
       // Rounded up, so that what falls due is due when the loop wakes.
-      ::poll(&display, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+      const auto millis = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+      ::poll(&display, 1, forever || millis > INT_MAX ? -1 : static_cast<int>(millis));
     } else {
       std::this_thread::sleep_for(left);
     }

@@ -4,6 +4,7 @@
 // rest of a still screen until the next input or the next thing due.
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 namespace tt {
 
@@ -14,6 +15,8 @@ class FramePacer {
   // timed sequences do not jump.
   static constexpr std::int64_t kMaxDeltaMicros = 100000;
   static constexpr std::int64_t kFrameMicros = 16667;
+  // A rest with nothing due: until input comes, however long that is.
+  static constexpr std::int64_t kUntilInput = std::numeric_limits<std::int64_t>::max();
 
   // Game time since the previous call.
   std::int64_t Delta();
@@ -22,8 +25,10 @@ class FramePacer {
   // Sleeps until an event arrives or the time is up. The frames it stood in
   // for would only have moved the clock on, so the next Delta counts all of it.
   // displayFd, when not -1, is the display server's connection: the rest then
-  // wakes the moment input arrives on it.
+  // wakes the moment input arrives on it. kUntilInput rests until input.
   void Rest(std::int64_t micros, int displayFd);
+  // A loop that rested on its own (the browser's): the next Delta counts all of it.
+  void Rested() { rested_ = true; }
 
  private:
   Clock::time_point last_{};

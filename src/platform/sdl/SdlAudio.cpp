@@ -131,6 +131,10 @@ void SdlAudio::Update() {
   for (auto& [name, samples] : made) AddClip(name, std::move(samples));
 }
 
+bool SdlAudio::MakingHere() const {
+  return making_ && !kHaveThreads && (nextHere_ < recipes_.size() || !demanded_.empty());
+}
+
 void SdlAudio::FinishBackgroundWork() {
   for (const std::string& clip : onDemand_) Demand(clip);
   {
@@ -140,7 +144,7 @@ void SdlAudio::FinishBackgroundWork() {
   demandWaiting_.notify_all();
   StartMaking();
   if (maker_.joinable()) maker_.join();
-  while (making_ && !kHaveThreads && (nextHere_ < recipes_.size() || !demanded_.empty())) MakeNextHere();
+  while (MakingHere()) MakeNextHere();
   Update();
 }
 

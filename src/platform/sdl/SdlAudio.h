@@ -38,6 +38,9 @@ class SdlAudio : public AudioOutput {
   // next one here). Call once a frame.
   void Update();
   bool Silent() const { return !open_; }
+  // Without threads, clips are still to be made here, one a frame: a loop
+  // that rests while the screen is still would leave them unmade.
+  bool MakingHere() const;
   bool Ready(const std::string& clip) const { return clips_.count(clip) != 0; }
   // Makes the clips if they were not begun and waits for them (for tests and measurements).
   void FinishBackgroundWork();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "platform/Application.h"
@@ -30,9 +31,6 @@ namespace tt {
 
 namespace {
 constexpr std::int64_t kCaretBlinkMicros = 500000;
-// A still screen still looks in now and then, should a condition it waits on
-// have come true some other way.
-constexpr std::int64_t kLongestRestMicros = 250000;
 constexpr int kStillFramesBeforeRest = 2;
 }  // namespace
 
@@ -233,12 +231,14 @@ ScreenSize SdlBackend::Screen() const { return OutputSize(); }
 // larger (full screen that nothing granted): the drawing then fills the part
 // of SDL's frame that the window shows.
 ScreenSize SdlBackend::OutputSize() const {
-  const ScreenSize sdl = window_->OutputSize();
+  ScreenSize sdl = window_->OutputSize();
+  const Vec2 perPoint = window_->PixelsPerPoint();
+  sdl.pointScale = perPoint.y * options_.pointScale;
   const std::optional<ScreenSize> real = window_->Watch().Size();
   if (!real) return sdl;
-  const Vec2 perPoint = window_->PixelsPerPoint();
   return {std::clamp(static_cast<int>(static_cast<float>(real->width) * perPoint.x + 0.5f), 1, sdl.width),
-          std::clamp(static_cast<int>(static_cast<float>(real->height) * perPoint.y + 0.5f), 1, sdl.height)};
+          std::clamp(static_cast<int>(static_cast<float>(real->height) * perPoint.y + 0.5f), 1, sdl.height),
+          sdl.pointScale};
 }
 
 InputFrame SdlBackend::PollInput() {
@@ -448,20 +448,28 @@ void SdlBackend::Run(Application& app, const std::function<void()>& beforeFrame)
   }
 }
 
-bool SdlBackend::RestWhileStill(const Scene& scene) {
+std::optional<std::int64_t> SdlBackend::StillFor(const Scene& scene) {
   const bool still = !std::exchange(sceneChanged_, false) && !sawEvents_ && !mustRedraw_ && deferred_.empty() &&
-                     pendingSavePath_.empty();
+                     pendingSavePath_.empty() && !audio_.MakingHere();
   stillFrames_ = still ? stillFrames_ + 1 : 0;
-  if (stillFrames_ < kStillFramesBeforeRest) return false;
-  if (!options_.screenshotPath.empty() && !screenshotTaken_) return false;
+  if (stillFrames_ < kStillFramesBeforeRest) return std::nullopt;
+  if (!options_.screenshotPath.empty() && !screenshotTaken_) return std::nullopt;
   const std::int64_t now = scene.NowMicros();
   const std::int64_t next = scene.NextWorkMicros();
-  if (next <= now) return false;
-  // A blinking caret wakes the loop twice a second anyway: it rests from one blink to the next.
-  const std::int64_t longest = textInputOn_ ? kCaretBlinkMicros - now % kCaretBlinkMicros : kLongestRestMicros;
-  std::int64_t rest = std::min(longest, next - now);
-  if (rest <= FramePacer::kFrameMicros) return false;
-  pacer_.Rest(rest, window_->Watch().DisplayFd());
+  if (next <= now) return std::nullopt;
+  // Nothing changes a still screen but input and the waits that fall due
+  // (a condition waited on is tested every frame, so none rests): with none
+  // due it rests until input. A blinking caret wakes it from one blink to the next.
+  std::int64_t rest = next == std::numeric_limits<std::int64_t>::max() ? FramePacer::kUntilInput : next - now;
+  if (textInputOn_) rest = std::min(rest, kCaretBlinkMicros - now % kCaretBlinkMicros);
+  if (rest <= FramePacer::kFrameMicros) return std::nullopt;
+  return rest;
+}
+
+bool SdlBackend::RestWhileStill(const Scene& scene) {
+  const std::optional<std::int64_t> rest = StillFor(scene);
+  if (!rest) return false;
+  pacer_.Rest(*rest, window_->Watch().DisplayFd());
   return true;
 }
 

@@ -45,6 +45,9 @@ struct SdlOptions {
   bool fixedStep = false;
   // On the fixed-step clock, draw every frame that changed, not a display's worth of them.
   bool everyFrame = false;
+  // Points the interface counts beyond the display's own, to stand in for a
+  // phone's dense screen on the desktop (--scale).
+  float pointScale = 1;
 };
 
 class SdlBackend : public Backend, public PictureMaker, public ScriptedInput {
@@ -69,6 +72,13 @@ class SdlBackend : public Backend, public PictureMaker, public ScriptedInput {
   // Runs the application's frames, paced to the display, until it finishes;
   // beforeFrame (if any) runs before each of them.
   void Run(Application& app, const std::function<void()>& beforeFrame = {});
+  // For a loop of its own (the browser's), to be called after each frame: once
+  // frames have changed nothing, how long nothing is due (the caret's next
+  // blink at the latest; FramePacer::kUntilInput when nothing is due), or nothing
+  // when the scene wants its next frame at the display's pace. A loop that
+  // rests then calls Rested(), so the next frame's clock counts all of it.
+  std::optional<std::int64_t> StillFor(const Scene& scene);
+  void Rested() { pacer_.Rested(); }
 
   // Scripted input, posted as the platform's own mouse and text events.
   void TouchDown(Vec2 pixel) override;

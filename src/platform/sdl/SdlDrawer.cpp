@@ -527,15 +527,31 @@ void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
   Fill(disc->texture, {knobX - knob / 2, r.y + (r.height - knob) / 2, knob, knob}, Faded({1, 1, 1, 1}, opacity));
 }
 
+// A text fitted to its line is drawn no smaller than this share of its size,
+// and never under 12 points.
+constexpr float kSmallestFit = 0.7f;
+constexpr float kSmallestPoints = 12;
+
 SdlDrawer::TextPlace SdlDrawer::PlaceText(const Scene& scene, const GameObject& object, const Text& text) {
   const Rect r = scene.Ui().ScreenRect(object);
   const float scale = scene.Ui().ScaleFactor(object);
-  const int size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
-  const int wrap = std::max(0, static_cast<int>(r.width));
-  const auto& entry = texts_.Get(text.text, size, text.bold, text.align, wrap);
+  const float pixels = scene.Ui().FontPixels(object, text);
+  int size = std::max(1, static_cast<int>(std::lround(pixels)));
+  int wrap = std::max(0, static_cast<int>(r.width));
+  const std::string* words = &text.text;
+  FittedLine line;
+  if (text.fitToLine) {
+    const int smallest = static_cast<int>(std::lround(std::max(pixels * kSmallestFit, kSmallestPoints * scene.Screen().pointScale)));
+    line = FitLine(text.text, size, text.bold, r.width, std::min(smallest, size));
+    words = &line.text;
+    size = line.size;
+    wrap = 0;
+  }
+  const auto& entry = texts_.Get(*words, size, text.bold, text.align, wrap);
   TextPlace place;
   place.texture = entry.texture;
   place.scale = scale;
+  place.fontPixels = pixels;
   const auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
   float x = r.x + (r.width - w) / 2;
   if (text.align == TextAlign::Left) x = r.x;
@@ -544,11 +560,28 @@ SdlDrawer::TextPlace SdlDrawer::PlaceText(const Scene& scene, const GameObject& 
   return place;
 }
 
+SdlDrawer::FittedLine SdlDrawer::FitLine(const std::string& text, int size, bool bold, float width, int smallest) {
+  const auto fits = [&](const std::string& t, int s) { return static_cast<float>(texts_.LineWidth(t, s, bold)) <= width; };
+  if (fits(text, size)) return {text, size};
+  const float whole = static_cast<float>(texts_.LineWidth(text, size, bold));
+  const int smaller = std::max(smallest, static_cast<int>(static_cast<float>(size) * width / std::max(whole, 1.0f)));
+  if (fits(text, smaller)) return {text, smaller};
+  std::string cut = text;
+  while (!cut.empty()) {
+    // Drops one character, however many bytes it takes.
+    do cut.pop_back();
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    if (fits(cut + "\u2026", smaller)) return {cut + "\u2026", smaller};
+  }
+  return {"\u2026", smaller};
+}
+
 void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Text& text) {
   const Color c = Faded(text.color, scene.Ui().Opacity(object));
   if (c.a <= 0 || text.text.empty()) return;
   const TextPlace place = PlaceText(scene, object, text);
-  const Look look = Look().Words(text.text).Real(text.fontSize * place.scale).Number(text.bold ? 1 : 0)
+  const Look look = Look().Words(text.text).Real(place.fontPixels).Number(text.bold ? 1 : 0)
                         .Number(static_cast<std::uint64_t>(text.align)).Area(place.where).Tint(c);
   if (Skip(look.Value(), place.where, true)) return;
   Fill(place.texture, place.where, c);
@@ -562,11 +595,11 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   const GameObject& shown = text->Object();
   const TextPlace place = PlaceText(scene, shown, *text);
   const Rect r = scene.Ui().ScreenRect(shown);
-  const float height = text->fontSize * place.scale * 1.1f;
+  const float height = place.fontPixels * 1.1f;
   const float width = std::max(2.0f, 3 * place.scale);
   // Just after the typed text, which is set inside a texture as wide as the
   // field: measured on its own, not by the texture.
-  const int size = std::max(1, static_cast<int>(std::lround(text->fontSize * place.scale)));
+  const int size = std::max(1, static_cast<int>(std::lround(place.fontPixels)));
   const float typed = static_cast<float>(texts_.LineWidth(text->text, size, text->bold));
   const float gap = typed > 0 ? width : 0;
   float x = r.x + (r.width + typed) / 2 + gap;

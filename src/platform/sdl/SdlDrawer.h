@@ -74,6 +74,7 @@ class SdlDrawer {
     SDL_Texture* texture = nullptr;
     Rect where;
     float scale = 1;
+    float fontPixels = 0;
   };
 
   void DrawAll(const Scene& scene, bool caretOn);
@@ -104,6 +105,11 @@ class SdlDrawer {
   void DrawText(const Scene& scene, const GameObject& object, const Text& text);
   void DrawCaret(const Scene& scene, const GameObject& object);
   TextPlace PlaceText(const Scene& scene, const GameObject& object, const Text& text);
+  struct FittedLine {
+    std::string text;
+    int size = 1;
+  };
+  FittedLine FitLine(const std::string& text, int size, bool bold, float width, int smallest);
   void Fill(SDL_Texture* texture, const Rect& where, Color color);
   void FillSolid(std::uint32_t argb, const Rect& where, Color tint);
   void DrawSliced(SDL_Texture* texture, int width, int height, int slice, const Rect& where, float scale);

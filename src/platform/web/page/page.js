@@ -9,13 +9,23 @@
   const loading = document.getElementById("loading");
   const progress = document.getElementById("progress");
   const message = document.getElementById("message");
+  const messageText = document.getElementById("message-text");
+  const again = document.getElementById("again");
   const web = (window.ttWeb = {said: []});
 
-  function show(text) {
+  // A message over the whole page; once the game has stopped, with the button
+  // that starts it again, which an installed app in full screen has no other way to do.
+  function show(text, offerAgain = false) {
     loading.hidden = true;
     canvas.style.display = "none";
-    message.textContent = text;
+    messageText.textContent = text;
+    again.hidden = !offerAgain;
     message.hidden = false;
+  }
+  again.addEventListener("click", () => location.reload());
+
+  function leaveFullScreen() {
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
   }
 
   function missingFeature() {
@@ -47,8 +57,10 @@
     progress.style.width = Math.round(Math.min(Math.max(fraction, 0), 1) * 100) + "%";
   }
 
+  // Only once the program runs: the page's own events (focus, resize) come
+  // while it is still loading too.
   function call(name, ...args) {
-    if (window.Module && Module["_" + name]) Module["_" + name](...args);
+    if (window.Module && Module.calledRun && Module["_" + name]) Module["_" + name](...args);
   }
 
   window.ttPage = {
@@ -66,6 +78,7 @@
         keyboard.blur();
         canvas.focus({preventScroll: true});
       }
+      keepTheFieldInSight();
     },
     // A sentence of the table for the screen reader; the region keeps the
     // last few, as a log does, and the tests read them in order.
@@ -121,12 +134,13 @@
     },
     ended() {
       web.ended = true;
-      show("Trick Table has closed. Reload the page to play again.");
+      leaveFullScreen();
+      show("Trick Table has closed.", true);
     },
     failed(why) {
       web.failed = why;
-      show((web.firstFrameMs ? "Trick Table stopped: " : "Trick Table could not start: ") + why +
-           ". Reload the page to play again.");
+      leaveFullScreen();
+      show((web.firstFrameMs ? "Trick Table stopped: " : "Trick Table could not start: ") + why + ".", true);
     },
   };
 
@@ -171,6 +185,42 @@
     });
   }
 
+  // The phone's keyboard covers the lower part of the screen, where the name
+  // panel's field and OK may lie: while it is up, the canvas moves up just far
+  // enough to show them in the part left visible (without pushing the field
+  // off the top), and back when it goes down. Touches follow the canvas.
+  function nameControls() {
+    if (!window.Module || !Module.ccall) return null;
+    const controls = JSON.parse(Module.ccall("tt_web_probe", "string", [], [])).controls || {};
+    const shown = [controls.NameField, controls.NameOK].filter(Boolean);
+    if (shown.length === 0) return null;
+    const ratio = window.devicePixelRatio || 1;
+    const base = canvas.getBoundingClientRect().top + (web.keyboardShift || 0);
+    return {top: base + Math.min(...shown.map((r) => r[1])) / ratio,
+            bottom: base + Math.max(...shown.map((r) => r[1] + r[3])) / ratio};
+  }
+  function keepTheFieldInSight() {
+    const view = window.visualViewport;
+    const controls = web.keyboard && view ? nameControls() : null;
+    let shift = 0;
+    if (controls) {
+      const margin = 8;
+      const visibleTop = view.offsetTop, visibleBottom = view.offsetTop + view.height;
+      shift = Math.max(0, Math.min(controls.bottom + margin - visibleBottom, controls.top - margin - visibleTop));
+    }
+    if (shift === (web.keyboardShift || 0)) return;
+    web.keyboardShift = shift;
+    canvas.style.transform = shift ? `translateY(${-shift}px)` : "";
+  }
+  if (window.visualViewport) {
+    for (const type of ["resize", "scroll"]) {
+      window.visualViewport.addEventListener(type, () => {
+        call("tt_web_wake");
+        keepTheFieldInSight();
+      });
+    }
+  }
+
   // The back button is the game's back key: each press is caught and the
   // entry put back, so the page itself is only left from the game's menu.
   history.replaceState({trickTable: "page"}, "");
@@ -196,10 +246,15 @@
     if (web.keyboard) keyboard.focus({preventScroll: true});
   });
 
-  // A still screen is run less often; whatever the player does wakes it first.
-  for (const type of ["touchstart", "touchmove", "touchend", "mousedown", "mousemove", "mouseup", "keydown", "wheel"]) {
-    window.addEventListener(type, () => call("tt_web_wake"), {capture: true, passive: true});
+  // A still screen asks for no frames; whatever the player does, and any
+  // change of the page the game must see, wakes it first.
+  const wake = () => call("tt_web_wake");
+  for (const type of ["touchstart", "touchmove", "touchend", "touchcancel", "mousedown", "mousemove", "mouseup",
+                      "keydown", "keyup", "wheel", "resize", "focus", "blur"]) {
+    window.addEventListener(type, wake, {capture: true, passive: true});
   }
+  for (const type of ["visibilitychange", "fullscreenchange"]) document.addEventListener(type, wake);
+  canvas.addEventListener("webglcontextrestored", wake);
 
   const missing = missingFeature();
   if (missing) {
@@ -224,7 +279,7 @@
     setProgress(0.1);
     const program = document.createElement("script");
     program.src = "tricktable.js";
-    program.onerror = () => show("Trick Table could not be loaded. Check the connection and reload the page.");
+    program.onerror = () => show("Trick Table could not be loaded. Check the connection and try again.", true);
     document.body.appendChild(program);
   }
 
