@@ -132,13 +132,15 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
 }
 
 // Blue pixels (the diamonds of the four-colour deck) in the hand's rows, from
-// the top of the cards down to the row given.
+// the top of the cards down to the row given; the hand may be drawn dim while
+// it takes no card, so the hue counts and not the brightness.
 int BlueInHand(const SavedPicture& picture, int toRow) {
   int count = 0;
   for (int y = 520; y < toRow; ++y) {
     for (int x = 160; x < 1050; ++x) {
       const std::uint32_t c = picture.At(x, y);
-      count += (c & 0xFF) > 150 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) < 120;
+      const std::uint32_t blue = c & 0xFF;
+      count += blue > 90 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) * 2 < blue;
     }
   }
   return count;
