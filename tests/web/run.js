@@ -612,6 +612,15 @@ const tests = {
     await tapLaidOut(page, "MusicButton");
     await sleep(1500);
     assert.strictEqual(await framesOver(2000), 0, "a still menu with the music off asks for frames");
+    // A press in the screen reader's list, which no touch or key comes with,
+    // wakes it as well, and so does a key.
+    await page.evaluate(() => document.querySelector('#mirror-controls button[data-control="SettingsClose"]').click());
+    await sleep(600);
+    assert(!(await layout(page)).controls.some((c) => c.name === "MusicButton"), "the list's Close did not wake the menu");
+    await sleep(1500);
+    await page.focus("canvas");
+    await page.keyboard.press("Tab");
+    await waitFor("the key's focus", async () => (await probe(page)).keyFocus !== "", 3);
     await page.close();
   },
 
