@@ -34,6 +34,7 @@ inline const Picture SliderTrack{"slider-track"};
 inline const Picture SliderKnob{"slider-knob"};
 inline const Picture TextField{"text-field"};
 inline const Picture Title{"title"};
+inline const Picture FocusRing{"focus-ring"};  // round whatever the keys act on
 
 inline const SoundClip Tap{"tap"};
 inline const SoundClip SecondClick{"click2"};

@@ -37,6 +37,10 @@ void AutoPlayer::BeforeFrame() {
     if (steps_.empty()) return;
   }
   const Step& step = steps_[next_++];
+  if (Repeats(step)) {
+    --next_;
+    return;
+  }
   switch (step.kind) {
     case StepKind::Down:
       if (step.text.empty()) {
@@ -51,8 +55,43 @@ void AutoPlayer::BeforeFrame() {
     case StepKind::Move: input_.TouchMove(step.at); break;
     case StepKind::Up: input_.TouchUp(); break;
     case StepKind::Type: input_.TypeText(step.text); break;
-    case StepKind::Wait: break;
+    case StepKind::Key: input_.PressKey(step.key); break;
+    case StepKind::Enter: input_.PressEnter(); break;
+    case StepKind::Wait:
+    case StepKind::FocusTo:
+    case StepKind::ChooseCard: break;
   }
+}
+
+bool AutoPlayer::Repeats(const Step& step) {
+  constexpr int kMostKeys = 64;
+  if (step.kind != StepKind::FocusTo && step.kind != StepKind::ChooseCard) return false;
+  const bool going = step.kind == StepKind::FocusTo ? FocusTo(step.text) : StepTowards(step.card);
+  if (going && ++keysForStep_ <= kMostKeys) return true;
+  keysForStep_ = 0;
+  // Given up: look at the screen afresh.
+  if (going) next_ = steps_.size();
+  return false;
+}
+
+bool AutoPlayer::FocusTo(const std::string& name) {
+  const GameObject* focus = scene_.Ui().KeyFocus();
+  if (name.empty() ? !focus : focus && focus->Name() == name) return false;
+  input_.PressKey(Key::Tab);
+  return true;
+}
+
+// Left or Right towards the card, by where the keys' choice lies in the hand.
+bool AutoPlayer::StepTowards(const ObjectRef& card) {
+  const PlayerScript* human = human_.Get();
+  const GameObject* chosen = scene_.Ui().WorldFocus();
+  if (!card || !human || chosen == card.Get()) return false;
+  const auto& hand = human->CardsInDeck;
+  const auto target = std::find(hand.begin(), hand.end(), card);
+  if (target == hand.end()) return false;
+  const auto at = chosen ? std::find(hand.begin(), hand.end(), chosen->Ref()) : hand.end();
+  input_.PressKey(at != hand.end() && at > target ? Key::Left : Key::Right);
+  return true;
 }
 
 void AutoPlayer::Plan() {
@@ -61,7 +100,7 @@ void AutoPlayer::Plan() {
   if (!found.board) return;
   if (const GameObject* close = advertClose_.Get(); close && close->ActiveInHierarchy()) {
     Wait(PauseFrames);
-    TapControl(names::AdvertClose);
+    PressControl(names::AdvertClose);
     return;
   }
   if (PlanFromSheet(*found.board)) return;
@@ -103,23 +142,29 @@ bool AutoPlayer::PlanFromSheet(const ScoreBoard& board) {
   const GameObject* panel = board.ScoreCardPanel.Get();
   if (!panel || !panel->ActiveInHierarchy() || board.JustShowingScores) return false;
   Wait(PauseFrames);
-  TapControl(names::ScoreOK);
+  PressControl(names::ScoreOK);
   return true;
 }
 
 bool AutoPlayer::PlanFromMenu(const ScoreBoard& board) {
   GameObject* found = nullptr;
   if (ShownControl(names::UsernamePanel, found)) {
-    TapControl(names::NameField);
+    // The field has the focus as soon as it shows: keys type into it at once.
+    if (!byKeys) TapControl(names::NameField);
     steps_.push_back({StepKind::Type, {}, name});
-    TapControl(names::NameOK);
+    if (byKeys) {
+      steps_.push_back({StepKind::Enter, {}, {}});
+      Wait(PauseFrames);
+    } else {
+      TapControl(names::NameOK);
+    }
     return true;
   }
   if (board.TransitionRunning()) return false;
   // A saved match is taken up again, as a player coming back to it would.
   for (const std::string_view button : {names::ResumeMatch, names::SinglePlayer}) {
     if (!ShownControl(button, found)) continue;
-    TapControl(button);
+    PressControl(button);
     return true;
   }
   return false;
@@ -141,6 +186,10 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   DeviceRandom random(random_);
   const int bid = policy_.Bid(view, random);
   const auto* control = slider->GetComponent<Slider>();
+  if (byKeys) {
+    PlanBidByKeys(bid);
+    return true;
+  }
   // A quarter past the whole number reads as that bid whether or not the
   // slider snaps when the finger lifts.
   const float value = static_cast<float>(bid) + (bid < control->maxValue ? 0.25f : 0.0f);
@@ -172,14 +221,23 @@ bool AutoPlayer::PlanChosenCard(const GameController& engine, const PlayerScript
   const model::SeatView view = engine.ViewFor(1);
   if (!view.MyTurn() || view.legal.count == 0) return false;
   if (reachForARuledOutCard && PlanReach(human)) return true;
+  if (lookAtTheLastTrick && engine.RoundPlayed > 0) {
+    lookAtTheLastTrick = false;
+    steps_.push_back({StepKind::Key, {}, {}, Key::L});
+    Wait(PauseFrames);
+    return true;
+  }
   if (followHints) return PlanHintedCard(human);
   DeviceRandom random(random_);
   const model::CardCode chosen = policy_.Play(view, random);
   for (const ObjectRef& card : human.CardsInDeck) {
-    if (CodeOfCard(card) == chosen) {
+    if (CodeOfCard(card) != chosen) continue;
+    if (byKeys) {
+      PlanCardByKeys(*card);
+    } else {
       Drag(*card, LiftTo);
-      return true;
     }
+    return true;
   }
   return false;
 }
@@ -197,6 +255,22 @@ bool AutoPlayer::PlanHintedCard(const PlayerScript& human) {
   }
   Drag(*hinted, LiftTo);
   return true;
+}
+
+void AutoPlayer::PlanBidByKeys(int bid) {
+  steps_.push_back({StepKind::FocusTo, {}, {}});
+  if (bid >= 10) steps_.push_back({StepKind::Key, {}, {}, Key::Digit1});
+  steps_.push_back({StepKind::Key, {}, {}, DigitKey(bid % 10)});
+  Wait(PauseFrames);
+  steps_.push_back({StepKind::Enter, {}, {}});
+  Wait(PauseFrames);
+}
+
+void AutoPlayer::PlanCardByKeys(const GameObject& card) {
+  steps_.push_back({StepKind::FocusTo, {}, {}});
+  steps_.push_back({StepKind::ChooseCard, {}, {}, Key::Tab, card.Ref()});
+  steps_.push_back({StepKind::Key, {}, {}, Key::Up});
+  Wait(PauseFrames);
 }
 
 // A short pull on a card that may not be played: it stays in the hand.
@@ -233,6 +307,13 @@ bool AutoPlayer::ShownControl(std::string_view name, GameObject*& found) const {
 void AutoPlayer::TapControl(std::string_view name) {
   steps_.push_back({StepKind::Down, {}, std::string(name)});
   steps_.push_back({StepKind::Up, {}, {}});
+  Wait(PauseFrames);
+}
+
+void AutoPlayer::PressControl(std::string_view name) {
+  if (!byKeys) return TapControl(name);
+  steps_.push_back({StepKind::FocusTo, {}, std::string(name)});
+  steps_.push_back({StepKind::Enter, {}, {}});
   Wait(PauseFrames);
 }
 

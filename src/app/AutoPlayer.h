@@ -39,6 +39,13 @@ class AutoPlayer {
   // Asks the coach on every turn (the H key) and does what it says: confirms
   // the bid it marks and plays the card it lifts.
   bool followHints = false;
+  // Plays by the keys alone, never touching the screen: Tab to a control and
+  // Enter, the digits and Enter for a bid, Left and Right to a card and Up.
+  // It makes the same choices as by touch.
+  bool byKeys = false;
+  // On its first turn after a trick was gathered, the player presses L once to
+  // look at the last trick (for the pictures of a match; it changes nothing).
+  bool lookAtTheLastTrick = false;
 
   // The player's generator, for a run stopped and resumed by a new process.
   std::string RandomState() const { return random_.State(); }
@@ -48,11 +55,17 @@ class AutoPlayer {
   void BeforeFrame();
 
  private:
-  enum class StepKind { Down, Move, Up, Type, Wait };
+  // FocusTo tabs until the named control has the key focus ("": until the
+  // keys are the game's); ChooseCard steps along the hand to the card.
+  enum class StepKind { Down, Move, Up, Type, Wait, Key, Enter, FocusTo, ChooseCard };
   struct Step {
+    Step(StepKind k, Vec2 a = {}, std::string t = {}, Key pressed = Key::Tab, ObjectRef c = {})
+        : kind(k), at(a), text(std::move(t)), key(pressed), card(std::move(c)) {}
     StepKind kind;
     Vec2 at;
     std::string text;
+    Key key;
+    ObjectRef card;
   };
 
   // What the screen is read through; no board: the scene is not up yet.
@@ -73,6 +86,14 @@ class AutoPlayer {
   bool PlanHintedCard(const PlayerScript& human);
   void Drag(const GameObject& card, float toY);
   void TapControl(std::string_view name);
+  // Taps the control, or by keys moves the focus to it and presses Enter.
+  void PressControl(std::string_view name);
+  void PlanBidByKeys(int bid);
+  void PlanCardByKeys(const GameObject& card);
+  // Runs a step that takes as many frames as it needs; false once it is done.
+  bool Repeats(const Step& step);
+  bool FocusTo(const std::string& name);
+  bool StepTowards(const ObjectRef& card);
   void TapAt(Vec2 pixel);
   void Wait(int frames);
   bool ShownControl(std::string_view name, GameObject*& found) const;
@@ -87,6 +108,8 @@ class AutoPlayer {
   Ref<GameController> engine_;
   Ref<PlayerScript> human_;
   ObjectRef advertClose_;
+  // Keys pressed for the step under way, to give up on one that cannot arrive.
+  int keysForStep_ = 0;
 };
 
 }  // namespace tt

@@ -134,7 +134,7 @@ const std::map<std::string, bool CommandLine::*, std::less<>>& SwitchFlags() {
   static const std::map<std::string, bool CommandLine::*, std::less<>> flags = {
       {"--fullscreen", &CommandLine::fullscreen}, {"--stats", &CommandLine::stats},
       {"--headless", &CommandLine::headless},     {"--autoplay", &CommandLine::autoplay},
-      {"--paced", &CommandLine::paced},
+      {"--paced", &CommandLine::paced},           {"--keys", &CommandLine::keys},
       {"--help", &CommandLine::help},             {"-h", &CommandLine::help},
   };
   return flags;
@@ -167,6 +167,7 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, const std::se
   if (c.headless && !c.autoplay) return "--headless needs --autoplay: without a window nobody else can play";
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
   if (c.paced && (c.headless || !c.autoplay)) return "--paced needs --autoplay in a window";
+  if (c.keys && !c.autoplay) return "--keys needs --autoplay: it says how the auto-player plays";
   if (c.stopAfterSave && (!c.headless || c.prefsPath.empty())) {
     return "--stop-after-save needs --headless and --prefs FILE: the match is saved beside that store";
   }
@@ -247,7 +248,8 @@ std::string CommandLineUsage() {
          "  --stop-after-save N       headless: stop at the match's Nth safe point; run again to resume it\n"
          "  --autoplay                (in a window) the computer plays the human seat, on a fixed-step clock\n"
          "  --paced                   with --autoplay in a window: play at the display's pace\n"
-         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, sheet and final pictures\n"
+         "  --keys                    with --autoplay: play by the keys alone, never touching the screen\n"
+         "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
 }
 

@@ -41,6 +41,8 @@ struct CommandLine {
   HouseAdService::Outcome adverts = HouseAdService::Outcome::Load;
   // With --autoplay in a window: keep the display's pace instead of the fixed-step clock.
   bool paced = false;
+  // The auto-player plays by the keys alone.
+  bool keys = false;
   // With --autoplay in a window: where the four pictures of a match go.
   std::string showcaseDir;
   bool help = false;

@@ -115,6 +115,7 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
     err << "tricktable: " << APersonsMatchMessage(keeper) << "\n";
     return RunBadArguments;
   }
+  session.Player().byKeys = options.byKeys;
   AutoplaySession::State state = session.Current();
   while (state == AutoplaySession::State::Playing) {
     session.BeforeFrame();

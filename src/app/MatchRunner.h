@@ -29,6 +29,8 @@ struct MatchRunOptions {
   // first match as Settings stores it; without it the store's own choice.
   std::optional<int> level;
   int framesPerSecond = 60;
+  // The human seat is played by the keys alone.
+  bool byKeys = false;
   // The screen the matches are played on, in pixels: the seats' places and
   // every touch depend on it, so a player's window size can be replayed.
   ScreenSize screen;

@@ -7,16 +7,23 @@
 #include <vector>
 
 #include "app/ArtNames.h"
+#include "app/art/GameArt.h"
 #include "app/MenuPageScene.h"
+#include "app/TableScene.h"
 #include "cards/SeatNames.h"
+#include "menus/Announcer.h"
+#include "menus/BidKeys.h"
 #include "menus/CardBackSelector.h"
+#include "menus/LastTrickView.h"
 #include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
+#include "menus/PlayOptions.h"
 #include "menus/TextPages.h"
 #include "menus/UIScript.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/FocusRing.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -43,6 +50,8 @@ constexpr Color White{1, 1, 1, 1};
 // Canvases over the menu page and the table: the share note, then an advert over all.
 constexpr int NoteCanvasOrder = 150;
 constexpr int AdvertCanvasOrder = 200;
+// The ring of the key focus goes over everything, adverts too.
+constexpr int FocusRingOrder = 250;
 // Over the table's own canvas and its score strip, under the score sheet.
 constexpr int TableControlsOrder = 30;
 
@@ -166,33 +175,62 @@ MenuBar BuildMenuBar(const Maker& m, GameObject& menu) {
   return {made[0], made[1], made[2], made[3], made[4], made[5], made[6], made[7]};
 }
 
-// The music and sound switches and the opponents' level, in a tray that rises
-// over the settings button.
-GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, float x) {
-  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 390}, {300, 420}), art::Panel);
-  // Over the two rows of the small screen's bar, its Close a finger tall.
-  Small(tray, UiRect::At({0.5f, 0}, {0, 470}, {300, 460}));
+// The look of the cards and the pace of play, a button each under the audio
+// switches; each caption says what is chosen. On a small screen they are two
+// by two, so that the tray fits over the menu's two rows with every button a
+// finger tall and the play buttons above it left clear.
+void BuildPlayOptionRows(const Maker& m, GameObject& tray, PlayOptions& options) {
+  const struct {
+    const char* name;
+    void (PlayOptions::*flip)();
+    Ref<Text> PlayOptions::*caption;
+  } rows[] = {{"FourColourButton", &PlayOptions::FourColourSwitch, &PlayOptions::FourColourCaption},
+              {"LargeIndexButton", &PlayOptions::LargeIndexSwitch, &PlayOptions::LargeIndexCaption},
+              {"PaceButton", &PlayOptions::PaceSwitch, &PlayOptions::PaceCaption},
+              {"SpeechButton", &PlayOptions::SpeechSwitch, &PlayOptions::SpeechCaption}};
+  float y = -265;
+  int i = 0;
+  for (const auto& row : rows) {
+    GameObject& button = m.Button(row.name, tray, UiRect::At({0.5f, 1}, {0, y}, {320, 76}), "", art::Button, 28);
+    const Vec2 small{i % 2 == 0 ? -180.0f : 180.0f, i < 2 ? 170.0f : 64.0f};
+    Small(button, UiRect::At({0.5f, 0}, small, {350, 96}));
+    Bind(button, options, row.flip);
+    options.*row.caption = button.Child(0).GetComponent<Text>();
+    y -= 88;
+    ++i;
+  }
+}
+
+// The music and sound switches, the play options and the opponents' level, in
+// a tray that rises over the settings button.
+GameObject& BuildSettingsTray(const Maker& m, GameObject& menu, UIScript& ui, PlayOptions& options, float x) {
+  auto& tray = m.Picture("SettingsPanel", menu, UiRect::At({0.5f, 0}, {x, 562}, {360, 764}), art::Panel);
+  // Over the two rows of the small screen's bar, wide and low: the audio
+  // switches, the opponents' level and Close along the top, the play options beneath.
+  Small(tray, UiRect::At({0.5f, 0}, {0, 440}, {740, 400}));
   auto& animation = tray.AddComponent<Animation>();
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 350, 390));
-  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 350, 390));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimOpen), true, 522, 562));
+  animation.clips.push_back(SlideClip(std::string(clips::SettingAnimClose), false, 522, 562));
   auto& music = m.Picture("MusicButton", tray, UiRect::At({0.5f, 1}, {-65, -90}, {110, 110}), art::MusicOn);
   music.AddComponent<Button>().Bind(ui, &UIScript::MusicSwitch);
   auto& sound = m.Picture("SoundButton", tray, UiRect::At({0.5f, 1}, {65, -90}, {110, 110}), art::SoundOn);
   sound.AddComponent<Button>().Bind(ui, &UIScript::SFXSwitch);
-  Small(music, UiRect::At({0.5f, 1}, {-65, -85}, {110, 110}));
-  Small(sound, UiRect::At({0.5f, 1}, {65, -85}, {110, 110}));
+  Small(music, UiRect::At({0.5f, 1}, {-290, -70}, {110, 110}));
+  Small(sound, UiRect::At({0.5f, 1}, {-160, -70}, {110, 110}));
   Small(m.Label("MusicLabel", tray, UiRect::At({0.5f, 1}, {-65, -180}, {130, 50}), "Music", 34, Paper),
-        UiRect::At({0.5f, 1}, {-65, -165}, {130, 44}));
+        UiRect::At({0.5f, 1}, {-290, -150}, {130, 44}));
   Small(m.Label("SoundLabel", tray, UiRect::At({0.5f, 1}, {65, -180}, {130, 50}), "Sound", 34, Paper),
-        UiRect::At({0.5f, 1}, {65, -165}, {130, 44}));
-  auto& opponents = m.Button("OpponentsButton", tray, UiRect::At({0.5f, 1}, {0, -262}, {270, 72}),
+        UiRect::At({0.5f, 1}, {-160, -150}, {130, 44}));
+  BuildPlayOptionRows(m, tray, options);
+  // Under the play options; on a small screen in the top row, its caption on two lines.
+  auto& opponents = m.Button("OpponentsButton", tray, UiRect::At({0.5f, 1}, {0, -617}, {320, 76}),
                              "Opponents: Normal", art::Button, 26);
-  Small(opponents, UiRect::At({0.5f, 1}, {0, -245}, {270, 96}));
+  Small(opponents, UiRect::At({0.5f, 1}, {40, -70}, {230, 96}));
   Bind(opponents, ui, &UIScript::OpponentsSwitch);
   ui.OpponentsLabel = opponents.Child(0).GetComponent<Text>();
   // Its own way out, the same toggle as the settings button.
   auto& close = m.Button("SettingsClose", tray, UiRect::At({0.5f, 0}, {0, 48}, {200, 66}), "Close", art::Button, 32);
-  Small(close, UiRect::At({0.5f, 0}, {0, 58}, {220, 96}));
+  Small(close, UiRect::At({0.5f, 1}, {265, -70}, {190, 96}));
   Bind(close, ui, &UIScript::SettingOptions);
   ui.MusicButton = music.GetComponent<Image>();
   ui.SoundButton = sound.GetComponent<Image>();
@@ -308,7 +346,9 @@ void BuildCredits(const Maker& m, GameObject& menu) {
 
 void BuildMenu(const Maker& m, GameObject& menu, UIScript& ui, CardBackSelector& selector, ShareAndRate& share) {
   const MenuBar bar = BuildMenuBar(m, menu);
-  ui.SettingsPanel = &BuildSettingsTray(m, menu, ui, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
+  auto& options = GetOrAdd<PlayOptions>(ui.Object());
+  ui.SettingsPanel =
+      &BuildSettingsTray(m, menu, ui, options, bar.settings->GetComponent<UiRect>()->anchoredPosition.x);
   // The name panel goes over the bar, so that nothing else is pressed before a
   // name is given, and under the dialogs that follow.
   if (GameObject* namePanel = m.scene.FindAny(names::UsernamePanel)) namePanel->SetParent(&menu);
@@ -372,6 +412,43 @@ void BuildNameLabels(const Maker& m, GameObject& table, UIScript& ui) {
   ui.MultiplayerNames = &group;
 }
 
+// The four cards of the trick gathered last, each over the name of its
+// player, and who took it; over the table, under the leave dialog.
+void BuildLastTrick(const Maker& m, GameObject& table, UIScript& ui) {
+  auto& view = table.AddComponent<LastTrickView>();
+  Bind(m.Button("LastTrickButton", table, UiRect::At({0, 1}, {140, -175}, {240, 90}), "Last trick", art::Button, 32),
+       view, &LastTrickView::Show);
+  auto& panel = m.Picture("LastTrickPanel", table, UiRect::At({0.5f, 0.5f}, {0, 40}, {1080, 560}), art::Panel);
+  m.Label("LastTrickTitle", panel, UiRect::At({0.5f, 1}, {0, -55}, {900, 70}), "Last trick", 50, Paper)
+      .GetComponent<Text>()->bold = true;
+  for (int i = 0; i < 4; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * 240;
+    const std::string n = std::to_string(i);
+    auto& card = m.Picture("LastTrickCard" + n, panel, UiRect::At({0.5f, 0.5f}, {x, 25}, {168, 240}), art::Back(0));
+    card.GetComponent<Image>()->blocksTouches = false;
+    view.Cards.push_back(card.GetComponent<Image>());
+    auto& player = m.Label("LastTrickPlayer" + n, panel, UiRect::At({0.5f, 0.5f}, {x, -125}, {230, 50}), "", 36, Paper);
+    view.Players.push_back(player.GetComponent<Text>());
+  }
+  auto& taken = m.Label("LastTrickTaken", panel, UiRect::At({0.5f, 0}, {0, 55}, {900, 60}), "", 40, Gold);
+  taken.GetComponent<Text>()->bold = true;
+  view.TakenBy = taken.GetComponent<Text>();
+  view.Panel = &panel;
+  view.SeatNames = ui.ScreenNames;
+  view.FacePicture = [](std::string_view card) { return art::Face(card); };
+  if (GameObject* engine = m.scene.FindAny(names::SceneManager)) view.engine = engine->GetComponent<GameController>();
+  panel.SetActive(false);
+}
+
+void BuildAnnouncer(const Maker& m, GameObject& table, UIScript& ui) {
+  auto& announcer = table.AddComponent<Announcer>();
+  if (GameObject* engine = m.scene.FindAny(names::SceneManager)) {
+    announcer.engine = engine->GetComponent<GameController>();
+  }
+  announcer.Hint = m.scene.FindAny(table::Hint);
+  announcer.SeatNames = ui.ScreenNames;
+}
+
 GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   auto& table = m.Canvas(std::string(names::TableControls), TableControlsOrder);
   BuildNameLabels(m, table, ui);
@@ -383,6 +460,8 @@ GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   }
   auto& level = m.Label("TableLevel", table, UiRect::At({1, 1}, {-165, -210}, {320, 44}), "Opponents: Normal", 28, Paper);
   ui.TableLevel = level.GetComponent<Text>();
+  BuildLastTrick(m, table, ui);
+  BuildAnnouncer(m, table, ui);
   ui.BackWarning = &BuildLeaveDialog(m, table, ui);
   table.SetActive(false);
   return table;
@@ -403,6 +482,17 @@ void BuildBidValue(const Maker& m, Scene& scene, UIScript& ui) {
   slider->BindChange(ui, &UIScript::SliderValue);
   slider->BindChange(ui, &UIScript::SliderValueUpdate);
   value.GetComponent<Text>()->text = std::to_string(static_cast<int>(slider->Value()));
+  auto& keys = GetOrAdd<BidKeys>(ui.Object());
+  keys.BidPanel = panel;
+  keys.BidSlider = slider;
+}
+
+void BuildFocusRing(const Maker& m) {
+  auto& canvas = m.Canvas("KeyFocus", FocusRingOrder);
+  auto& ring = m.Picture("FocusRing", canvas, UiRect::At({0, 1}, {0, 0}, {0, 0}), art::FocusRing);
+  ring.GetComponent<Image>()->blocksTouches = false;
+  ring.SetActive(false);
+  canvas.AddComponent<FocusRing>().Ring = &ring;
 }
 
 // The house advert's line for the moment it shows: during a match, after a
@@ -487,6 +577,16 @@ void WireScoreBoard(Scene& scene, GameObject& manager, UIScript& ui, GameObject&
   }
 }
 
+// The faces are painted again as soon as their look changes, while the menu
+// shows no card.
+void WireDeckLook(Scene& scene, PlayOptions& options) {
+  options.DeckChanged = [&scene] {
+    if (PictureMaker* pictures = scene.Device().pictures) {
+      pictures->Repaint(art::CardFacesFor(art::StoredDeckLook(*scene.Device().prefs)));
+    }
+  };
+}
+
 void WireSounds(UIScript& ui) {
   ui.ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
   ui.MusicOn = art::MusicOn;
@@ -508,8 +608,10 @@ void BuildMenuPanels(Scene& scene, const GameSettings& settings) {
   BuildMenu(m, scene.RequireAny(names::MenuPage), ui, selector, share);
   GameObject& tableControls = BuildTableControls(m, ui);
   WireScoreBoard(scene, manager, ui, tableControls);
+  WireDeckLook(scene, GetOrAdd<PlayOptions>(manager));
   BuildBidValue(m, scene, ui);
   BuildAdvert(m, settings);
+  BuildFocusRing(m);
 }
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
+#include "menus/Announcer.h"
 #include "cards/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -15,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
@@ -33,8 +35,9 @@ const std::string_view kControls[] = {
     "LeaveCancel",       names::ResumeMatch,
 };
 
+// The component of the object of that name, when it is shown.
 template <class T>
-T* Component(Scene& scene, std::string_view name) {
+T* Find(Scene& scene, std::string_view name) {
   GameObject* o = scene.Find(name);
   return o ? o->GetComponent<T>() : nullptr;
 }
@@ -55,8 +58,8 @@ void Controls(Scene& scene, std::ostream& out) {
 
 void Cards(Scene& scene, std::ostream& out) {
   out << "\"cards\":[";
-  const auto* engine = Component<GameController>(scene, names::SceneManager);
-  const auto* human = Component<PlayerScript>(scene, seats::Player);
+  const auto* engine = Find<GameController>(scene, names::SceneManager);
+  const auto* human = Find<PlayerScript>(scene, seats::Player);
   if (engine && human && engine->ct == CardTurn::Player && human->IsBidDone) {
     const Camera& camera = scene.MainCamera();
     bool first = true;
@@ -73,21 +76,41 @@ void Cards(Scene& scene, std::ostream& out) {
 }
 
 void State(Scene& scene, std::ostream& out) {
-  const auto* board = Component<ScoreBoard>(scene, names::GameManager);
+  const auto* board = Find<ScoreBoard>(scene, names::GameManager);
   const GameObject* sheet = board ? board->ScoreCardPanel.Get() : nullptr;
   out << "\"sheet\":" << (sheet && sheet->ActiveInHierarchy() && !board->JustShowingScores ? "true" : "false");
   out << ",\"rounds\":" << (board ? board->MatchesPlayed : 0);
   out << ",\"hand\":[";
-  if (const auto* human = Component<PlayerScript>(scene, seats::Player)) {
+  if (const auto* human = Find<PlayerScript>(scene, seats::Player)) {
     for (std::size_t i = 0; i < human->CardsInDeck.size(); ++i) {
       const ObjectRef& card = human->CardsInDeck[i];
       out << (i ? "," : "") << '"' << (card ? card->Name() : std::string()) << '"';
     }
   }
   out << ']';
-  if (const auto* slider = Component<Slider>(scene, names::BidSlider)) {
+  const GameObject* focus = scene.Ui().KeyFocus();
+  const GameObject* chosen = scene.Ui().WorldFocus();
+  out << ",\"keyFocus\":\"" << (focus ? focus->Name() : std::string()) << "\",\"chosen\":\""
+      << (chosen ? chosen->Name() : std::string()) << '"';
+  if (const auto* slider = Find<Slider>(scene, names::BidSlider)) {
     out << ",\"slider\":[" << slider->minValue << ',' << slider->maxValue << ',' << slider->Value() << ']';
   }
+}
+
+// A control's caption, or its name without "Button" for one drawn as a picture.
+std::string Caption(const GameObject& control) {
+  for (int i = 0; i < control.ChildCount(); ++i) {
+    const auto* text = control.Child(i).GetComponent<Text>();
+    if (text && !text->text.empty()) return text->text;
+  }
+  std::string name = control.Name();
+  if (const auto at = name.rfind("Button"); at != std::string::npos && at > 0) name.erase(at);
+  return name;
+}
+
+bool MayPlayNow(const PlayerScript& human, const GameController* engine, const ObjectRef& card) {
+  const auto* area = card ? card->GetComponent<TouchArea>() : nullptr;
+  return engine && engine->ct == CardTurn::Player && human.IsBidDone && human.OnlyOnce && area && area->Enabled();
 }
 
 bool IsControl(const GameObject& o) {
@@ -105,16 +128,72 @@ bool Reachable(const Scene& scene, const GameObject& control) {
   return false;
 }
 
-void Quoted(std::ostream& out, std::string_view text) {
-  out << '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out << '\\';
-    out << c;
+}  // namespace
+
+std::string JsonText(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += ' ';
+    } else if (static_cast<unsigned char>(c) >= 0x20) {
+      out += c;
+    }
   }
-  out << '"';
+  return out + '"';
 }
 
-}  // namespace
+std::string JsonBox(const Rect& r) {
+  std::ostringstream out;
+  out << '[' << r.x << ',' << r.y << ',' << r.width << ',' << r.height << ']';
+  return out.str();
+}
+
+std::string MirrorScreen(Scene& scene) {
+  std::ostringstream out;
+  out << "{\"controls\":[";
+  bool first = true;
+  for (const GameObject* control : scene.Ui().KeyControls()) {
+    if (!control->GetComponent<Button>()) continue;
+    out << (first ? "" : ",") << "{\"name\":" << JsonText(control->Name()) << ",\"label\":" << JsonText(Caption(*control))
+        << '}';
+    first = false;
+  }
+  out << "],\"hand\":[";
+  const auto* engine = Find<GameController>(scene, names::SceneManager);
+  if (const auto* human = Find<PlayerScript>(scene, seats::Player)) {
+    first = true;
+    for (const ObjectRef& card : human->CardsInDeck) {
+      if (!card) continue;
+      out << (first ? "" : ",") << "{\"card\":" << JsonText(card->Name()) << ",\"words\":"
+          << JsonText(Announcer::CardWords(card->Name())) << ",\"playable\":"
+          << (MayPlayNow(*human, engine, card) ? "true" : "false") << '}';
+      first = false;
+    }
+  }
+  out << "]}";
+  return out.str();
+}
+
+void PressFromMirror(Scene& scene, std::string_view control) {
+  for (GameObject* c : scene.Ui().KeyControls()) {
+    if (c->Name() == control) {
+      scene.Ui().PressControl(*c);
+      return;
+    }
+  }
+}
+
+void PlayFromMirror(Scene& scene, std::string_view card) {
+  auto* human = Find<PlayerScript>(scene, seats::Player);
+  if (!human) return;
+  for (const ObjectRef& ref : human->CardsInDeck) {
+    if (GameObject* c = ref.Get(); c && c->Name() == card) {
+      human->PlayByChoice(*c);
+      return;
+    }
+  }
+}
 
 std::string ProbeLayout(Scene& scene) {
   std::ostringstream out;
@@ -125,16 +204,12 @@ std::string ProbeLayout(Scene& scene) {
   scene.Ui().ForEachShown([&](GameObject& o) {
     if (IsControl(o) && Reachable(scene, o)) {
       const Rect r = scene.Ui().ScreenRect(o);
-      controls << (firstControl ? "" : ",") << "{\"name\":";
-      Quoted(controls, o.Name());
-      controls << ",\"rect\":[" << r.x << ',' << r.y << ',' << r.width << ',' << r.height << "]}";
+      controls << (firstControl ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"rect\":" << JsonBox(r) << '}';
       firstControl = false;
     }
     const auto* text = o.GetComponent<Text>();
     if (text && text->Enabled() && !text->text.empty() && scene.Ui().Opacity(o) > 0) {
-      texts << (firstText ? "" : ",") << "{\"name\":";
-      Quoted(texts, o.Name());
-      texts << ",\"size\":" << scene.Ui().FontPixels(o, *text) << '}';
+      texts << (firstText ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"size\":" << scene.Ui().FontPixels(o, *text) << '}';
       firstText = false;
     }
   });

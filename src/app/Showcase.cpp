@@ -1,12 +1,23 @@
 #include "app/Showcase.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
+#include "app/ScreenProbe.h"
 #include "app/TableScene.h"
 #include "cards/SeatNames.h"
 #include "menus/MenuNames.h"
+#include "platform/Button.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/UiSystem.h"
 #include "round/GameController.h"
 #include "scores/MatchNames.h"
+#include "seats/PlayerScript.h"
 
 namespace tt {
 
@@ -18,6 +29,7 @@ Showcase::Showcase(Scene& scene, std::string directory, Save save)
       {"bidding.png", [this] { return Shown(names::BidPanel); }, 600'000},
       {"trick.png", [this] { return PlayerFollows(); }, 700'000},
       {"hint.png", [this] { return Shown(table::Hint); }, 350'000},
+      {"last-trick.png", [this] { return Shown("LastTrickPanel"); }, 300'000},
       {"sheet.png", [this, noAdvert] { return Shown(names::ScoreCardPanel) && noAdvert(); }, 400'000},
       {"final.png", [this, noAdvert] { return Shown(names::MatchResult) && noAdvert(); }, 400'000},
   };
@@ -47,7 +59,55 @@ void Showcase::AfterFrame() {
     m.taken = true;
     saving_ = true;
     save_(directory_ + "/" + m.file);
+    WriteElements(directory_ + "/" + m.file.substr(0, m.file.size() - 4) + ".json");
   }
+}
+
+void Showcase::WriteElements(const std::string& path) const {
+  std::ofstream out(path);
+  const UiSystem& ui = scene_.Ui();
+  std::vector<std::string> items;
+  const std::vector<GameObject*> reachable = ui.KeyControls();
+  // What a dialog's shade covers is not read through it: a text counts when
+  // nothing takes touches over its middle but itself or what it lies on.
+  const auto uncovered = [&ui](const GameObject& o) {
+    const GameObject* hit = ui.HitTest(ui.ScreenRect(o).Centre());
+    for (const GameObject* up = &o; up && hit; up = up->Parent()) {
+      if (up == hit) return true;
+    }
+    return hit == nullptr;
+  };
+  ui.ForEachShown([&](GameObject& o) {
+    const float opacity = ui.Opacity(o);
+    if (opacity < 0.99f) return;  // fading in or out: not what the player reads
+    const auto* text = o.GetComponent<Text>();
+    if (text && text->Enabled() && !text->text.empty() && text->color.a > 0.99f && uncovered(o)) {
+      const Color c = text->color;
+      std::ostringstream item;
+      item << "{\"kind\":\"text\",\"name\":" << JsonText(o.Name()) << ",\"text\":" << JsonText(text->text)
+           << ",\"colour\":[" << c.r << ',' << c.g << ',' << c.b << "],\"size\":" << ui.FontPixels(o, *text)
+           << ",\"box\":" << JsonBox(ui.ScreenRect(o)) << '}';
+      items.push_back(item.str());
+    }
+    if (std::find(reachable.begin(), reachable.end(), &o) != reachable.end()) {
+      items.push_back("{\"kind\":\"control\",\"name\":" + JsonText(o.Name()) + ",\"box\":" + JsonBox(ui.ScreenRect(o)) + "}");
+    }
+  });
+  const GameObject* seat = scene_.Find(seats::Player);
+  const auto* human = seat ? seat->GetComponent<PlayerScript>() : nullptr;
+  for (const ObjectRef& card : human ? human->CardsInDeck : std::vector<ObjectRef>{}) {
+    const auto* sprite = card ? card->GetComponent<Sprite>() : nullptr;
+    if (!sprite) continue;
+    const Vec3 at = card->Position();
+    const Vec3 scale = card->LocalScale();
+    const Vec2 a = scene_.MainCamera().WorldToScreen({at.x - sprite->size.x * scale.x / 2, at.y + sprite->size.y * scale.y / 2});
+    const Vec2 b = scene_.MainCamera().WorldToScreen({at.x + sprite->size.x * scale.x / 2, at.y - sprite->size.y * scale.y / 2});
+    items.push_back(std::string("{\"kind\":\"") + (sprite->dimmed ? "ruledout" : "playable") + "\",\"name\":" +
+                    JsonText(card->Name()) + ",\"box\":" + JsonBox({a.x, a.y, b.x - a.x, b.y - a.y}) + "}");
+  }
+  out << "[\n";
+  for (std::size_t i = 0; i < items.size(); ++i) out << items[i] << (i + 1 < items.size() ? ",\n" : "\n");
+  out << "]\n";
 }
 
 bool Showcase::Holding() const {

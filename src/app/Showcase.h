@@ -1,9 +1,10 @@
 #pragma once
-// Six pictures of a match played in the window, for the README and for a
-// person checking the look: the menu, the bidding panel, the table in the
-// middle of a trick on the player's turn, the line that says why a card may
-// not be played, the score sheet and the final sheet. Each is asked for once,
-// when its moment has lasted long enough for the motion on it to settle.
+// Seven pictures of a match played in the window, for the README and for a
+// person checking the look, each with a list of what is on it (X.json): the
+// menu, the bidding panel, the table in the middle of a trick on the player's
+// turn, the line that says why a card may not be played, the last trick, the
+// score sheet and the final sheet. Each is asked for once, when its moment
+// has lasted long enough for the motion on it to settle.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ class Showcase {
  public:
   using Save = std::function<void(const std::string& path)>;
 
-  // Pictures go to directory/menu.png, bidding.png, trick.png, hint.png,
+  // Pictures go to directory/menu.png, bidding.png, trick.png, hint.png, last-trick.png,
   // sheet.png and final.png.
   Showcase(Scene& scene, std::string directory, Save save);
 
@@ -38,6 +39,10 @@ class Showcase {
     bool taken = false;
   };
   bool Shown(std::string_view name) const;
+  // Beside each picture, what is on it: every shown text with its colour and
+  // box, every control's box, and the hand's cards, playable or ruled out, in
+  // screen pixels, so that the contrast between them can be measured.
+  void WriteElements(const std::string& path) const;
   bool PlayerFollows() const;
 
   Scene& scene_;

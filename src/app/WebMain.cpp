@@ -36,6 +36,7 @@
 #include "platform/web/WebDevices.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
+#include "platform/web/WebSpeaker.h"
 #include "services/HouseAdService.h"
 
 namespace {
@@ -64,7 +65,7 @@ struct WebServices {
   }
 
   tt::Services All() {
-    return {prefs.get(), &random, log.get(), &network, &quit, &web, &share, &ads, nullptr};
+    return {prefs.get(), &random, log.get(), &network, &quit, &web, &share, &ads, nullptr, nullptr, &speech};
   }
 
   // The match in progress lives in local storage beside the store, copied there
@@ -86,6 +87,7 @@ struct WebServices {
   tt::WebClipboard clipboard;
   tt::WebShareSheet share;
   tt::HouseAdService ads;
+  tt::WebSpeaker speech;
 };
 
 // Everything that lives from the first frame to the last: the browser calls
@@ -100,6 +102,7 @@ struct WebGame {
   tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
   bool shown = false;
   bool keyboard = false;
+  std::string mirror;
   bool resting = false;  // the main loop is paused (RestWhenStill)
 };
 
@@ -133,6 +136,14 @@ void FollowKeyboard() {
   if (wanted == game->keyboard) return;
   game->keyboard = wanted;
   tt::WebPage::Tell("keyboard", wanted ? "on" : "off");
+}
+
+// The page's list for a screen reader follows the screen whenever it changes.
+void FollowMirror() {
+  std::string mirror = tt::MirrorScreen(game->app->GetScene());
+  if (mirror == game->mirror) return;
+  game->mirror = std::move(mirror);
+  tt::WebPage::Tell("mirror", game->mirror);
 }
 
 // A still screen asks the browser for no frame at all: the loop pauses until
@@ -175,6 +186,7 @@ void Frame() {
     tt::WebPage::Tell("firstFrame", game->backend->Window().RendererName());
   }
   FollowKeyboard();
+  FollowMirror();
   RestWhenStill();
   if (game->app->Finished()) {
     emscripten_cancel_main_loop();
@@ -182,13 +194,14 @@ void Frame() {
   }
 }
 
-void PushKey(SDL_Scancode scancode) {
+void PushKey(SDL_Scancode scancode, bool shift = false) {
   for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
     event.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
     SDL_PushEvent(&event);
   }
 }
@@ -211,7 +224,7 @@ int Start(const std::vector<std::string>& arguments) {
   const tt::ScreenSize viewport = tt::WebPage::Viewport();
   options.window = {viewport.width, viewport.height, false, "Trick Table"};
   options.log = game->services->log.get();
-  options.pictures = tt::art::GamePictures();
+  options.pictures = tt::art::GamePictures(tt::art::StoredDeckLook(*game->services->prefs));
   options.sounds = tt::art::GameSounds();
   options.fixedStep = c.autoplay && !c.paced;
   try {
@@ -257,6 +270,19 @@ EMSCRIPTEN_KEEPALIVE void tt_web_type(const char* text) {
 EMSCRIPTEN_KEEPALIVE void tt_web_key(int key) {
   if (key == 8) PushKey(SDL_SCANCODE_BACKSPACE);
   if (key == 13) PushKey(SDL_SCANCODE_RETURN);
+  if (key == 9 || key == -9) PushKey(SDL_SCANCODE_TAB, key < 0);
+  if (key == 38) PushKey(SDL_SCANCODE_UP);
+  if (key == 40) PushKey(SDL_SCANCODE_DOWN);
+  Wake();
+}
+
+// The screen reader's list: a control pressed, a card played.
+EMSCRIPTEN_KEEPALIVE void tt_web_press(const char* control) {
+  if (game && game->app) tt::PressFromMirror(game->app->GetScene(), control);
+  Wake();
+}
+EMSCRIPTEN_KEEPALIVE void tt_web_play(const char* card) {
+  if (game && game->app) tt::PlayFromMirror(game->app->GetScene(), card);
   Wake();
 }
 

@@ -27,6 +27,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ClipboardShareSheet.h"
 #include "platform/DesktopNetwork.h"
+#include "platform/DesktopSpeech.h"
 #include "platform/DesktopWebOpener.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/PreferencePath.h"
@@ -100,7 +101,7 @@ struct DesktopServices {
   }
 
   tt::Services All() {
-    return {&prefs, &random, log.get(), &network, &quit, &web, &share, &ads, nullptr};
+    return {&prefs, &random, log.get(), &network, &quit, &web, &share, &ads, nullptr, nullptr, &speech};
   }
 
   std::unique_ptr<tt::DiagnosticLog> log;
@@ -116,6 +117,7 @@ struct DesktopServices {
 #endif
   tt::ClipboardShareSheet share;
   tt::HouseAdService ads;
+  tt::DesktopSpeech speech{*log};
 };
 
 // Plays the matches on the headless backend as fast as the CPU allows; the
@@ -129,6 +131,7 @@ int RunHeadlessMatches(const CommandLine& c) {
   if (!c.recordPath.empty()) options.recordPath = c.recordPath;
   options.stopAfterSave = c.stopAfterSave;
   options.level = c.level;
+  options.byKeys = c.keys;
   options.screen = tt::ScreenInPixels(c);
   const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
   options.log = log.get();
@@ -240,11 +243,13 @@ int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBacke
     std::cerr << "tricktable: " << tt::APersonsMatchMessage(keeper) << '\n';
     return tt::RunBadArguments;
   }
+  session.Player().byKeys = c.keys;
   std::unique_ptr<tt::Showcase> showcase;
   if (!c.showcaseDir.empty()) {
     showcase = std::make_unique<tt::Showcase>(app.GetScene(), c.showcaseDir,
                                               [&backend](const std::string& path) { backend.SaveNextFrame(path); });
     session.Player().reachForARuledOutCard = true;
+    session.Player().lookAtTheLastTrick = true;
   }
   tt::AutoplaySession::State state = tt::AutoplaySession::State::Playing;
   bool firstFrame = true;
@@ -291,7 +296,7 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   options.screenshotPath = c.screenshotPath;
   options.screenshotAtSeconds = c.screenshotAtSeconds;
   options.log = services.log.get();
-  options.pictures = tt::art::GamePictures();
+  options.pictures = tt::art::GamePictures(tt::art::StoredDeckLook(services.prefs));
   options.sounds = tt::art::GameSounds();
   options.fixedStep = c.autoplay && !c.paced;
   std::unique_ptr<tt::SdlBackend> backend;

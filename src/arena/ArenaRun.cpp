@@ -49,8 +49,10 @@ void PlayBlock(const ArenaOptions& options, std::uint64_t seed, std::int64_t fir
     }
   };
   if (options.jobs == 1) return work();
-  std::vector<std::jthread> threads;
+  // Plain threads joined by hand: the browser build's library has no jthread.
+  std::vector<std::thread> threads;
   for (int j = 0; j < options.jobs; ++j) threads.emplace_back(work);
+  for (std::thread& thread : threads) thread.join();
 }
 
 std::string Fixed(double value, int decimals) {

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "prefs/Pace.h"
 
 namespace tt {
 
@@ -21,6 +22,8 @@ bool TurnsSideways(const GameObject& card) {
 
 }  // namespace
 
+void Animate::OnFirstFrame() { pace_ = static_cast<float>(prefs::PaceFactor(*Device().prefs)); }
+
 void Animate::OnFrame() {
   GameObject& card = Object();
   if (resting_ && FinalPos == restTarget_ && card.PoseVersion() == restPose_) return;
@@ -32,9 +35,9 @@ void Animate::OnFrame() {
     restPose_ = card.PoseVersion();
     return;
   }
-  card.SetPosition(MoveTowards({here.x, here.y, 0}, target, kStep));
+  card.SetPosition(MoveTowards({here.x, here.y, 0}, target, held ? kStep : kStep * pace_));
   if (!TurnsSideways(card)) return;
-  const float t = std::min(1.0f, kTurnRate * GetScene().DeltaSeconds());
+  const float t = std::min(1.0f, kTurnRate * pace_ * GetScene().DeltaSeconds());
   static const Quat sideways = Quat::FromDegrees(90);
   card.SetRotation(Quat::Nlerp(card.Rotation(), sideways, t));
 }

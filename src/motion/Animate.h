@@ -15,8 +15,12 @@ class Animate : public ComponentOf<Animate> {
   static constexpr float kArrived = 0.01f;
 
   Vec2 FinalPos;
+  // Under the player's finger: pulled back at the normal step whatever the
+  // pace, so that a drag feels the same at both paces.
+  bool held = false;
 
  protected:
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
@@ -26,6 +30,8 @@ class Animate : public ComponentOf<Animate> {
   bool resting_ = false;
   Vec2 restTarget_;
   std::uint64_t restPose_ = 0;
+  // 2 at the fast pace: each step goes twice as far and the turn twice as fast.
+  float pace_ = 1;
 };
 
 }  // namespace tt

@@ -9,6 +9,7 @@
 #include "motion/SeatPlaces.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "prefs/Pace.h"
 
 namespace tt {
 
@@ -63,22 +64,26 @@ bool StillAtRest(const BackAtRest& rest, const ObjectRef& back, const GameObject
          SameBits(rest.turn, place.turn);
 }
 
-// Eases one back object a tenth of the way to its place each frame step.
-void EaseTowards(const ObjectRef& back, BackPlace place, BackAtRest& rest) {
+// The share of the way an ease covers in a step: a tenth at the normal pace;
+// at the fast pace what two such steps cover.
+float EaseFor(int pace) { return pace == 1 ? kEase : 1 - (1 - kEase) * (1 - kEase); }
+
+// Eases one back object a share of the way to its place each frame step.
+void EaseTowards(const ObjectRef& back, BackPlace place, BackAtRest& rest, float ease) {
   GameObject* object = back.Get();
   if (!object || StillAtRest(rest, back, *object, place)) return;
   const GameObject::Placement now = object->WorldPlacement();
   const std::uint64_t read = object->PoseVersion();
   const Vec3 p = now.position;
-  object->SetWorldPlacement({{p.x + (place.at.x - p.x) * kEase, p.y + (place.at.y - p.y) * kEase, 0},
-                             Quat::Nlerp(now.rotation, place.turn, kEase)});
+  object->SetWorldPlacement({{p.x + (place.at.x - p.x) * ease, p.y + (place.at.y - p.y) * ease, 0},
+                             Quat::Nlerp(now.rotation, place.turn, ease)});
   rest = object->PoseVersion() == read ? BackAtRest{back, place.at, place.turn, read} : BackAtRest{};
 }
 
 void EaseInto(const std::optional<Pose>& pose, const std::array<const ObjectRef*, 3>& backs,
-              std::array<BackAtRest, 3>& rests) {
+              std::array<BackAtRest, 3>& rests, float ease) {
   if (!pose) return;
-  for (std::size_t i = 0; i < backs.size(); ++i) EaseTowards(*backs[i], (*pose)[i], rests[i]);
+  for (std::size_t i = 0; i < backs.size(); ++i) EaseTowards(*backs[i], (*pose)[i], rests[i], ease);
 }
 
 }  // namespace
@@ -88,6 +93,7 @@ void CardsAnim::OnFirstFrame() {
   const motion::SeatPlace place = motion::SeatPlaceFor(GetScene().Screen());
   Xpos = place.x;
   Ypos = place.y;
+  pace_ = prefs::PaceFactor(*Device().prefs);
   std::ostringstream line;
   line << Xpos << ' ' << Ypos;
   Device().log->Write(line.str());
@@ -96,23 +102,23 @@ void CardsAnim::OnFirstFrame() {
 void CardsAnim::OnFrame() {
   const std::string& seat = Object().Name();
   if (AnimateNow) {
-    EaseInto(FanPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3}, rests_);
+    EaseInto(FanPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3}, rests_, EaseFor(pace_));
     StartSequence(ChangeAnim());
   }
   if (DoIt) {
-    EaseInto(StackPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3}, rests_);
+    EaseInto(StackPose(seat, Xpos, Ypos), {&Back1, &Back2, &Back3}, rests_, EaseFor(pace_));
     StartSequence(DoingIt());
   }
 }
 
 Sequence CardsAnim::ChangeAnim() {
-  co_await WaitSeconds(kPhaseSeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kPhaseSeconds));
   DoIt = true;
   AnimateNow = false;
 }
 
 Sequence CardsAnim::DoingIt() {
-  co_await WaitSeconds(kPhaseSeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kPhaseSeconds));
   DoIt = false;
 }
 

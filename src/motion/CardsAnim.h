@@ -45,6 +45,8 @@ class CardsAnim : public ComponentOf<CardsAnim> {
 
  private:
   std::array<BackAtRest, 3> rests_;
+  // 2 at the fast pace.
+  int pace_ = 1;
 };
 
 }  // namespace tt

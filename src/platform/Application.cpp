@@ -4,6 +4,7 @@ namespace tt {
 
 Services Application::WithAudio(Services services, Backend& backend) {
   services.audio = &backend.Audio();
+  services.pictures = &backend.Pictures();
   return services;
 }
 

@@ -11,7 +11,7 @@ namespace tt {
 
 class Application {
  public:
-  // services.audio is replaced by the backend's own.
+  // services.audio and services.pictures are replaced by the backend's own.
   Application(Backend& backend, Services services, Scene::Builder builder);
 
   Scene& GetScene() { return scene_; }

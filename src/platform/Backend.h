@@ -9,6 +9,7 @@ namespace tt {
 
 class Scene;
 class AudioOutput;
+class PictureMaker;
 
 class Backend {
  public:
@@ -20,6 +21,7 @@ class Backend {
   virtual std::int64_t FrameDeltaMicros() = 0;
   virtual void Draw(Scene& scene) = 0;
   virtual AudioOutput& Audio() = 0;
+  virtual PictureMaker& Pictures() = 0;
   // The window was closed (or, headless, the script asked to stop).
   virtual bool CloseRequested() const = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/RecordingLog.h"
 #include "platform/RecordingRandom.h"
 #include "platform/RecordingShareSheet.h"
+#include "platform/RecordingSpeaker.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/Services.h"
 
@@ -22,9 +23,10 @@ struct RecordingDevices {
   RecordingWebOpener web;
   RecordingShareSheet share;
   RecordingAdService ads;
+  RecordingSpeaker speech;
 
-  // The bundle as services; the audio output is the backend's own.
-  Services All() { return {&prefs, &random, &log, &network, &quit, &web, &share, &ads, nullptr}; }
+  // The bundle as services; the audio output and the pictures are the backend's own.
+  Services All() { return {&prefs, &random, &log, &network, &quit, &web, &share, &ads, nullptr, nullptr, &speech}; }
 };
 
 }  // namespace tt

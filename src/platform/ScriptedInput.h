@@ -5,6 +5,7 @@
 // goes down the same path as a mouse.
 #include <string>
 
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace tt {
@@ -16,6 +17,8 @@ class ScriptedInput {
   virtual void TouchMove(Vec2 pixel) = 0;
   virtual void TouchUp() = 0;
   virtual void TypeText(const std::string& text) = 0;
+  virtual void PressKey(Key key) = 0;
+  virtual void PressEnter() = 0;
 };
 
 }  // namespace tt

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/PictureRecipe.h"
 
 namespace tt {
 
@@ -96,6 +99,25 @@ class AudioOutput {
   virtual void Stop(std::uint64_t source) = 0;
 };
 
+// Paints pictures again from new recipes, each replacing the picture of its
+// name: a setting that changes how something looks. The old pictures are
+// shown until the new ones are ready.
+class PictureMaker {
+ public:
+  virtual ~PictureMaker() = default;
+  virtual void Repaint(std::vector<PictureRecipe> recipes) = 0;
+};
+
+// Says short sentences, what happens at the table, aloud or to a screen reader.
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  virtual void Say(std::string_view sentence) = 0;
+  // True for a voice the player switches on in the settings; false for one a
+  // screen reader listens to, which always hears (a page's live region).
+  virtual bool FollowsSetting() const { return true; }
+};
+
 // Everything a scene may ask of the device. Pointers are never null.
 struct Services {
   PreferenceStore* prefs;
@@ -107,6 +129,10 @@ struct Services {
   ShareSheet* share;
   AdService* ads;
   AudioOutput* audio;
+  // The backend's own, as the audio is.
+  PictureMaker* pictures = nullptr;
+  // Null where nothing can speak.
+  Speaker* speech = nullptr;
 };
 
 }  // namespace tt

@@ -159,7 +159,13 @@ void UiSystem::Release(Vec2 screenPixel) {
 }
 
 void UiSystem::HandleInput(const InputFrame& input) {
+  gameKeys_.clear();
+  gameEnter_ = false;
+  // A control hidden or covered since (its dialog closed, another opened) loses the ring.
+  if (GameObject* f = keyFocus_.Get(); f && !Reachable(*f)) keyFocus_ = {};
   if (input.touchBegan) {
+    // A pointer at work needs no ring; the keys take it up again with Tab.
+    keyFocus_ = {};
     GameObject* control = ControlAt(input.touchPosition);
     if (TextInput* f = Focused()) f->focused = false;
     focused_ = {};
@@ -175,21 +181,151 @@ void UiSystem::HandleInput(const InputFrame& input) {
     for (int i = 0; i < input.backspaces; ++i) field->Backspace();
     if (!input.typedText.empty()) field->Type(input.typedText);
     if (input.enterPressed) Confirm(*field);
-  } else if (input.enterPressed) {
-    PressEnterButton();
+  } else if (input.enterPressed && !PressKeyFocus() && !PressEnterButton()) {
+    gameEnter_ = true;
   }
+  HandleKeys(input);
   if (input.touchEnded && !Focused()) FocusHomeField();
 }
 
 // The topmost shown button that Enter presses, when nothing covers it.
-void UiSystem::PressEnterButton() {
+bool UiSystem::PressEnterButton() {
   GameObject* found = nullptr;
   ForEachShown([&](GameObject& o) {
     if (const auto* b = o.GetComponent<Button>(); b && b->Enabled() && b->pressedByEnter) found = &o;
   });
-  if (!found || !Uncovered(*found)) return;
+  if (!found || !Uncovered(*found)) return false;
   selected_ = found;
   found->GetComponent<Button>()->Press();
+  return true;
+}
+
+void UiSystem::HandleKeys(const InputFrame& input) {
+  for (const Key key : input.keys) {
+    if (!TakeKey(key) && !Focused()) gameKeys_.push_back(key);
+  }
+}
+
+// Tab always moves the focus; the arrows move it from a button, and change a
+// slider's value; the rest is for the game unless a text field has the focus.
+bool UiSystem::TakeKey(Key key) {
+  if (key == Key::Tab || key == Key::BackTab) {
+    StepKeyFocus(key == Key::Tab ? 1 : -1);
+    return true;
+  }
+  GameObject* focus = KeyFocus();
+  if (!focus) return false;
+  if (auto* slider = focus->GetComponent<Slider>(); slider && (key == Key::Left || key == Key::Right)) {
+    const float range = slider->maxValue - slider->minValue;
+    const float step = slider->wholeNumbers || range >= 2 ? 1 : range / 10;
+    slider->SetValue(slider->Value() + (key == Key::Left ? -step : step));
+    return true;
+  }
+  if (focus->GetComponent<TextInput>()) {
+    if (key == Key::Up || key == Key::Down) StepKeyFocus(key == Key::Up ? -1 : 1);
+    return true;  // the rest is the field's typing
+  }
+  switch (key) {
+    case Key::Left:
+    case Key::Up: StepKeyFocus(-1); return true;
+    case Key::Right:
+    case Key::Down: StepKeyFocus(1); return true;
+    case Key::Space: return PressKeyFocus();
+    default: return false;
+  }
+}
+
+// A control that a dialog has covered since, or that has gone, has the focus no more.
+GameObject* UiSystem::KeyFocus() const {
+  GameObject* f = keyFocus_.Get();
+  return f && Reachable(*f) ? f : nullptr;
+}
+
+void UiSystem::SetWorldFocus(GameObject* object) { worldFocus_ = object; }
+
+GameObject* UiSystem::WorldFocus() const {
+  GameObject* f = worldFocus_.Get();
+  return f && f->ActiveInHierarchy() ? f : nullptr;
+}
+
+bool UiSystem::Reachable(const GameObject& control) const {
+  if (!control.ActiveInHierarchy()) return false;
+  if (const auto* b = control.GetComponent<Button>(); b && !(b->Enabled() && b->interactable)) return false;
+  if (const auto* s = control.GetComponent<Slider>(); s && !(s->Enabled() && s->interactable)) return false;
+  if (const auto* t = control.GetComponent<TextInput>(); t && !t->Enabled()) return false;
+  return Uncovered(control);
+}
+
+std::vector<GameObject*> UiSystem::KeyControls() const {
+  std::vector<GameObject*> controls;
+  ForEachShown([&](GameObject& o) {
+    if (!o.GetComponent<Button>() && !o.GetComponent<Slider>() && !o.GetComponent<TextInput>()) return;
+    const Rect r = ScreenRect(o);
+    if (r.width > 0 && r.height > 0 && Reachable(o)) controls.push_back(&o);
+  });
+  std::stable_sort(controls.begin(), controls.end(), [this](const GameObject* a, const GameObject* b) {
+    return ScreenRect(*a).Centre().y < ScreenRect(*b).Centre().y;
+  });
+  // Controls whose middles lie within half a height of the row's first make one row.
+  for (std::size_t row = 0; row < controls.size();) {
+    const Rect first = ScreenRect(*controls[row]);
+    std::size_t end = row + 1;
+    while (end < controls.size() && ScreenRect(*controls[end]).Centre().y - first.Centre().y < first.height / 2) ++end;
+    std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(row), controls.begin() + static_cast<std::ptrdiff_t>(end),
+                     [this](const GameObject* a, const GameObject* b) { return ScreenRect(*a).x < ScreenRect(*b).x; });
+    row = end;
+  }
+  // The controls of one panel stay together, the panels in the order of their
+  // first control: a tray's switches are not interleaved with the page beside it.
+  std::vector<GameObject*> grouped;
+  grouped.reserve(controls.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const GameObject* group = controls[i]->Parent();
+    if (std::any_of(controls.begin(), controls.begin() + static_cast<std::ptrdiff_t>(i),
+                    [group](const GameObject* c) { return c->Parent() == group; })) {
+      continue;
+    }
+    for (std::size_t j = i; j < controls.size(); ++j) {
+      if (controls[j]->Parent() == group) grouped.push_back(controls[j]);
+    }
+  }
+  return grouped;
+}
+
+// One step along the controls; a step past either end comes back to the game.
+void UiSystem::StepKeyFocus(int step) {
+  const std::vector<GameObject*> controls = KeyControls();
+  const auto at = std::find(controls.begin(), controls.end(), KeyFocus());
+  const auto count = static_cast<std::ptrdiff_t>(controls.size());
+  // The game's own stop sits at -1, before the first control and after the last.
+  std::ptrdiff_t index = at == controls.end() ? -1 : at - controls.begin();
+  index += step;
+  if (index < -1) index = count - 1;
+  if (index >= count) index = -1;
+  SetKeyFocus(index < 0 ? nullptr : controls[static_cast<std::size_t>(index)]);
+}
+
+void UiSystem::SetKeyFocus(GameObject* control) {
+  keyFocus_ = control;
+  if (control && control->GetComponent<TextInput>()) {
+    Focus(*control);
+  } else if (TextInput* f = Focused()) {
+    f->focused = false;
+    focused_ = {};
+  }
+}
+
+bool UiSystem::PressKeyFocus() {
+  GameObject* focus = KeyFocus();
+  return focus && PressControl(*focus);
+}
+
+bool UiSystem::PressControl(GameObject& control) {
+  auto* button = control.GetComponent<Button>();
+  if (!button || !Reachable(control)) return false;
+  selected_ = &control;
+  button->Press();
+  return true;
 }
 
 bool UiSystem::Uncovered(const GameObject& control) const {
@@ -219,6 +355,8 @@ void UiSystem::Reset() {
   selected_ = {};
   focused_ = {};
   home_ = {};
+  keyFocus_ = {};
+  worldFocus_ = {};
 }
 
 }  // namespace tt

@@ -1,7 +1,10 @@
 #pragma once
 // The interface's side of a frame: lays out canvases, finds what a touch is on,
-// turns touches into presses of buttons, slider drags and text-field focus.
+// turns touches into presses of buttons, slider drags and text-field focus,
+// and moves the key focus: Tab and the arrows go from control to control in
+// reading order, Enter or Space presses the one in focus.
 #include <functional>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Math.h"
@@ -46,13 +49,39 @@ class UiSystem {
   void ForEachShown(const std::function<void(GameObject&)>& visit) const;
   void Reset();
 
+  // The control the keys act on, shown by the focus ring; null when the keys
+  // are the game's (after the last control, Tab comes back to the game).
+  GameObject* KeyFocus() const;
+  // The keys, and Enter, that no control took in this frame: the game's own.
+  // None while a text field has the focus.
+  const std::vector<Key>& GameKeys() const { return gameKeys_; }
+  bool GameEnter() const { return gameEnter_; }
+  // A game object the keys have chosen (a card of the hand), ringed while no
+  // control has the key focus.
+  void SetWorldFocus(GameObject* object);
+  GameObject* WorldFocus() const;
+  // Every control the keys can reach now (shown, enabled, nothing over it), in
+  // reading order: row by row from the top, each row from the left, the
+  // controls of one panel together.
+  std::vector<GameObject*> KeyControls() const;
+  // Presses a button as a tap on it would, the control pressed last then
+  // being it; false for anything the keys could not reach now.
+  bool PressControl(GameObject& control);
+
  private:
+  void HandleKeys(const InputFrame& input);
+  // Takes one key; false when it is left to the game.
+  bool TakeKey(Key key);
+  void StepKeyFocus(int step);
+  void SetKeyFocus(GameObject* control);
+  bool PressKeyFocus();
+  bool Reachable(const GameObject& control) const;
   GameObject* ControlAt(Vec2 screenPixel) const;
   void Press(GameObject& control, Vec2 screenPixel);
   void Drag(Vec2 screenPixel);
   void Release(Vec2 screenPixel);
   void Confirm(const TextInput& field);
-  void PressEnterButton();
+  bool PressEnterButton();
   bool Uncovered(const GameObject& control) const;
   void FocusHomeField();
 
@@ -63,6 +92,10 @@ class UiSystem {
   // The field that takes the focus when shown; it gets it back after a touch
   // that leaves it uncovered and nothing else focused, so typing is never lost.
   ObjectRef home_;
+  ObjectRef keyFocus_;
+  ObjectRef worldFocus_;
+  std::vector<Key> gameKeys_;
+  bool gameEnter_ = false;
 };
 
 }  // namespace tt

@@ -20,6 +20,17 @@ inline constexpr std::string_view UserName = "UserName";
 // "true" or "false"; created as "true".
 inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view Sound = "Sound";
+// How the card faces are drawn, "true" or "false": spades black, hearts red,
+// diamonds blue, clubs green; and rank and suit large in the corner a fanned
+// hand shows. Both read "false" when missing; written only when switched.
+inline constexpr std::string_view FourColourDeck = "FourColourDeck";
+inline constexpr std::string_view LargeIndex = "LargeIndex";
+// The pace of play: 0 Normal, 1 Fast (every pause and glide at half its time).
+// Reads 0 when missing; written only when switched.
+inline constexpr std::string_view Pace = "Pace";
+// "true" or "false": the table's events are spoken (on the desktop, through
+// Speech Dispatcher). Reads "false" when missing; written only when switched.
+inline constexpr std::string_view Speech = "Speech";
 
 // The level of the computer seats: 0 Easy, 1 Normal, 2 Hard; missing until
 // first chosen, and read as Normal then.

@@ -42,6 +42,12 @@ std::string StoredName(const PreferenceStore& store) {
   return PrintableText(store.GetString(UserName), NameLength);
 }
 
+bool SwitchOn(const PreferenceStore& store, std::string_view key) {
+  const std::string value = store.GetString(key);
+  if (value == True || value == False) return value == True;
+  return Spec(key).stringDefault == True;
+}
+
 namespace {
 
 // What the game makes of the stored value of a key it does not take as it is:

@@ -28,7 +28,7 @@ struct KeySpec {
   int intMax = INT_MAX;
 };
 
-inline constexpr std::array<KeySpec, 16> AllKeys{{
+inline constexpr std::array<KeySpec, 20> AllKeys{{
     {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
     {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
     {RoundsWon, KeyType::Integer, true, 0, ""},
@@ -45,6 +45,10 @@ inline constexpr std::array<KeySpec, 16> AllKeys{{
     {NormalMatchesWon, KeyType::Integer, false, 0, ""},
     {HardMatchesPlayed, KeyType::Integer, false, 0, ""},
     {HardMatchesWon, KeyType::Integer, false, 0, ""},
+    {FourColourDeck, KeyType::String, false, 0, False},
+    {LargeIndex, KeyType::String, false, 0, False},
+    {Pace, KeyType::Integer, false, 0, "", 0, 1},
+    {Speech, KeyType::String, false, 0, False},
 }};
 
 // The stored level of the computer seats, 0 Easy to 2 Hard: Normal (1) when
@@ -76,6 +80,10 @@ void AddOne(PreferenceStore& store, std::string_view key);
 // typed text, so a file edited by hand cannot put control characters or
 // escape sequences on a label or in the log. Empty when there is none to show.
 std::string StoredName(const PreferenceStore& store);
+
+// A switch of the game's as it reads: its default when missing or holding a
+// value the game never writes.
+bool SwitchOn(const PreferenceStore& store, std::string_view key);
 
 // Writes one line to the log for every stored value the game ignores (a key
 // of the wrong type, a number out of its range, a name that needed cleaning),

@@ -16,6 +16,7 @@
 #include "platform/SoundSource.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
+#include "prefs/Pace.h"
 #include "prefs/PrefKeys.h"
 #include "round/TableModel.h"
 #include "round/TableSeat.h"
@@ -126,7 +127,7 @@ void GameController::ChangeTurn(int TurnVal) {
 
 Sequence GameController::ChangePlayer(int value) {
   const bool firstOfRound = FirstChance;
-  co_await WaitSeconds(firstOfRound ? 4.0 : 1.0);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, firstOfRound ? 4.0 : 1.0));
   if (firstOfRound) FirstChance = false;
   if (value == 1) {
     HandOverToPlayer();
@@ -268,7 +269,7 @@ void GameController::TrickCheck() {
 }
 
 Sequence GameController::LetUserSeeCards() {
-  co_await WaitSeconds(1.0);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, 1.0));
   StartSequence(SetCompletion());
   UpdateWinCount(Winner ? Winner->Name() : std::string());
 }
@@ -315,7 +316,7 @@ Sequence GameController::SetCompletion() {
       if (auto* glide = card ? card->GetComponent<Animate>() : nullptr) glide->FinalPos = {target.x, target.y};
     }
   }
-  co_await WaitSeconds(1.0);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, 1.0));
   // After a slow frame the trick may still be on its way; clearing it only
   // once it has arrived keeps a full table from being resolved twice.
   auto arrived = Until([this, seat] {
@@ -378,7 +379,7 @@ void GameController::SetBidButton() {
 }
 
 Sequence GameController::Wait3sec() {
-  co_await WaitSeconds(3.0);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, 3.0));
   if (ps) ps->FinishBid();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "policies/HardPolicy.h"
+#include "prefs/Pace.h"
 #include "round/GameController.h"
 #include "round/TableModel.h"
 #include "seats/PlayerScript.h"
@@ -28,9 +29,9 @@ constexpr double kPlayDelaySeconds = 1;
 // waits, decide a card, each spending about a third of a millisecond on it.
 constexpr int kPlayoutsPerFrame = 150;
 // Moves (x, y) towards the target by one slide step; true once it stands there.
-bool SlideTowards(GameObject& seat, Vec2 target) {
+bool SlideTowards(GameObject& seat, Vec2 target, float step) {
   const Vec3 here = seat.Position();
-  const Vec3 next = MoveTowards({here.x, here.y, 0}, {target.x, target.y, 0}, kSlideStep);
+  const Vec3 next = MoveTowards({here.x, here.y, 0}, {target.x, target.y, 0}, step);
   seat.SetPosition(next);
   return next.x == target.x && next.y == target.y;
 }
@@ -49,17 +50,18 @@ void BotAI::OnFrame() {
   const float Y = YPositionToSet;
   const float side = X == 8 ? 15.0f : 16.0f;
   GameObject& seat = Object();
+  const float step = kSlideStep * static_cast<float>(prefs::PaceFactor(*Device().prefs));
   // The cards are parked after the seat has moved, so they stand on their
   // parking place and not one slide step beside it.
   if (seat.Name() == seats::Bot1) {
-    const bool placed = SlideTowards(seat, {-X, 0});
+    const bool placed = SlideTowards(seat, {-X, 0}, step);
     ParkCards({-side, 0, 0});
     if (placed) TakePositions = false;
   } else if (seat.Name() == seats::Bot2) {
-    if (SlideTowards(seat, {0, Y})) TakePositions = false;
+    if (SlideTowards(seat, {0, Y}, step)) TakePositions = false;
     ParkCards({0, 10, 0});
   } else if (seat.Name() == seats::Bot3) {
-    const bool placed = SlideTowards(seat, {X, 0});
+    const bool placed = SlideTowards(seat, {X, 0}, step);
     ParkCards({side, 0, 0});
     if (placed) TakePositions = false;
   }
@@ -189,8 +191,10 @@ ObjectRef BotAI::GetSmallest(ObjectRef Fgo, ObjectRef Sgo) const {
   return cards::Outranks(gc->CardOf(Fgo), gc->CardOf(Sgo)) ? Fgo : Sgo;
 }
 
+double BotAI::PlayDelay() const { return prefs::PlaySeconds(*Device().prefs, kPlayDelaySeconds); }
+
 Sequence BotAI::PlayCard(Vec2 Pos) {
-  co_await WaitSeconds(kPlayDelaySeconds);
+  co_await WaitSeconds(PlayDelay());
   PutSelectedOnTable(Pos);
 }
 
@@ -206,8 +210,8 @@ Sequence BotAI::ThinkThenPlay(model::SeatView view, Vec2 Pos) {
   // A view out of step with the hand must not leave the table waiting.
   if (!SelectedCard && !CardsInDeck.empty()) SelectedCard = CardsInDeck.back();
   const double thought = static_cast<double>(GetScene().NowMicros() - start) / 1e6;
-  if (thought < kPlayDelaySeconds) {
-    const auto rest = WaitSeconds(kPlayDelaySeconds - thought);
+  if (thought < PlayDelay()) {
+    const auto rest = WaitSeconds(PlayDelay() - thought);
     co_await rest;
   }
   PutSelectedOnTable(Pos);

@@ -82,6 +82,8 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   // Hard thinks a slice at a time, one per frame, and plays once it has
   // decided and the seat's pause is over.
   Sequence ThinkThenPlay(model::SeatView view, Vec2 Pos);
+  // The pause before a card goes down, at the stored pace.
+  double PlayDelay() const;
   void PutSelectedOnTable(Vec2 Pos);
   void RemoveBackFor(int handSize);
   void ParkCards(Vec3 place);

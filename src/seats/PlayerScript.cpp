@@ -15,6 +15,8 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
+#include "prefs/Pace.h"
 #include "platform/WorldAnchor.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
@@ -70,7 +72,7 @@ void PlayerScript::ShowBidAndWon(int bid, int won) {
 }
 
 Sequence PlayerScript::CardAnim() {
-  co_await WaitSeconds(kDealSeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kDealSeconds));
   if (LoadCards* dealer = parts.dealer.Get()) dealer->SetEnabled(false);
   for (const Ref<BotAI>& bot : parts.bots) {
     BotAI* ai = bot.Get();
@@ -96,7 +98,7 @@ void PlayerScript::SortCards(std::vector<ObjectRef>& Cards) const {
 Sequence PlayerScript::RunAnimNow() {
   // A hand of fewer cards (a resumed round's) lies centred as a whole one does.
   float TempX = StartX + static_cast<float>(cards::HandSize - static_cast<int>(CardsInDeck.size())) * CardDist / 2;
-  co_await WaitSeconds(kFanDelaySeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kFanDelaySeconds));
   int order = 0;
   for (const ObjectRef& ref : CardsInDeck) {
     // Successive sums, so the places are exactly those of the hand's own steps.
@@ -116,12 +118,80 @@ Sequence PlayerScript::RunAnimNow() {
 void PlayerScript::OnFrame() {
   if (GetScene().Input().touchBegan) touchLookedAt_ = false;
   ShadeHand();
-  if (!gc || gc->ct != CardTurn::Player || !IsBidDone) return;
+  if (!gc || gc->ct != CardTurn::Player || !IsBidDone) {
+    if (keyChoice_) ChooseCard(nullptr);
+    return;
+  }
   if (gc->RoundPlayed == 12 && OnlyOnce) {
     PlayLast();
     return;
   }
   HandleTouch();
+  HandleKeys();
+}
+
+void PlayerScript::HandleKeys() {
+  const UiSystem& ui = GetScene().Ui();
+  for (const Key key : ui.GameKeys()) {
+    if (key == Key::Left || key == Key::Right) ChooseByKey(key == Key::Left ? -1 : 1);
+    if (key == Key::Up) PlayChosen();
+  }
+  if (ui.GameEnter()) PlayChosen();
+}
+
+static bool Playable(const GameObject& card) {
+  const auto* area = card.GetComponent<TouchArea>();
+  return area && area->Enabled();
+}
+
+// The next playable card that way; past the last one, the ruled-out card the
+// key reaches for says why it may not be played, as a touch on it does.
+void PlayerScript::ChooseByKey(int step) {
+  const auto n = static_cast<int>(CardsInDeck.size());
+  const auto at = std::find(CardsInDeck.begin(), CardsInDeck.end(), keyChoice_);
+  int index = at == CardsInDeck.end() ? (step > 0 ? -1 : n) : static_cast<int>(at - CardsInDeck.begin());
+  GameObject* reached = nullptr;
+  for (int i = index + step; i >= 0 && i < n; i += step) {
+    GameObject* card = CardsInDeck[static_cast<std::size_t>(i)].Get();
+    if (!card) continue;
+    if (Playable(*card)) {
+      ChooseCard(card);
+      return;
+    }
+    if (!reached) reached = card;
+  }
+  if (reached && OnlyOnce) ExplainWhy(*reached);
+}
+
+void PlayerScript::ChooseCard(GameObject* card) {
+  GameObject* before = keyChoice_.Get();
+  // Once the turn has passed the hand has its resting size already.
+  const bool myTurn = gc && gc->ct == CardTurn::Player;
+  if (before && before != card && myTurn && InHand(*before) && Playable(*before)) SetScale(*before, kPlayableScale);
+  keyChoice_ = card ? card->Ref() : ObjectRef();
+  if (card) SetScale(*card, kHeldScale);
+  GetScene().Ui().SetWorldFocus(card);
+}
+
+void PlayerScript::PlayByChoice(GameObject& card) {
+  if (!gc || gc->ct != CardTurn::Player || !IsBidDone || !InHand(card) || !Playable(card)) return;
+  ChooseCard(&card);
+  PlayChosen();
+}
+
+// Plays as a drag would, only while a card may be played and no panel lies
+// over the chosen card; with none chosen yet, the first playable is chosen.
+void PlayerScript::PlayChosen() {
+  GameObject* card = keyChoice_.Get();
+  if (!card || !InHand(*card) || !Playable(*card)) {
+    ChooseByKey(1);
+    return;
+  }
+  Scene& scene = GetScene();
+  const Vec3 at = card->Position();
+  if (!OnlyOnce || scene.Ui().HitTest(scene.MainCamera().WorldToScreen({at.x, at.y}))) return;
+  ChooseCard(nullptr);
+  PlayDragged(*card);
 }
 
 void PlayerScript::HandleTouch() {
@@ -134,6 +204,7 @@ void PlayerScript::HandleTouch() {
     // round engine may have ruled out since.
     GameObject* found = GetScene().TouchRayTest(MousePos);
     hit = found && InHand(*found) ? found->Ref() : ObjectRef();
+    if (GameObject* before = HitGO.Get()) Hold(*before, false);
     HitGO = ObjectRef();
     if (hit) InitialX = found->Position().x;
     if (!found && input.touchBegan) ExplainRuledOut(MousePos);
@@ -142,6 +213,7 @@ void PlayerScript::HandleTouch() {
   if (input.touchHeld && card && card->Position().y < kCentreLine && OnlyOnce) {
     HitGO = card->Ref();
     SetScale(*card, kHeldScale);
+    Hold(*card, true);
     if (card->Position().y > kPlayLine) {
       PlayDragged(*card);
     } else if (MousePos.y < kDragCeiling) {
@@ -151,6 +223,7 @@ void PlayerScript::HandleTouch() {
   if (input.touchEnded && OnlyOnce) {
     GameObject* held = HitGO.Get();
     if (held && InHand(*held)) SetScale(*held, kPlayableScale);
+    if (held) Hold(*held, false);
     HitGO = ObjectRef();
   }
 }
@@ -188,8 +261,13 @@ bool PlayerScript::InHand(const GameObject& card) const {
   return std::find(CardsInDeck.begin(), CardsInDeck.end(), ref) != CardsInDeck.end();
 }
 
+void PlayerScript::Hold(GameObject& card, bool held) {
+  if (auto* glide = card.GetComponent<Animate>()) glide->held = held;
+}
+
 void PlayerScript::PlayDragged(GameObject& card) {
   SetScale(card, kRestingScale);
+  Hold(card, false);
   CardPlayed = card.Ref();
   std::erase(CardsInDeck, CardPlayed);
   SetRemaniningCards();
@@ -222,13 +300,17 @@ void PlayerScript::PlayLast() {
 }
 
 void PlayerScript::ExplainRuledOut(Vec2 at) {
-  if (!OnlyOnce || gc->ActiveCards.empty() || !gc->ActiveCards.front()) return;
+  if (!OnlyOnce) return;
   // A touch on a control over the hand is the control's.
   Scene& scene = GetScene();
   if (scene.Ui().HitTest(scene.MainCamera().WorldToScreen(at))) return;
-  GameObject* card = RuledOutCardAt(at);
+  if (GameObject* card = RuledOutCardAt(at)) ExplainWhy(*card);
+}
+
+void PlayerScript::ExplainWhy(GameObject& ruledOut) {
+  GameObject* card = &ruledOut;
   GameObject* line = Hint.Get();
-  if (!card || !line) return;
+  if (!line || gc->ActiveCards.empty() || !gc->ActiveCards.front()) return;
   const cards::Card led = gc->CardOf(gc->ActiveCards.front());
   const cards::Table table{led, gc->BigCard ? gc->CardOf(gc->BigCard) : led};
   const auto position = std::find(CardsInDeck.begin(), CardsInDeck.end(), card->Ref()) - CardsInDeck.begin();
@@ -306,7 +388,7 @@ void PlayerScript::SetRemaniningCards() {
 }
 
 Sequence PlayerScript::JustWait() {
-  co_await WaitSeconds(kRearmSeconds);
+  co_await WaitSeconds(prefs::PlaySeconds(*Device().prefs, kRearmSeconds));
   OnlyOnce = true;
 }
 

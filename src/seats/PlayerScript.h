@@ -67,6 +67,9 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void ShowBidAndWon(int bid, int won) override;
   cards::SuitCounts HandSuits() const override { return {S_Cards, H_Cards, C_Cards, D_Cards}; }
   void FinishBid() override { IsBidDone = true; }
+  // Plays the card as the keys would, choosing it first: only on the seat's
+  // turn, a card that may be played, while the seat may act.
+  void PlayByChoice(GameObject& card);
 
  protected:
   void OnFirstFrame() override;
@@ -74,17 +77,26 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
 
  private:
   void HandleTouch();
+  // Left and Right choose among the cards that may be played, Up or Enter
+  // plays the chosen one; the chosen card is drawn as one under a finger.
+  void HandleKeys();
+  void ChooseByKey(int step);
+  void ChooseCard(GameObject* card);
+  void PlayChosen();
   // Whether a card dragged now would be played.
   bool Accepting() const;
   void ShadeHand();
   GameObject* RememberedCard() const;
   bool InHand(const GameObject& card) const;
+  // Tells the card's glide that the finger holds it.
+  static void Hold(GameObject& card, bool held);
   void PlayDragged(GameObject& card);
   void PlayLast();
   void TakeTurnMarker();
   // A touch that began on a card the round engine ruled out: the card shakes
   // and the hint says why.
   void ExplainRuledOut(Vec2 at);
+  void ExplainWhy(GameObject& card);
   GameObject* RuledOutCardAt(Vec2 at) const;
   Sequence Shake(ObjectRef card);
   Sequence HideHint(int shown);
@@ -92,6 +104,8 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void CountSuits();
 
   int hintsShown_ = 0;
+  // The card the keys have chosen, while it is the player's turn.
+  ObjectRef keyChoice_;
   // The touch now down began while the seat could act, so its card has been
   // looked for; a touch put down just before the seat may act is taken up
   // where the finger is once it may.

@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplaySession.h"
+#include "app/GameScene.h"
 #include "app/MatchRunner.h"
 #include "match/Json.h"
 #include "platform/Math.h"
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "support/Harness.h"
 
 namespace tt {
 namespace {
@@ -228,6 +231,82 @@ INSTANTIATE_TEST_SUITE_P(MatchRunnerTest, SeededMatches,
                                            SeededRun{5, {1440, 1080}}, SeededRun{7, {2560, 1440}},
                                            SeededRun{4, {}, 0}, SeededRun{8, {}, 2}, SeededRun{9, {1280, 720}, 2}),
                          RunName);
+
+// The frames of the first match, from its summary line.
+long FirstMatchFrames(const std::string& summaries) {
+  const std::size_t end = summaries.find(" frames");
+  const std::size_t start = summaries.rfind(' ', end - 1);
+  return end == std::string::npos ? 0 : std::stol(summaries.substr(start + 1, end - start - 1));
+}
+
+// At the fast pace the same rules hold, and the match takes little more than
+// half the frames: every pause and glide of play is halved, the menu's and the
+// auto-player's own moments are not.
+TEST(MatchRunnerTest, AFastMatchKeepsEveryRuleInLittleMoreThanHalfTheTime) {
+  const testing::TempDirectory dir;
+  std::ofstream(dir / "prefs") << "tricktable-preferences 1\nint Pace 1\nstr UserName Ann\nend 2\n";
+  MatchRunOptions options;
+  options.matches = 2;
+  options.seed = 4;
+  options.prefsPath = dir / "prefs";
+  options.recordPath = dir / "fast.jsonl";
+  std::ostringstream err;
+  ASSERT_EQ(RunMatches(options, err), 0) << err.str();
+  std::ifstream in(dir / "fast.jsonl");
+  std::vector<Json> fast;
+  for (std::string line; std::getline(in, line);) fast.push_back(Json::Parse(line));
+  ASSERT_EQ(fast.size(), 2u) << err.str();
+  std::array<int, 4> store{};
+  for (const Json& match : fast) CheckMatch(match, store);
+  std::string normalErr;
+  ASSERT_EQ(RunAndRead(1, 4, &normalErr).size(), 1u);
+  const double ratio = static_cast<double>(FirstMatchFrames(err.str())) / FirstMatchFrames(normalErr);
+  EXPECT_LT(ratio, 0.6);
+  EXPECT_GT(ratio, 0.45);
+}
+
+// Passes the keys and typed text on to the backend; a touch fails the test.
+class KeysOnly : public ScriptedInput {
+ public:
+  explicit KeysOnly(HeadlessBackend& backend) : backend_(backend) {}
+  void TouchDown(Vec2) override { ADD_FAILURE() << "a touch"; }
+  void TouchMove(Vec2) override { ADD_FAILURE() << "a touch"; }
+  void TouchUp() override { ADD_FAILURE() << "a touch"; }
+  void TypeText(const std::string& text) override { backend_.TypeText(text); }
+  void PressKey(Key key) override {
+    backend_.PressKey(key);
+    ++keys;
+  }
+  void PressEnter() override { backend_.PressEnter(); }
+  int keys = 0;
+
+ private:
+  HeadlessBackend& backend_;
+};
+
+// The menu, the name, every bid, every card and every sheet by the keys, with
+// no touch at all; the rules hold as they do by touch.
+TEST(MatchRunnerTest, AWholeMatchIsPlayedByTheKeysAloneAndKeepsEveryRule) {
+  test::Harness h(BuildGameScene, {.seed = 5});
+  KeysOnly keys(h.Backend());
+  std::ostringstream summaries, record;
+  AutoplaySession session(h.GetScene(), keys, 5, 1, summaries, &record);
+  session.Player().byKeys = true;
+  session.Player().closeAdvert = [&h] {
+    if (!h.ads.Showing()) return false;
+    h.ads.Close();
+    return true;
+  };
+  while (session.Current() == AutoplaySession::State::Playing) {
+    session.BeforeFrame();
+    h.Frame();
+    session.AfterFrame();
+  }
+  ASSERT_EQ(session.Current(), AutoplaySession::State::Finished) << summaries.str();
+  std::array<int, 4> store{};
+  CheckMatch(Json::Parse(record.str()), store);
+  EXPECT_GT(keys.keys, 5 * 13) << "a key at least for every card played";
+}
 
 // At every level: Hard's search and Easy's choices draw from the seat's own
 // generator, itself drawn from the game's seeded one.

@@ -218,6 +218,8 @@ TEST(SavedMatch, AnythingButARegularFileIsMovedAsideUnopened) {
     std::filesystem::copy_file(source / "prefs", dir / "prefs");
     const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
     c.make(savePath);
+    // Under node the file system makes a plain empty file of a pipe.
+    if (std::string(c.reason) == "is a pipe" && !std::filesystem::is_fifo(savePath)) continue;
     RecordingLog log;
     std::ostringstream err;
     ASSERT_EQ(RunMatches(RunBeside(dir, &log), err), 0) << err.str();

@@ -25,17 +25,12 @@ std::size_t Taps(test::Harness& h) {
   return static_cast<std::size_t>(std::count(clips.begin(), clips.end(), art::Tap.name));
 }
 
-void OpenSettings(test::Harness& h) {
-  h.Tap("SettingsButton");
-  h.Seconds(0.5);
-}
-
 TEST(AudioSwitchTest, SwitchedOffMusicAndSoundStayOffAfterARestart) {
   MemoryPreferenceStore store;
   {
     test::Harness h(test::BuildMenuFixture, {.prefs = &store});
     h.Object("GameManager").GetComponent<SoundSource>()->Play();
-    OpenSettings(h);
+    test::OpenSettings(h);
     const std::size_t taps = Taps(h);
     h.Tap("MusicButton");
     EXPECT_EQ(h.Backend().Playing("GameManager"), "");
@@ -51,7 +46,7 @@ TEST(AudioSwitchTest, SwitchedOffMusicAndSoundStayOffAfterARestart) {
   EXPECT_FALSE(h.Object("Bot1").GetComponent<SoundSource>()->Enabled());
   EXPECT_EQ(PictureOf(h, "MusicButton"), art::MusicOff);
   EXPECT_EQ(PictureOf(h, "SoundButton"), art::SoundOff);
-  OpenSettings(h);
+  test::OpenSettings(h);
   EXPECT_EQ(Taps(h), 0u) << "no button sound while sounds are off";
   h.Tap("SoundButton");
   EXPECT_EQ(Taps(h), 1u) << "switching sounds on is heard";

@@ -13,6 +13,7 @@
 #include "platform/Slider.h"
 #include "platform/SoundSource.h"
 #include "platform/UiRect.h"
+#include "support/Harness.h"
 
 namespace tt::test {
 
@@ -44,6 +45,12 @@ inline void BuildMenuFixture(Scene& scene) {
   spine.menu = manager.GetComponent<UIScript>();
   spine.creditsPanel = &scene.RequireAny(names::CreditsPanel);
   HandOut(spine);
+}
+
+// Opens the settings tray and lets its opening clip run.
+inline void OpenSettings(Harness& h) {
+  h.Tap("SettingsButton");
+  h.Seconds(0.5);
 }
 
 }  // namespace tt::test

@@ -10,6 +10,7 @@
 #include "arena/ArenaRun.h"
 #include "match/Json.h"
 #include "model/MatchText.h"
+#include "platform/compat/Threads.h"
 
 namespace tt::arena {
 namespace {
@@ -28,6 +29,7 @@ Output Arena(const std::vector<std::string>& arguments) {
 }
 
 TEST(ArenaTest, ASeedPlaysTheSameMatchesWhateverTheNumberOfThreads) {
+  if (!kHaveThreads) GTEST_SKIP() << "the browser build runs on one thread";
   const Output one = Arena({"--seats", "classic,random,classic,random", "--matches", "30", "--seed", "5"});
   const Output three = Arena({"--seats", "classic,random,classic,random", "--matches", "30", "--seed", "5", "--jobs", "3"});
   ASSERT_EQ(one.status, 0) << one.err;

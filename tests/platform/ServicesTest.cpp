@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/DesktopNetwork.h"
+#include "platform/DesktopSpeech.h"
 #include "platform/DesktopWebOpener.h"
 #include "platform/RecordingAdService.h"
 #include "platform/RecordingRandom.h"
@@ -258,6 +261,23 @@ TEST(StreamLog, AppendsWholeLinesToItsFile) {
     log.Write("second line");
     EXPECT_EQ(ReadBytes(path), "first\nsecond line\n");
   }
+}
+
+// The desktop's voice: without Speech Dispatcher the game says once why it
+// cannot speak and goes on in silence.
+TEST(DesktopSpeechTest, WithoutSpeechDispatcherItSaysWhyOnceAndStaysSilent) {
+  if (void* library = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL)) {
+    dlclose(library);
+    GTEST_SKIP() << "Speech Dispatcher is installed here: this test is for a machine without it";
+  }
+  RecordingLog log;
+  {
+    DesktopSpeech speech(log);
+    speech.Say("You bid 3.");
+    speech.Say("Bot1 bids 5.");
+  }
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines().front().find("Speech Dispatcher is not installed"), std::string::npos);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::vector<std::string> NamedPictures() {
   for (int design = 0; design < 3; ++design) names.push_back(Back(design).name);
   for (const Picture* p : {&Felt, &Button, &ButtonAccent, &ButtonRisky, &TrickGlow, &Dot, &Panel, &Dimmer, &MusicOn, &MusicOff, &SoundOn, &SoundOff,
                            &DesignChosen, &DesignNotChosen, &TurnMarker, &WinnerMarker, &SliderTrack, &SliderKnob,
-                           &TextField, &Title}) {
+                           &TextField, &Title, &FocusRing}) {
     names.push_back(p->name);
   }
   return names;
@@ -109,6 +109,68 @@ int CornerInkWidth(const Raster& r) {
 
 TEST_F(GameArtTest, TheTenShowsTwoDigits) {
   EXPECT_GT(CornerInkWidth(Painted(Face("10S").name)), CornerInkWidth(Painted(Face("9S").name)) + 4);
+}
+
+// Ink pixels of a card, counted by the hue a player would name them by.
+struct Inks {
+  int black = 0, red = 0, blue = 0, green = 0;
+};
+
+Inks InkIn(const Raster& r, int x0, int y0, int x1, int y1) {
+  Inks inks;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Color c = r.At(x, y);
+      if (c.a < 0.9f || c.r + c.g + c.b > 1.8f) continue;
+      if (c.r > 0.6f && c.g < 0.3f) ++inks.red;
+      else if (c.b > 0.55f && c.r < 0.3f) ++inks.blue;
+      else if (c.g > 0.35f && c.r < 0.2f && c.b < 0.35f) ++inks.green;
+      else if (c.r < 0.3f && c.g < 0.3f && c.b < 0.3f) ++inks.black;
+    }
+  }
+  return inks;
+}
+
+Inks InkOf(const Raster& r) { return InkIn(r, 0, 0, r.Width(), r.Height()); }
+
+Raster PaintedIn(DeckLook look, const std::string& card, GlyphSource* glyphs) {
+  for (const PictureRecipe& r : CardFacesFor(look)) {
+    if (r.name == Face(card).name) return PictureWorkshop::Paint(r, glyphs);
+  }
+  return Raster(1, 1);
+}
+
+TEST_F(GameArtTest, TheFourColourDeckGivesEachSuitItsOwnInkAndTheSameSigns) {
+  const DeckLook four{.fourColours = true};
+  struct Case {
+    const char* card;
+    int Inks::*ink;
+  };
+  for (const Case& c : {Case{"AS", &Inks::black}, Case{"7H", &Inks::red}, Case{"QD", &Inks::blue},
+                        Case{"10C", &Inks::green}}) {
+    const Inks inks = InkOf(PaintedIn(four, c.card, glyphs));
+    const int own = inks.*c.ink;
+    EXPECT_GT(own, 500) << c.card;
+    EXPECT_LT(inks.black + inks.red + inks.blue + inks.green - own, own / 20) << c.card << ": one ink per suit";
+    // The shapes are the classic deck's: colour is never the only mark of the suit.
+    const Inks classic = InkOf(Painted(Face(c.card).name));
+    const int classicInk = classic.black + classic.red;
+    EXPECT_NEAR(own, classicInk, classicInk / 10) << c.card;
+  }
+  EXPECT_GT(InkOf(Painted(Face("QD").name)).red, 500) << "the classic deck keeps its red diamonds";
+}
+
+TEST_F(GameArtTest, TheLargeIndexDrawsTheCornerAFannedHandShowsNearlyTwiceAsLarge) {
+  for (const char* card : {"10S", "QH", "4D", "AC"}) {
+    const Raster classic = Painted(Face(card).name);
+    const Raster large = PaintedIn({.largeIndex = true}, card, glyphs);
+    // The top-left corner: what a card covered by its right neighbour still shows.
+    const auto corner = [](const Raster& r) {
+      const Inks i = InkIn(r, 0, 0, r.Width() * 2 / 5, r.Height() * 9 / 20);
+      return i.black + i.red;
+    };
+    EXPECT_GT(corner(large), corner(classic) * 2) << card;
+  }
 }
 
 Color Mean(const Raster& r) {

@@ -28,19 +28,22 @@ struct Finished {
   std::string output;
 };
 
-// The default timeout turns a program that would run on unseen into a
-// failure, not a hang; a test can stop the program its own way instead.
-Finished RunProgram(const std::string& environment, const std::string& arguments,
-                    const std::string& stopper = "timeout 300") {
-  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + stopper +
-                              " " TT_TRICKTABLE_BIN " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
+Finished RunCommand(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string output;
   std::array<char, 256> buffer{};
   while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The default timeout turns a program that would run on unseen into a
+// failure, not a hang; a test can stop the program its own way instead.
+Finished RunProgram(const std::string& environment, const std::string& arguments,
+                    const std::string& stopper = "timeout 300") {
+  return RunCommand("env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + stopper + " " TT_TRICKTABLE_BIN " " +
+                    arguments);
 }
 
 TEST(Program, WithoutADisplayItSaysHowToRunAndFails) {
@@ -111,17 +114,68 @@ TEST(Program, PlaysAWholeMatchInAWindowUnderXvfb) {
   const int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_NE(output.find("match 1: winner"), std::string::npos) << output;
-  for (const char* name : {"menu.png", "bidding.png", "trick.png", "hint.png", "sheet.png", "final.png"}) {
+  for (const char* name :
+       {"menu.png", "bidding.png", "trick.png", "hint.png", "last-trick.png", "sheet.png", "final.png"}) {
     const SavedPicture picture((dir / "showcase") + "/" + name);
     ASSERT_TRUE(picture.Loaded()) << name;
     EXPECT_EQ(picture.Width(), 1280) << name;
     EXPECT_EQ(picture.Height(), 720) << name;
   }
   PublishShowcase(dir / "showcase");
+  // Every text, control and the playable cards against what lies around them.
+  const Finished contrast = RunCommand("python3 " TT_CONTRAST_SCRIPT " " + (dir / "showcase"));
+  EXPECT_EQ(contrast.exitCode, 0) << contrast.output;
   std::ifstream lines(record);
   std::string match;
   ASSERT_TRUE(std::getline(lines, match));
   EXPECT_NE(match.find("\"round\":5"), std::string::npos) << "five rounds were played";
+}
+
+// Blue pixels (the diamonds of the four-colour deck) in the hand's rows, from
+// the top of the cards down to the row given; the hand may be drawn dim while
+// it takes no card, so the hue counts and not the brightness.
+int BlueInHand(const SavedPicture& picture, int toRow) {
+  int count = 0;
+  for (int y = 520; y < toRow; ++y) {
+    for (int x = 160; x < 1050; ++x) {
+      const std::uint32_t c = picture.At(x, y);
+      const std::uint32_t blue = c & 0xFF;
+      count += blue > 90 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) * 2 < blue;
+    }
+  }
+  return count;
+}
+
+// The deck options as the window draws them, on the player's first turn of
+// the seed-3 match; the pictures join the showcase.
+TEST(Program, DrawsTheFourColourDeckAndTheLargeIndexInTheWindow) {
+  testing::TempDirectory dir;
+  std::filesystem::create_directories(dir / "showcase");
+  const struct {
+    std::string shot;
+    std::string settings;
+    int keys;
+  } looks[] = {{dir / "classic.png", "", 1},
+               {(dir / "showcase") + "/deck-four-colours.png", "str FourColourDeck true\n", 2},
+               {(dir / "showcase") + "/deck-large-index.png", "str FourColourDeck true\nstr LargeIndex true\n", 3}};
+  for (const auto& look : looks) {
+    const std::string prefs = dir / ("prefs" + std::to_string(look.keys));
+    std::ofstream(prefs) << "tricktable-preferences 1\n" << look.settings << "str UserName Ann\nend " << look.keys << "\n";
+    const std::string& shot = look.shot;
+    const Finished run = RunProgram("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                    "--window 1280x720 --autoplay --seed 3 --prefs " + prefs + " --screenshot " +
+                                        shot + " --screenshot-at 22");
+    ASSERT_EQ(run.exitCode, 0) << shot << ": " << run.output;
+  }
+  const SavedPicture classic(dir / "classic.png");
+  const SavedPicture four((dir / "showcase") + "/deck-four-colours.png");
+  const SavedPicture large((dir / "showcase") + "/deck-large-index.png");
+  ASSERT_TRUE(classic.Loaded() && four.Loaded() && large.Loaded());
+  EXPECT_LT(BlueInHand(classic, 640), 20) << "no blue in the classic deck";
+  EXPECT_GT(BlueInHand(four, 640), 1000) << "the diamonds of the hand are blue";
+  // The band of the corners: the large index fills it.
+  EXPECT_GT(BlueInHand(large, 545), BlueInHand(four, 545) * 2);
+  PublishShowcase(dir / "showcase");
 }
 
 // The window closed in the middle of a round leaves the match saved; the next

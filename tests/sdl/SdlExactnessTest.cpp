@@ -59,6 +59,7 @@ class CheckedBackend : public Backend {
   ScreenSize Screen() const override { return sdl_.Screen(); }
   std::int64_t FrameDeltaMicros() override { return sdl_.FrameDeltaMicros(); }
   AudioOutput& Audio() override { return sdl_.Audio(); }
+  PictureMaker& Pictures() override { return sdl_.Pictures(); }
   bool CloseRequested() const override { return sdl_.CloseRequested(); }
 
   void Draw(Scene& scene) override {

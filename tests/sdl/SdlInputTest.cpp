@@ -128,6 +128,30 @@ TEST_F(SdlInputTest, ReturnAndKeypadEnterArePressesOfEnterOncePerPress) {
   }
 }
 
+// A held arrow or Tab moves on as the key repeats; a digit or Space counts once.
+TEST_F(SdlInputTest, TheGamesKeysReachTheFrameInOrderAndShiftTabGoesBack) {
+  Send(Key(SDL_SCANCODE_TAB));
+  SDL_Event backTab = Key(SDL_SCANCODE_TAB);
+  backTab.key.keysym.mod = KMOD_LSHIFT;
+  Send(backTab);
+  Send(Key(SDL_SCANCODE_RIGHT));
+  Send(Key(SDL_SCANCODE_RIGHT, true));
+  Send(Key(SDL_SCANCODE_KP_7));
+  Send(Key(SDL_SCANCODE_7, true));
+  Send(Key(SDL_SCANCODE_SPACE));
+  Send(Key(SDL_SCANCODE_L));
+  using K = tt::Key;
+  EXPECT_EQ(Next().keys, (std::vector<K>{K::Tab, K::BackTab, K::Right, K::Right, K::Digit7, K::Space, K::L}));
+  EXPECT_TRUE(Next().keys.empty());
+  for (K key : {K::Tab, K::BackTab, K::Up, K::Digit0, K::Digit9, K::Space, K::L}) {
+    const SdlInput::KeyCode code = SdlInput::CodeOf(key);
+    SDL_Event e = Key(static_cast<SDL_Scancode>(code.scancode));
+    if (code.shift) e.key.keysym.mod = KMOD_LSHIFT;
+    Send(e);
+    EXPECT_EQ(Next().keys, std::vector<K>{key}) << "a posted key is read back as itself";
+  }
+}
+
 TEST_F(SdlInputTest, TypedTextAndBackspacesReachTheFrame) {
   Send(Typed("Jo"));
   Send(Typed("\xC3\xA9"));

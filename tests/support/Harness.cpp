@@ -77,6 +77,16 @@ void Harness::PressEnter() {
   Frame();
 }
 
+void Harness::PressKey(Key key) {
+  backend_.PressKey(key);
+  Frame();
+}
+
+std::string Harness::KeyFocusName() {
+  const GameObject* focus = GetScene().Ui().KeyFocus();
+  return focus ? focus->Name() : std::string();
+}
+
 GameObject& Harness::Object(std::string_view name) const { return app_->GetScene().Require(name); }
 
 GameObject& Harness::AnyObject(std::string_view name) const { return app_->GetScene().RequireAny(name); }

@@ -54,6 +54,10 @@ class Harness : public RecordingDevices {
   void PressBack();
   void Type(std::string_view text);
   void PressEnter();
+  // Presses a key and runs the frame that takes it.
+  void PressKey(Key key);
+  // The name of the control with the key focus, "" for none.
+  std::string KeyFocusName();
 
   GameObject& Object(std::string_view name) const;
   // Also finds inactive objects (never templates); throws when there is none.

@@ -280,6 +280,7 @@ const tests = {
       return false;
     }, 120);
     const save = await saved();
+    // The kept match's own text: "hand Player 10S QH ...".
     const hand = save.match(/\nhand Player (.*)\n/)[1].split(" ");
     await load(page, address);
     await tapControl(page, "ResumeMatch");
@@ -357,6 +358,61 @@ const tests = {
     } finally {
       changed.forEach((file, i) => fs.writeFileSync(file, kept[i]));
     }
+    await page.close();
+  },
+
+  // The page by the keyboard alone: Tab to Play, the name typed and Enter,
+  // the bid by digits and Enter, a card chosen with the arrows and played with Up.
+  async keysAlonePlayACard({browser, address}) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    await load(page, address);
+    await page.focus("canvas");
+    for (let i = 0; i < 12 && (await probe(page)).keyFocus !== "SinglePlayer"; i++) {
+      await page.keyboard.press("Tab");
+      await sleep(100);
+    }
+    assert.strictEqual((await probe(page)).keyFocus, "SinglePlayer", "Tab reaches the play button");
+    await page.keyboard.press("Enter");
+    await waitFor("the name field", async () => (await probe(page)).controls.NameField);
+    await page.keyboard.type("Kay", {delay: 50});
+    await page.keyboard.press("Enter");
+    await waitFor("the bidding panel", async () => (await probe(page)).controls.BidSlider, 40);
+    await sleep(300);
+    await page.keyboard.press("4");
+    await waitFor("the bid of 4", async () => ((await probe(page)).slider || [])[2] === 4, 5);
+    // Enter bids once the Bid button has come in with its panel.
+    await waitFor("the bid made", async () => {
+      if (!(await probe(page)).controls.BidConfirm) return true;
+      await page.keyboard.press("Enter");
+      await sleep(300);
+      return false;
+    }, 10);
+    await waitFor("the player's turn", async () => (await probe(page)).cards.length > 0, 60);
+    // The screen reader's list plays a card as a touch on it would.
+    let before = (await probe(page)).hand.length;
+    await waitFor("the hand in the list", () => page.evaluate(() =>
+      document.querySelector('#mirror-hand button[data-card]:not([aria-disabled="true"])') !== null), 5);
+    const listed = await page.evaluate(() => {
+      const b = document.querySelector('#mirror-hand button[data-card]:not([aria-disabled="true"])');
+      b.click();
+      return b.dataset.card;
+    });
+    await waitFor("the listed card played", async () => (await probe(page)).hand.length === before - 1, 5);
+    assert(!(await probe(page)).hand.includes(listed), "the card pressed in the list left the hand");
+    await waitFor("the turn to pass", async () => (await probe(page)).cards.length === 0, 10);
+    await waitFor("the player's next turn", async () => (await probe(page)).cards.length > 0, 90);
+    before = (await probe(page)).hand.length;
+    await page.keyboard.press("ArrowRight");
+    await waitFor("a card chosen", async () => (await probe(page)).chosen !== "", 5);
+    const chosen = (await probe(page)).chosen;
+    // The seat takes a card again five seconds after its last: Up until it does.
+    await waitFor("the card played", async () => {
+      if ((await probe(page)).hand.length === before - 1) return true;
+      await page.keyboard.press("ArrowUp");
+      await sleep(250);
+      return false;
+    }, 10);
+    assert(!(await probe(page)).hand.includes(chosen), "the chosen card left the hand");
     await page.close();
   },
 
@@ -556,6 +612,15 @@ const tests = {
     await tapLaidOut(page, "MusicButton");
     await sleep(1500);
     assert.strictEqual(await framesOver(2000), 0, "a still menu with the music off asks for frames");
+    // A press in the screen reader's list, which no touch or key comes with,
+    // wakes it as well, and so does a key.
+    await page.evaluate(() => document.querySelector('#mirror-controls button[data-control="SettingsClose"]').click());
+    await sleep(600);
+    assert(!(await layout(page)).controls.some((c) => c.name === "MusicButton"), "the list's Close did not wake the menu");
+    await sleep(1500);
+    await page.focus("canvas");
+    await page.keyboard.press("Tab");
+    await waitFor("the key's focus", async () => (await probe(page)).keyFocus !== "", 3);
     await page.close();
   },
 
@@ -617,9 +682,28 @@ const tests = {
     const page = await newPhonePage(await browser.createBrowserContext());
     await load(page, address + `?autoplay&seed=${seed}`);
     await page.waitForFunction(() => ttWeb.autoplay, {timeout: 600000, polling: 500});
-    const result = await page.evaluate(() => ({state: ttWeb.autoplay, record: ttWeb.record}));
+    const result = await page.evaluate(() => ({state: ttWeb.autoplay, record: ttWeb.record, said: ttWeb.said}));
     assert.strictEqual(result.state, "finished");
     assert.strictEqual(result.record, native, "the page's record differs from the native runner's");
+    // The live region said the first round as the record has it.
+    const round = JSON.parse(native.split("\n")[0]).rounds[0];
+    const who = (seat, verb) => (seat === "Player" ? "You " + verb : seat + " " + verb + "s");
+    const ranks = {A: "ace", K: "king", Q: "queen", J: "jack"};
+    const suits = {S: "spades", H: "hearts", C: "clubs", D: "diamonds"};
+    const words = (card) => "the " + (ranks[card.slice(0, -1)] || card.slice(0, -1)) + " of " + suits[card.slice(-1)];
+    const seats = ["Player", "Bot1", "Bot2", "Bot3"];
+    const first = seats.indexOf(round.leader);
+    const expected = ["Round 1: the cards are dealt. " + who(round.leader, "bid") + " first."];
+    for (let i = 0; i < 4; i++) {
+      const seat = seats[(first + i) % 4];
+      expected.push(who(seat, "bid") + " " + round.bids[seat] + ".");
+    }
+    for (const trick of round.tricks) {
+      for (const [seat, card] of trick.plays) expected.push(who(seat, "play") + " " + words(card) + ".");
+      expected.push(who(trick.winner, "take") + " the trick.");
+    }
+    const said = result.said.filter((s) => !/^(Your turn|Your bid|Round \d scored)/.test(s));
+    assert.deepStrictEqual(said.slice(0, expected.length), expected, "the live region's first round");
   },
 };
 

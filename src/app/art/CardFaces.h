@@ -1,6 +1,8 @@
 #pragma once
 // The 52 card faces: rank and suit in two corners, a large suit sign in the
-// middle (a framed letter on the court cards); hearts and diamonds in red.
+// middle (a framed letter on the court cards); hearts and diamonds in red, or
+// each suit in a colour of its own. The suit sign is always drawn, so colour
+// is never the only thing that tells the suits apart.
 #include <string>
 #include <vector>
 
@@ -16,8 +18,20 @@ inline constexpr int kCardHeight = 300;
 // scaling work on every frame for detail no one sees.
 inline constexpr float kCardPaintScale = 5.0f / 7;
 
+// How the player chose to see the faces.
+struct DeckLook {
+  // Spades black, hearts red, diamonds blue, clubs green.
+  bool fourColours = false;
+  // Rank and suit drawn large in the corners, the one a fanned hand shows
+  // included, with the middle sign smaller to leave them room.
+  bool largeIndex = false;
+  friend bool operator==(const DeckLook&, const DeckLook&) = default;
+};
+
 // Every card name of the deck, "2S" to "AD".
 std::vector<std::string> AllCardNames();
-std::vector<PictureRecipe> CardFacePictures();
+std::vector<PictureRecipe> CardFacePictures(DeckLook look = {});
+// The colour of a suit's signs and letters, by suit letter.
+Color SuitInk(char suit, DeckLook look);
 
 }  // namespace tt::art

@@ -39,7 +39,7 @@ void PaintButton(Painter& p, Color top, Color bottom, Color edge) {
   const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
   p.FillRoundedRect({4, 7, w - 8, h - 10}, 22, kShadow, 5);
   p.FillRoundedRect({3, 3, w - 6, h - 9}, 22, Paint::Linear({0, 3}, top, {0, h - 6}, bottom), 1.5f);
-  p.StrokeRoundedRect({4, 4, w - 8, h - 11}, 21, 2, edge);
+  p.StrokeRoundedRect({4, 4, w - 8, h - 11}, 21, 3, edge);
 }
 
 void PaintPanel(Painter& p) {
@@ -117,7 +117,7 @@ void PaintTrickGlow(Painter& p) {
 }
 
 void PaintSliderTrack(Painter& p) {
-  p.FillRoundedRect({1, 1, 62, 22}, 11, Color{1, 1, 1, 0.28f}, 1.5f);
+  p.FillRoundedRect({1, 1, 62, 22}, 11, Color{1, 1, 1, 0.5f}, 1.5f);
 }
 
 void PaintSliderKnob(Painter& p) {
@@ -153,14 +153,21 @@ std::vector<PictureRecipe> TablePictures() {
   };
 }
 
+// Gold inside a dark edge, so that it stands out on the felt, on a dark
+// button and on a bright one alike.
+void PaintFocusRing(Painter& p) {
+  p.StrokeRoundedRect({3, 3, 90, 90}, 22, 10, Color{0.05f, 0.05f, 0.08f, 0.9f});
+  p.StrokeRoundedRect({5, 5, 86, 86}, 20, 5, Color{1, 0.84f, 0.2f, 1});
+}
+
 std::vector<PictureRecipe> InterfacePictures() {
   return {
       {Button.name, 192, 80, 28,
-       [](Painter& p) { PaintButton(p, {0.34f, 0.38f, 0.45f, 1}, {0.17f, 0.19f, 0.24f, 1}, {1, 1, 1, 0.25f}); }},
+       [](Painter& p) { PaintButton(p, {0.34f, 0.38f, 0.45f, 1}, {0.17f, 0.19f, 0.24f, 1}, {0.9f, 0.92f, 0.95f, 0.85f}); }},
       {ButtonAccent.name, 192, 80, 28,
        [](Painter& p) { PaintButton(p, {1, 0.8f, 0.35f, 1}, {0.86f, 0.5f, 0.1f, 1}, {1, 0.95f, 0.75f, 0.7f}); }},
       {ButtonRisky.name, 192, 80, 28,
-       [](Painter& p) { PaintButton(p, {0.78f, 0.26f, 0.22f, 1}, {0.5f, 0.1f, 0.1f, 1}, {1, 0.7f, 0.65f, 0.5f}); }},
+       [](Painter& p) { PaintButton(p, {0.78f, 0.26f, 0.22f, 1}, {0.5f, 0.1f, 0.1f, 1}, {1, 0.8f, 0.75f, 0.9f}); }},
       {Panel.name, 160, 160, 56, PaintPanel},
       {Dot.name, 32, 32, 0, [](Painter& p) { p.FillCircle({16, 16}, 14, Color{1, 1, 1, 1}, 1.5f); }},
       {Dimmer.name, 4, 4, 0, [](Painter& p) { p.FillRect({0, 0, 4, 4}, Color{0, 0, 0, 0.6f}); }},
@@ -173,6 +180,7 @@ std::vector<PictureRecipe> InterfacePictures() {
       {SliderTrack.name, 64, 24, 11, PaintSliderTrack},
       {SliderKnob.name, 64, 64, 0, PaintSliderKnob},
       {TextField.name, 128, 64, 20, PaintTextField},
+      {FocusRing.name, 96, 96, 30, PaintFocusRing},
       // The largest picture on the first screen: painted at the size the screen shows it.
       {Title.name, 1024, 256, 0, PaintTitle, 1, false, true},
   };

@@ -50,6 +50,7 @@ InputFrame HeadlessBackend::PollInput() {
   in.typedText = std::move(typedPending_);
   in.backspaces = backspacesPending_;
   in.enterPressed = std::exchange(enterPending_, false);
+  in.keys = std::exchange(keysPending_, {});
   beganPending_ = endedPending_ = backPending_ = false;
   typedPending_.clear();
   backspacesPending_ = 0;
@@ -71,6 +72,10 @@ void HeadlessBackend::Play(std::uint64_t source, std::string_view sourceName,
                            std::string_view clip, bool loop, float) {
   plays_.push_back({std::string(sourceName), std::string(clip), loop, NowMicros()});
   playing_[source] = {std::string(sourceName), std::string(clip)};
+}
+
+void HeadlessBackend::Repaint(std::vector<PictureRecipe> recipes) {
+  for (PictureRecipe& r : recipes) repainted_.push_back(std::move(r));
 }
 
 void HeadlessBackend::Stop(std::uint64_t source) { playing_.erase(source); }

@@ -13,7 +13,7 @@
 
 namespace tt {
 
-class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput {
+class HeadlessBackend : public Backend, public AudioOutput, public PictureMaker, public ScriptedInput {
  public:
   struct SoundPlay {
     std::string source;
@@ -31,7 +31,8 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   void PressBack() { backPending_ = true; }
   void TypeText(const std::string& text) override { typedPending_ += text; }
   void Backspace(int count = 1) { backspacesPending_ += count; }
-  void PressEnter() { enterPending_ = true; }
+  void PressEnter() override { enterPending_ = true; }
+  void PressKey(Key key) override { keysPending_.push_back(key); }
   bool TouchIsDown() const { return down_; }
   Vec2 TouchPosition() const { return position_; }
 
@@ -56,6 +57,10 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   std::int64_t FrameDeltaMicros() override;
   void Draw(Scene&) override { ++draws_; }
   AudioOutput& Audio() override { return *this; }
+  PictureMaker& Pictures() override { return *this; }
+  // Nothing is drawn here: the recipes are kept, newest last, for a test to paint.
+  void Repaint(std::vector<PictureRecipe> recipes) override;
+  const std::vector<PictureRecipe>& Repainted() const { return repainted_; }
   bool CloseRequested() const override { return closeRequested_; }
 
   void Play(std::uint64_t source, std::string_view sourceName, std::string_view clip, bool loop,
@@ -82,10 +87,12 @@ class HeadlessBackend : public Backend, public AudioOutput, public ScriptedInput
   int backspacesPending_ = 0;
   bool enterPending_ = false;
   std::string typedPending_;
+  std::vector<Key> keysPending_;
   Vec2 position_;
   bool closeRequested_ = false;
   std::int64_t draws_ = 0;
   std::vector<SoundPlay> plays_;
+  std::vector<PictureRecipe> repainted_;
   std::map<std::uint64_t, std::pair<std::string, std::string>> playing_;
 };
 

@@ -164,6 +164,21 @@ void SdlBackend::FitPicturesToScreen() {
   }
 }
 
+void SdlBackend::Repaint(std::vector<PictureRecipe> recipes) {
+  auto named = [&recipes](const PictureRecipe& old) {
+    return std::any_of(recipes.begin(), recipes.end(), [&old](const PictureRecipe& r) { return r.name == old.name; });
+  };
+  deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(), named), deferred_.end());
+  for (PictureRecipe& r : recipes) {
+    if (r.fitsScreen) {
+      std::replace_if(screenSized_.begin(), screenSized_.end(),
+                      [&r](const PictureRecipe& old) { return old.name == r.name; }, r);
+    }
+    r.deferred = true;
+    deferred_.push_back(Fitted(std::move(r)));
+  }
+}
+
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
@@ -301,6 +316,27 @@ void SdlBackend::TouchMove(Vec2 pixel) {
 }
 
 void SdlBackend::TouchUp() { PostMouse(SDL_MOUSEBUTTONUP, scriptedAt_); }
+
+void SdlBackend::PostKey(int scancode, bool shift) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = window_->Id();
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+  event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void SdlBackend::PressKey(Key key) {
+  const SdlInput::KeyCode code = SdlInput::CodeOf(key);
+  PostKey(code.scancode, code.shift);
+}
+
+void SdlBackend::PressEnter() { PostKey(SDL_SCANCODE_RETURN, false); }
 
 void SdlBackend::TypeText(const std::string& text) {
   // A text event holds a few bytes; longer text goes in pieces, never splitting a character.

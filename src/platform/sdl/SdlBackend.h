@@ -50,7 +50,7 @@ struct SdlOptions {
   float pointScale = 1;
 };
 
-class SdlBackend : public Backend, public ScriptedInput {
+class SdlBackend : public Backend, public PictureMaker, public ScriptedInput {
  public:
   // Throws SdlError when there is no display, renderer or font.
   explicit SdlBackend(SdlOptions options);
@@ -63,6 +63,10 @@ class SdlBackend : public Backend, public ScriptedInput {
   std::int64_t FrameDeltaMicros() override;
   void Draw(Scene& scene) override;
   AudioOutput& Audio() override { return audio_; }
+  PictureMaker& Pictures() override { return *this; }
+  // Painted a few a frame, as the deferred ones are; a picture still waiting
+  // for its first painting waits for the new recipe instead.
+  void Repaint(std::vector<PictureRecipe> recipes) override;
   bool CloseRequested() const override { return closeRequested_; }
 
   // Runs the application's frames, paced to the display, until it finishes;
@@ -81,6 +85,8 @@ class SdlBackend : public Backend, public ScriptedInput {
   void TouchMove(Vec2 pixel) override;
   void TouchUp() override;
   void TypeText(const std::string& text) override;
+  void PressKey(Key key) override;
+  void PressEnter() override;
 
   // Saves the next frame drawn (drawing it even if nothing changed) to path;
   // the outcome is in ScreenshotError once it is taken.
@@ -119,6 +125,7 @@ class SdlBackend : public Backend, public ScriptedInput {
   bool WantsScreenshot(const Scene& scene) const;
   void TakeScreenshot();
   void PostMouse(std::uint32_t type, Vec2 pixel);
+  void PostKey(int scancode, bool shift);
   // The exact place of a posted touch when the event is one of ours.
   std::optional<Vec2> ScriptedPosition(const SDL_Event& event);
   void LoadPictures(std::vector<PictureRecipe> recipes, int workers);

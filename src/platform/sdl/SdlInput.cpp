@@ -47,14 +47,7 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize ou
       HandleFinger(event, output);
       return;
     case SDL_KEYDOWN:
-      if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++backspaces_;
-      if (event.key.repeat) return;
-      if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        back_ = true;
-      }
-      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
-        enter_ = true;
-      }
+      HandleKey(event);
       return;
     case SDL_TEXTINPUT:
       typed_ += event.text.text;
@@ -62,6 +55,51 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize ou
     default:
       return;
   }
+}
+
+namespace {
+
+struct KeyMapping {
+  Key key;
+  SDL_Scancode scancode;
+};
+
+// Held, an arrow or Tab repeats, as it does in any list; the others count once.
+constexpr KeyMapping kKeys[] = {
+    {Key::Tab, SDL_SCANCODE_TAB},      {Key::Left, SDL_SCANCODE_LEFT},   {Key::Right, SDL_SCANCODE_RIGHT},
+    {Key::Up, SDL_SCANCODE_UP},        {Key::Down, SDL_SCANCODE_DOWN},   {Key::Space, SDL_SCANCODE_SPACE},
+    {Key::L, SDL_SCANCODE_L},          {Key::Digit0, SDL_SCANCODE_0},    {Key::Digit1, SDL_SCANCODE_1},
+    {Key::Digit2, SDL_SCANCODE_2},     {Key::Digit3, SDL_SCANCODE_3},    {Key::Digit4, SDL_SCANCODE_4},
+    {Key::Digit5, SDL_SCANCODE_5},     {Key::Digit6, SDL_SCANCODE_6},    {Key::Digit7, SDL_SCANCODE_7},
+    {Key::Digit8, SDL_SCANCODE_8},     {Key::Digit9, SDL_SCANCODE_9},    {Key::Digit0, SDL_SCANCODE_KP_0},
+    {Key::Digit1, SDL_SCANCODE_KP_1},  {Key::Digit2, SDL_SCANCODE_KP_2}, {Key::Digit3, SDL_SCANCODE_KP_3},
+    {Key::Digit4, SDL_SCANCODE_KP_4},  {Key::Digit5, SDL_SCANCODE_KP_5}, {Key::Digit6, SDL_SCANCODE_KP_6},
+    {Key::Digit7, SDL_SCANCODE_KP_7},  {Key::Digit8, SDL_SCANCODE_KP_8}, {Key::Digit9, SDL_SCANCODE_KP_9},
+};
+
+bool Repeats(Key key) { return key == Key::Tab || (key >= Key::Left && key <= Key::Down); }
+
+}  // namespace
+
+SdlInput::KeyCode SdlInput::CodeOf(Key key) {
+  if (key == Key::BackTab) return {SDL_SCANCODE_TAB, true};
+  for (const KeyMapping& m : kKeys) {
+    if (m.key == key) return {m.scancode, false};
+  }
+  return {SDL_SCANCODE_UNKNOWN, false};
+}
+
+void SdlInput::HandleKey(const SDL_Event& event) {
+  const SDL_Scancode code = event.key.keysym.scancode;
+  if (code == SDL_SCANCODE_BACKSPACE) ++backspaces_;
+  for (const KeyMapping& m : kKeys) {
+    if (m.scancode != code || (event.key.repeat && !Repeats(m.key))) continue;
+    const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+    keys_.push_back(m.key == Key::Tab && shift ? Key::BackTab : m.key);
+  }
+  if (event.key.repeat) return;
+  if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) back_ = true;
+  if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) enter_ = true;
 }
 
 InputFrame SdlInput::Sample(ScreenSize screen) {
@@ -86,6 +124,7 @@ InputFrame SdlInput::Sample(ScreenSize screen) {
   in.typedText = std::exchange(typed_, {});
   in.backspaces = std::exchange(backspaces_, 0);
   in.enterPressed = std::exchange(enter_, false);
+  in.keys = std::exchange(keys_, {});
   return in;
 }
 

@@ -24,6 +24,13 @@ class SdlInput {
   void Handle(const SDL_Event& event, Vec2 pixelsPerPoint, ScreenSize output,
               std::optional<Vec2> exact = std::nullopt);
   InputFrame Sample(ScreenSize screen);
+
+  // The platform's key for one of the game's, for posting it.
+  struct KeyCode {
+    int scancode;
+    bool shift;
+  };
+  static KeyCode CodeOf(Key key);
   bool TouchIsDown() const { return down_; }
 
  private:
@@ -34,6 +41,7 @@ class SdlInput {
   };
   void Queue(Kind kind, Vec2 position);
   void HandleFinger(const SDL_Event& event, ScreenSize output);
+  void HandleKey(const SDL_Event& event);
 
   std::deque<Change> changes_;
   bool down_ = false;        // as sampled by the frames so far
@@ -43,6 +51,7 @@ class SdlInput {
   bool back_ = false;
   bool enter_ = false;
   std::string typed_;
+  std::vector<Key> keys_;
   int backspaces_ = 0;
 };
 

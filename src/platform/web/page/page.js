@@ -5,12 +5,13 @@
 (function () {
   const canvas = document.getElementById("canvas");
   const keyboard = document.getElementById("keyboard");
+  const announce = document.getElementById("announce");
   const loading = document.getElementById("loading");
   const progress = document.getElementById("progress");
   const message = document.getElementById("message");
   const messageText = document.getElementById("message-text");
   const again = document.getElementById("again");
-  const web = (window.ttWeb = {});
+  const web = (window.ttWeb = {said: []});
 
   // A message over the whole page; once the game has stopped, with the button
   // that starts it again, which an installed app in full screen has no other way to do.
@@ -79,6 +80,50 @@
       }
       keepTheFieldInSight();
     },
+    // A sentence of the table for the screen reader; the region keeps the
+    // last few, as a log does, and the tests read them in order.
+    announce(sentence) {
+      const line = document.createElement("p");
+      line.textContent = sentence;
+      announce.appendChild(line);
+      while (announce.childNodes.length > 40) announce.removeChild(announce.firstChild);
+      web.said.push(sentence);
+    },
+    // The hand and the controls as buttons a screen reader's own keys reach;
+    // each does what a touch on it would.
+    mirror(json) {
+      const screen = JSON.parse(json);
+      const list = (id, items, make) => {
+        const ul = document.getElementById(id);
+        ul.replaceChildren(...items.map((item) => {
+          const li = document.createElement("li");
+          li.appendChild(make(item));
+          return li;
+        }));
+      };
+      const button = (label, onPress) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.textContent = label;
+        b.addEventListener("click", onPress);
+        return b;
+      };
+      list("mirror-hand", screen.hand, (card) => {
+        const b = button(card.words + (card.playable ? "" : ", may not be played now"), () => {
+          if (window.Module && Module.ccall) Module.ccall("tt_web_play", null, ["string"], [card.card]);
+        });
+        b.dataset.card = card.card;
+        if (!card.playable) b.setAttribute("aria-disabled", "true");
+        return b;
+      });
+      list("mirror-controls", screen.controls, (control) => {
+        const b = button(control.label, () => {
+          if (window.Module && Module.ccall) Module.ccall("tt_web_press", null, ["string"], [control.name]);
+        });
+        b.dataset.control = control.name;
+        return b;
+      });
+    },
     autoplayFinished(record) {
       web.record = record;
       web.autoplay = "finished";
@@ -132,6 +177,10 @@
       } else if (e.key === "Escape") {
         e.preventDefault();
         call("tt_web_back");
+      } else if (e.key === "Tab" || e.key === "ArrowUp" || e.key === "ArrowDown") {
+        // Out of the name field to the next control, not to the browser's bar.
+        e.preventDefault();
+        call("tt_web_key", e.key === "Tab" ? (e.shiftKey ? -9 : 9) : e.key === "ArrowUp" ? 38 : 40);
       }
     });
   }

@@ -1,0 +1,16 @@
+#pragma once
+// The table's sentences for the page's live region, which a screen reader
+// reads out as they come.
+#include <string_view>
+
+#include "platform/Services.h"
+
+namespace tt {
+
+class WebSpeaker : public Speaker {
+ public:
+  void Say(std::string_view sentence) override;
+  bool FollowsSetting() const override { return false; }
+};
+
+}  // namespace tt
