@@ -29,6 +29,13 @@ int RuledOut(const PlayerScript& human) {
                                         [](const ObjectRef& c) { return c && !MayPlay(c); }));
 }
 
+// A named player presses Play and the table is up.
+bool SitDown(test::Harness& h) {
+  h.Prefs().SetString(prefs::UserName, "Ann");
+  h.Tap("SinglePlayer");
+  return h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10);
+}
+
 TEST(TableKeysTest, TheBidIsSetByArrowsAndDigitsAndMadeWithEnter) {
   test::Harness h(BuildGameScene, {.seed = 7});
   h.Prefs().SetString(prefs::UserName, "Ann");
@@ -87,9 +94,7 @@ TEST(TableKeysTest, LeftAndRightSkipRuledOutCardsAndReachingForOneSaysWhy) {
 
 TEST(TableKeysTest, EnterPlaysTheChosenCardButNotWhileTheLeaveDialogIsOpen) {
   test::Harness h(BuildGameScene, {.seed = 7});
-  h.Prefs().SetString(prefs::UserName, "Ann");
-  h.Tap("SinglePlayer");
-  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10));
+  ASSERT_TRUE(SitDown(h));
   test::TableDriver table(h);
   const PlayerScript& human = table.Human();
   const GameController& engine = table.Engine();
@@ -121,9 +126,7 @@ TEST(TableKeysTest, EnterPlaysTheChosenCardButNotWhileTheLeaveDialogIsOpen) {
 // playing through it does what a touch would, and nothing it may not.
 TEST(TableKeysTest, TheScreenReadersListMirrorsTheHandAndTheControlsAndActsAsATouch) {
   test::Harness h(BuildGameScene, {.seed = 7});
-  h.Prefs().SetString(prefs::UserName, "Ann");
-  h.Tap("SinglePlayer");
-  ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager") && !h.Shown("MenuPage"); }, 10));
+  ASSERT_TRUE(SitDown(h));
   test::TableDriver table(h);
   const PlayerScript& human = table.Human();
   const GameController& engine = table.Engine();
