@@ -455,10 +455,11 @@ GameObject& BuildTableControls(const Maker& m, UIScript& ui) {
   Bind(m.Button("BackButton", table, UiRect::At({0, 1}, {110, -70}, {180, 90}), "Menu"), ui,
        &UIScript::GoingBackWarning);
   if (GameObject* seat = m.scene.FindAny(seats::Player); seat && seat->GetComponent<Coach>()) {
-    Bind(m.Button(std::string(names::HintButton), table, UiRect::At({0, 1}, {110, -180}, {180, 90}), "Hint"),
+    Bind(m.Button(std::string(names::HintButton), table, UiRect::At({0, 1}, {370, -175}, {180, 90}), "Hint"),
          *seat->GetComponent<Coach>(), &Coach::ShowHint);
   }
-  auto& level = m.Label("TableLevel", table, UiRect::At({1, 1}, {-165, -210}, {320, 44}), "Opponents: Normal", 28, Paper);
+  // Beside the Menu button, clear of the score box and the seats' names.
+  auto& level = m.Label("TableLevel", table, UiRect::At({0, 1}, {400, -70}, {360, 44}), "Opponents: Normal", 28, Paper);
   ui.TableLevel = level.GetComponent<Text>();
   BuildLastTrick(m, table, ui);
   BuildAnnouncer(m, table, ui);

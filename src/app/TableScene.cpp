@@ -105,7 +105,10 @@ GameObject& MakeBackTemplate(Scene& scene) {
 constexpr float kSmallDisplay = 0.72f;
 
 GameObject& Caption(Scene& scene, std::string name, GameObject& parent, float x, std::string_view text, bool value) {
-  const float width = value ? 44.0f : 90.0f;
+  // A value's box reaches further right from the same left edge, so that a
+  // bid of two digits ("10") stays on one line where the font is small.
+  const float width = value ? 70.0f : 90.0f;
+  if (value) x += 13;
   auto& o = Widget(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, {x, 0}, {width, 46}));
   widgets::Small(o, UiRect::At({0.5f, 0.5f}, {x * kSmallDisplay, 0}, {width * kSmallDisplay, 36}));
   auto& t = o.AddComponent<Text>(std::string(text), 34, value ? widgets::Gold : widgets::Paper);
