@@ -6,7 +6,6 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "policies/Level.h"
 #include "prefs/Preferences.h"
 
 namespace tt {
@@ -75,8 +74,7 @@ void FriendsRoom::MakeRoom() {
   online::OnlineSession* session = Session();
   if (!session) return;
   const PreferenceStore& store = *Device().prefs;
-  const auto level = static_cast<policies::Level>(prefs::StoredOpponents(store));
-  session->Create(prefs::StoredName(store), std::string(policies::LevelKey(level)));
+  session->Create(prefs::StoredName(store), online::LevelName(prefs::StoredOpponents(store)));
   online->SeatAsked();
   Say("Making a room...");
 }
@@ -84,25 +82,15 @@ void FriendsRoom::MakeRoom() {
 void FriendsRoom::JoinRoom() {
   Tap();
   const std::string code = CodeField ? CodeField->Value() : std::string();
-  if (!rooms::IsRoomCode(code) || !online) {
+  online::OnlineSession* session = Session();
+  if (!rooms::IsRoomCode(code) || !session) {
     Say(BadCodeWords);
     return;
   }
-  Say("Looking for room " + code + "...");
-  Ref<FriendsRoom> self(this);
-  online->AskServer([self, code](bool answered) {
-    if (FriendsRoom* room = self.Get()) room->JoinAnswered(answered, code);
-  }, code);
-}
-
-void FriendsRoom::JoinAnswered(bool answered, const std::string& code) {
-  online::OnlineSession* session = Session();
-  if (!answered || !session) {
-    Say(NoAnswerWords);
-    return;
-  }
+  // The session opens its link to the room's own address, for a proxy to route by.
   session->Join(code, prefs::StoredName(*Device().prefs));
   online->SeatAsked();
+  Say("Looking for room " + code + "...");
 }
 
 void FriendsRoom::StartRoomMatch() {
@@ -123,7 +111,7 @@ void FriendsRoom::Close() {
   Tap();
   if (OnlineMatch* match = online.Get()) {
     match->GiveUpSeat();
-    if (match->session && inRoom_) match->session->Leave();
+    if (match->session) match->session->Leave();
   }
   inRoom_ = false;
   SetShown(Panel, false);
@@ -143,7 +131,7 @@ void FriendsRoom::FollowRoom() {
   online::OnlineSession* session = Session();
   if (!session) return;
   if (const std::string refusal = session->TakeRefusal(); !refusal.empty()) Say(refusal);
-  if (inRoom_ && session->Link() == online::LinkState::Failed) Say(LostWords);
+  if (online->SeatAskedFor() && session->Link() == online::LinkState::Failed) Say(inRoom_ ? LostWords : NoAnswerWords);
   const auto ticket = session->Ticket();
   // A ticket this menu did not ask for is an earlier match's.
   if (!ticket || !online->SeatAskedFor()) return;

@@ -72,7 +72,6 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
 
  private:
   online::OnlineSession* Session() const;
-  void JoinAnswered(bool answered, const std::string& code);
   void FollowRoom();
   void ShowRoom(const online::SeatTicket& ticket);
   void Say(std::string_view words);
