@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/MatchKeeper.h"
+#include "menus/RoomCode.h"
 #include "platform/FileIdentity.h"
 #include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
@@ -122,6 +123,14 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.adverts = found->second;
          return std::nullopt;
        }},
+      {"--room", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const std::string code = rooms::CodeLettersOf(v);
+         if (code.size() != v.size() || !rooms::IsRoomCode(code)) {
+           return "wants a room code of 6 letters and digits (no 0, O, 1, I or L), such as K7QF2M";
+         }
+         c.room = code;
+         return std::nullopt;
+       }},
       {"--showcase", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          c.showcaseDir = v;
          return std::nullopt;
@@ -168,6 +177,7 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, const std::se
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
   if (c.paced && (c.headless || !c.autoplay)) return "--paced needs --autoplay in a window";
   if (c.keys && !c.autoplay) return "--keys needs --autoplay: it says how the auto-player plays";
+  if (!c.room.empty() && c.headless) return "--room needs a window: a person joins the room";
   if (c.stopAfterSave && (!c.headless || c.prefsPath.empty())) {
     return "--stop-after-save needs --headless and --prefs FILE: the match is saved beside that store";
   }
@@ -250,7 +260,8 @@ std::string CommandLineUsage() {
          "  --paced                   with --autoplay in a window: play at the display's pace\n"
          "  --keys                    with --autoplay: play by the keys alone, never touching the screen\n"
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
-         "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
+         "  --adverts load|fail|never how the house advert's loads turn out (default load)\n"
+         "  --room CODE               open the join of a friends' room on the game server\n";
 }
 
 }  // namespace tt

@@ -45,6 +45,8 @@ struct CommandLine {
   bool keys = false;
   // With --autoplay in a window: where the four pictures of a match go.
   std::string showcaseDir;
+  // A friends' room whose join opens at start, upper-cased ("" for none).
+  std::string room;
   bool help = false;
 };
 

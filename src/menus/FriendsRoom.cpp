@@ -153,7 +153,7 @@ void FriendsRoom::ShowRoom(const online::SeatTicket& ticket) {
     if (Text* line = SeatLines[s].Get()) line->text = SeatLine(seats[s], s == ticket.seat);
   }
   SetShown(StartButton, ticket.host && Session()->Stage() == online::RoomStage::Lobby);
-  if (!ticket.host && Message && Message->text.empty()) Say("The room's maker starts the match");
+  if (Message && Message->text.empty()) Say(ticket.host ? HostWords : GuestWords);
 }
 
 void FriendsRoom::ShowPage(bool room) {

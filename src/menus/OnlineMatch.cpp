@@ -59,8 +59,10 @@ bool OnlineMatch::Seated() const {
 // A seat the server finds later would be played for an absent player.
 void OnlineMatch::SayNoSeat() {
   asked_ = false;
+  // The server's own reason, when it gave one, says more than ours.
+  const std::string why = session ? session->TakeRefusal() : std::string();
   if (session) session->Leave();
-  SetErrorWords(NoSeatWords);
+  SetErrorWords(why.empty() ? NoSeatWords : why);
   if (GameObject* error = ErrorText.Get()) {
     if (auto* text = error->GetComponent<Text>()) text->SetEnabled(true);
     if (auto* anim = error->GetComponent<Animation>()) anim->PlayDefault();

@@ -3,6 +3,7 @@
 // during its clip, and the friends' room made, shared, joined and started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,7 +15,10 @@
 #include "menus/OnlineMatch.h"
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
+#include "platform/Button.h"
 #include "platform/Text.h"
+#include "platform/TextInput.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "support/Harness.h"
 
@@ -119,7 +123,15 @@ TEST(OnlineMenuTest, QuickMatchSeatedDuringTheClipOpensTheTableWithTheServersNam
   EXPECT_EQ(s.h->TextOf("Bot3Name"), "Eve");
 }
 
-TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysSoAndStaysInTheMenu) {
+TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysWhyAndStaysInTheMenu) {
+  {
+    OnlineScene s;
+    s.h->Tap("MultiPlayer");
+    s.script->Push(R"({"v":1,"t":"refused","move":"quick","reason":"The server is full; try again soon"})");
+    s.h->Seconds(6);
+    EXPECT_EQ(s.h->TextOf("ErrorText"), "The server is full; try again soon");
+    EXPECT_FALSE(s.h->Shown("SceneManager"));
+  }
   OnlineScene s;
   s.h->Tap("MultiPlayer");
   s.h->Seconds(5);
@@ -158,6 +170,7 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
   EXPECT_EQ(s.h->TextOf("InviteLink"), link);
   EXPECT_EQ(s.h->TextOf("RoomSeat1"), "Ann (you)");
   EXPECT_EQ(s.h->TextOf("RoomSeat2"), "Free seat");
+  EXPECT_EQ(s.h->TextOf("FriendsMessage"), FriendsRoom::HostWords);
   s.h->Tap("ShareInviteButton");
   ASSERT_EQ(s.h->share.Shares().size(), 1u);
   EXPECT_EQ(s.h->share.Shares()[0].text, link);
@@ -210,7 +223,7 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   s.h->Frames(2);
   EXPECT_EQ(s.h->TextOf("RoomSeat2"), "Ann (you)");
   EXPECT_FALSE(s.h->Shown("StartRoomButton"));
-  EXPECT_EQ(s.h->TextOf("FriendsMessage"), "The room's maker starts the match");
+  EXPECT_EQ(s.h->TextOf("FriendsMessage"), FriendsRoom::GuestWords);
   s.h->PressBack();
   EXPECT_FALSE(s.h->Shown("FriendsPanel"));
   EXPECT_FALSE(s.h->Shown("Warning")) << "the back key left the room, it did not ask to exit";
@@ -242,6 +255,58 @@ TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoin) {
   EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7QF2M");
   s.h->Tap("JoinRoomButton");
   ASSERT_EQ(s.Sent("join").size(), 1u);
+}
+
+bool RectsMeet(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// On a desktop and on a phone held either way: every control of the room's
+// pages a finger can take (44 points), every line on the screen and clear of
+// the others, no text under 12 points.
+TEST(OnlineMenuTest, TheFriendsPagesFitAFingerOnEveryScreen) {
+  const struct {
+    const char* name;
+    ScreenSize screen;
+  } shapes[] = {{"desktop", {1920, 1080, 1}}, {"phone upright", {1170, 2532, 3}}, {"phone on its side", {2532, 1170, 3}}};
+  const std::vector<std::vector<std::string>> pages = {
+      {"FriendsTitle", "MakeRoomButton", "JoinPrompt", "RoomCodeField", "JoinRoomButton", "FriendsMessage", "FriendsClose"},
+      {"FriendsTitle", "RoomCodeHeading", "RoomCode", "InviteLink", "RoomSeat1", "RoomSeat2", "RoomSeat3", "RoomSeat4",
+       "FriendsMessage", "ShareInviteButton", "StartRoomButton", "FriendsClose"}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    OnlineScene s("", {.screen = shape.screen});
+    const auto check = [&](const std::vector<std::string>& names) {
+      s.h->Frame();
+      const UiSystem& ui = s.h->GetScene().Ui();
+      const float k = shape.screen.pointScale;
+      std::vector<Rect> rects;
+      for (const std::string& name : names) {
+        const GameObject& o = s.h->Object(name);
+        const Rect r = ui.ScreenRect(o);
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(shape.screen.width) &&
+                    r.y + r.height <= static_cast<float>(shape.screen.height))
+            << name << " leaves the screen";
+        if (o.GetComponent<Button>() || o.GetComponent<TextInput>()) {
+          EXPECT_GE(std::min(r.width, r.height) / k, 44 - 0.01f) << name;
+        }
+        const Text* text = o.GetComponent<Text>();
+        if (!text && o.ChildCount() > 0) text = o.Child(0).GetComponent<Text>();
+        if (text) {
+          EXPECT_GE(ui.FontPixels(o, *text) / k, 12 - 0.01f) << name;
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) EXPECT_FALSE(RectsMeet(rects[i], r)) << names[i] << " and " << name;
+        rects.push_back(r);
+      }
+    };
+    s.h->Tap("PlayWithFriends");
+    check(pages[0]);
+    s.h->Tap("MakeRoomButton");
+    s.script->Push(SeatedText("K7QF2M", 0, true, false));
+    s.script->Push(SeatsText("lobby", {{"Annabelle-Marie"}, {"Bo"}, {"Rosalind", true}, {""}}));
+    s.h->Frames(2);
+    check(pages[1]);
+  }
 }
 
 TEST(OnlineMenuTest, WithoutAServerThereIsNoFriendsButton) {
