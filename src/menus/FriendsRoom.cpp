@@ -72,7 +72,8 @@ void FriendsRoom::Open() {
 void FriendsRoom::MakeRoom() {
   Tap();
   online::OnlineSession* session = Session();
-  if (!session) return;
+  // A second press while the first is on its way would make a second room.
+  if (!session || online->SeatAskedFor()) return;
   const PreferenceStore& store = *Device().prefs;
   session->Create(prefs::StoredName(store), online::LevelName(prefs::StoredOpponents(store)));
   online->SeatAsked();
@@ -83,7 +84,8 @@ void FriendsRoom::JoinRoom() {
   Tap();
   const std::string code = CodeField ? CodeField->Value() : std::string();
   online::OnlineSession* session = Session();
-  if (!rooms::IsRoomCode(code) || !session) {
+  if (!session || online->SeatAskedFor()) return;
+  if (!rooms::IsRoomCode(code)) {
     Say(BadCodeWords);
     return;
   }
@@ -130,8 +132,12 @@ void FriendsRoom::OnFrame() {
 void FriendsRoom::FollowRoom() {
   online::OnlineSession* session = Session();
   if (!session) return;
-  if (const std::string refusal = session->TakeRefusal(); !refusal.empty()) Say(refusal);
-  if (online->SeatAskedFor() && session->Link() == online::LinkState::Failed) Say(inRoom_ ? LostWords : NoAnswerWords);
+  const std::string refusal = session->TakeRefusal();
+  if (!refusal.empty()) Say(refusal);
+  const bool failed = online->SeatAskedFor() && session->Link() == online::LinkState::Failed;
+  if (failed) Say(inRoom_ ? LostWords : NoAnswerWords);
+  // Refused before a seat came: the player may try another code.
+  if (!inRoom_ && (failed || !refusal.empty())) online->GiveUpSeat();
   const auto ticket = session->Ticket();
   // A ticket this menu did not ask for is an earlier match's.
   if (!ticket || !online->SeatAskedFor()) return;

@@ -68,6 +68,20 @@ struct OnlineScene {
     }
     return found;
   }
+  // The names on the table's seats: the bottom one, then left, top, right.
+  void ExpectTableNames(const std::vector<std::string>& names) const {
+    const char* labels[] = {"PlayerName", "Bot1Name", "Bot2Name", "Bot3Name"};
+    for (std::size_t k = 0; k < names.size(); ++k) EXPECT_EQ(h->TextOf(labels[k]), names[k]) << labels[k];
+  }
+  // Joins room K7QF2M by its code and is seated at the server's seat 1, Bo's room.
+  void JoinAsGuest() {
+    h->Tap("PlayWithFriends");
+    h->Type("K7QF2M");
+    h->Tap("JoinRoomButton");
+    script->Push(SeatedText("K7QF2M", 1, false, false));
+    script->Push(SeatsText("lobby", {{"Bo"}, {"Ann"}, {""}, {""}}));
+    h->Frames(2);
+  }
   bool ErrorShows() const { return h->AnyObject("ErrorText").GetComponent<Text>()->Enabled(); }
   bool AtTheTable() const { return h->Shown("SceneManager") && !h->Shown("MenuPage"); }
 
@@ -117,10 +131,7 @@ TEST(OnlineMenuTest, QuickMatchSeatedDuringTheClipOpensTheTableWithTheServersNam
   EXPECT_FALSE(s.AtTheTable()) << "the loading clip runs its 5.3 seconds";
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 2));
   // Turned so that this device's seat is at the bottom.
-  EXPECT_EQ(s.h->TextOf("PlayerName"), "Ann");
-  EXPECT_EQ(s.h->TextOf("Bot1Name"), "Cy");
-  EXPECT_EQ(s.h->TextOf("Bot2Name"), "Bo");
-  EXPECT_EQ(s.h->TextOf("Bot3Name"), "Eve");
+  s.ExpectTableNames({"Ann", "Cy", "Bo", "Eve"});
 }
 
 TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysWhyAndStaysInTheMenu) {
@@ -159,7 +170,8 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
   s.h->Tap("PlayWithFriends");
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
   s.h->Tap("MakeRoomButton");
-  ASSERT_EQ(s.Sent("create").size(), 1u);
+  s.h->Tap("MakeRoomButton");
+  ASSERT_EQ(s.Sent("create").size(), 1u) << "one room for two quick presses";
   EXPECT_EQ(s.Sent("create")[0]["name"], "Ann");
   s.script->Push(SeatedText("K7QF2M", 0, true, false));
   s.script->Push(SeatsText("lobby", {{"Ann"}, {""}, {""}, {""}}));
@@ -185,10 +197,7 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
   s.h->Frames(2);
   EXPECT_EQ(s.h->TextOf("RoomSeat3"), "Rosa (computer)");
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1)) << "no players to look for: the short fade";
-  EXPECT_EQ(s.h->TextOf("PlayerName"), "Ann");
-  EXPECT_EQ(s.h->TextOf("Bot1Name"), "Bo");
-  EXPECT_EQ(s.h->TextOf("Bot2Name"), "Rosa");
-  EXPECT_EQ(s.h->TextOf("Bot3Name"), "Eve");
+  s.ExpectTableNames({"Ann", "Bo", "Rosa", "Eve"});
 }
 
 TEST(OnlineMenuTest, JoinTakesOnlyACodesLettersAndShowsTheServersRefusal) {
@@ -211,16 +220,13 @@ TEST(OnlineMenuTest, JoinTakesOnlyACodesLettersAndShowsTheServersRefusal) {
   s.h->Frames(2);
   EXPECT_EQ(s.h->TextOf("FriendsMessage"), "No room has that code");
   EXPECT_TRUE(s.h->Shown("FriendsChoice"));
+  s.h->Tap("JoinRoomButton");
+  EXPECT_EQ(s.Sent("join").size(), 2u) << "after a refusal the player may try again";
 }
 
 TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   OnlineScene s;
-  s.h->Tap("PlayWithFriends");
-  s.h->Type("K7QF2M");
-  s.h->Tap("JoinRoomButton");
-  s.script->Push(SeatedText("K7QF2M", 1, false, false));
-  s.script->Push(SeatsText("lobby", {{"Bo"}, {"Ann"}, {""}, {""}}));
-  s.h->Frames(2);
+  s.JoinAsGuest();
   EXPECT_EQ(s.h->TextOf("RoomSeat2"), "Ann (you)");
   EXPECT_FALSE(s.h->Shown("StartRoomButton"));
   EXPECT_EQ(s.h->TextOf("FriendsMessage"), FriendsRoom::GuestWords);
@@ -233,19 +239,12 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
 
 TEST(OnlineMenuTest, AGuestsTableOpensWhenTheMakerStarts) {
   OnlineScene s;
-  s.h->Tap("PlayWithFriends");
-  s.h->Type("K7QF2M");
-  s.h->Tap("JoinRoomButton");
-  s.script->Push(SeatedText("K7QF2M", 1, false, false));
-  s.script->Push(SeatsText("lobby", {{"Bo"}, {"Ann"}, {""}, {""}}));
+  s.JoinAsGuest();
   s.h->Seconds(3);
   EXPECT_FALSE(s.AtTheTable());
   s.script->Push(SeatsText("playing", {{"Bo"}, {"Ann"}, {"Rosa", true}, {"Eve", true}}));
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1));
-  EXPECT_EQ(s.h->TextOf("PlayerName"), "Ann");
-  EXPECT_EQ(s.h->TextOf("Bot1Name"), "Rosa");
-  EXPECT_EQ(s.h->TextOf("Bot2Name"), "Eve");
-  EXPECT_EQ(s.h->TextOf("Bot3Name"), "Bo");
+  s.ExpectTableNames({"Ann", "Rosa", "Eve", "Bo"});
 }
 
 TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoin) {
