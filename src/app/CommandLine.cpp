@@ -8,6 +8,7 @@
 
 #include "app/MatchKeeper.h"
 #include "menus/RoomCode.h"
+#include "online/LinkAddress.h"
 #include "platform/FileIdentity.h"
 #include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
@@ -123,6 +124,11 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.adverts = found->second;
          return std::nullopt;
        }},
+      {"--server", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         if (!online::ReadLinkAddress(v)) return "wants a game server's address, such as ws://127.0.0.1:8845";
+         c.server = v;
+         return std::nullopt;
+       }},
       {"--room", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          const std::string code = rooms::CodeLettersOf(v);
          if (code.size() != v.size() || !rooms::IsRoomCode(code)) {
@@ -177,6 +183,9 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, const std::se
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
   if (c.paced && (c.headless || !c.autoplay)) return "--paced needs --autoplay in a window";
   if (c.keys && !c.autoplay) return "--keys needs --autoplay: it says how the auto-player plays";
+  if (!c.server.empty() && (c.stopAfterSave || c.keys || !c.showcaseDir.empty())) {
+    return "--server plays at the server's table: --stop-after-save, --keys and --showcase are for matches at this device";
+  }
   if (!c.room.empty() && c.headless) return "--room needs a window: a person joins the room";
   if (c.stopAfterSave && (!c.headless || c.prefsPath.empty())) {
     return "--stop-after-save needs --headless and --prefs FILE: the match is saved beside that store";
@@ -261,6 +270,8 @@ std::string CommandLineUsage() {
          "  --keys                    with --autoplay: play by the keys alone, never touching the screen\n"
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n"
+         "  --server ws://HOST:PORT   the game server whose tables the second mode plays at; with\n"
+         "                            --headless --autoplay the auto-player takes a seat there by quick match\n"
          "  --room CODE               open the join of a friends' room on the game server\n";
 }
 
