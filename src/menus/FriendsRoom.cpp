@@ -43,7 +43,7 @@ std::string FriendsRoom::SeatLine(const online::SeatInfo& seat, bool mine) {
 }
 
 online::OnlineSession* FriendsRoom::Session() const {
-  const OnlineMatch* match = online.Get();
+  const OnlinePlay* match = online.Get();
   return match ? match->session : nullptr;
 }
 
@@ -111,7 +111,7 @@ void FriendsRoom::ShareInvite() {
 
 void FriendsRoom::Close() {
   Tap();
-  if (OnlineMatch* match = online.Get()) {
+  if (OnlinePlay* match = online.Get()) {
     match->GiveUpSeat();
     if (match->session) match->session->Leave();
   }

@@ -12,7 +12,7 @@
 #include "app/GameScene.h"
 #include "app/OnlineMenu.h"
 #include "menus/FriendsRoom.h"
-#include "menus/OnlineMatch.h"
+#include "menus/OnlinePlay.h"
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
 #include "platform/Button.h"
@@ -105,7 +105,7 @@ TEST(OnlineMenuTest, NoServerAnsweringShowsTheErrorAndKeepsThePlayerInTheMenu) {
     s.h->Seconds(1);
     EXPECT_FALSE(s.ErrorShows()) << "the server still has time to answer";
     if (c.refused) s.script->Drop("Connection refused");
-    s.h->Seconds(c.refused ? 0.1 : OnlineMatch::AnswerSeconds);
+    s.h->Seconds(c.refused ? 0.1 : OnlinePlay::AnswerSeconds);
     EXPECT_TRUE(s.ErrorShows());
     EXPECT_EQ(s.h->TextOf("ErrorText"), ConnectionWords);
     s.h->Seconds(6);
@@ -149,7 +149,7 @@ TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysWhyAndStaysInTheMenu) {
   EXPECT_FALSE(s.ErrorShows());
   s.h->Seconds(1);
   EXPECT_TRUE(s.ErrorShows());
-  EXPECT_EQ(s.h->TextOf("ErrorText"), OnlineMatch::NoSeatWords);
+  EXPECT_EQ(s.h->TextOf("ErrorText"), OnlinePlay::NoSeatWords);
   s.h->Seconds(1);
   EXPECT_TRUE(s.h->Shown("MenuPage"));
   EXPECT_FALSE(s.h->Shown("SceneManager"));
