@@ -20,6 +20,7 @@
 #include "platform/TextInput.h"
 #include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
+#include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -114,6 +115,19 @@ TEST(OnlineMenuTest, NoServerAnsweringShowsTheErrorAndKeepsThePlayerInTheMenu) {
     EXPECT_FALSE(s.h->Shown("SceneManager"));
     EXPECT_TRUE(s.Sent("quick").empty());
   }
+}
+
+TEST(OnlineMenuTest, PlayPressedWhileTheServerIsAskedStartsOnlyTheSinglePlayerMatch) {
+  OnlineScene s;
+  s.script->openAtOnce = false;
+  s.h->Tap("MultiPlayer");
+  s.h->Tap("SinglePlayer");
+  ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1));
+  s.script->Accept();
+  s.h->Seconds(7);
+  EXPECT_TRUE(s.Sent("quick").empty());
+  EXPECT_FALSE(s.h->Object("GameManager").GetComponent<ScoreBoard>()->TransitionRunning());
+  EXPECT_EQ(s.h->TextOf("Bot1Name"), "Bot1");
 }
 
 TEST(OnlineMenuTest, QuickMatchSeatedDuringTheClipOpensTheTableWithTheServersNames) {
