@@ -16,6 +16,7 @@
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
 #include "platform/Button.h"
+#include "platform/Input.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiSystem.h"
@@ -249,6 +250,31 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   EXPECT_FALSE(s.h->Shown("Warning")) << "the back key left the room, it did not ask to exit";
   EXPECT_EQ(s.script->state, online::LinkState::Closed);
   EXPECT_FALSE(s.session.Ticket());
+}
+
+// Tabs until the named control has the ring; false when a whole cycle misses it.
+bool RingOnto(test::Harness& h, const std::string& name) {
+  for (int i = 0; i < 40; ++i) {
+    if (h.KeyFocusName() == name) return true;
+    h.PressKey(Key::Tab);
+  }
+  return false;
+}
+
+TEST(OnlineMenuTest, TheKeysAloneMakeARoomAndStartIt) {
+  OnlineScene s;
+  ASSERT_TRUE(RingOnto(*s.h, names::PlayWithFriends));
+  s.h->PressEnter();
+  ASSERT_TRUE(s.h->Shown("FriendsPanel"));
+  ASSERT_TRUE(RingOnto(*s.h, "MakeRoomButton"));
+  s.h->PressEnter();
+  ASSERT_EQ(s.Sent("create").size(), 1u);
+  s.script->Push(SeatedText("K7QF2M", 0, true, false));
+  s.script->Push(SeatsText("lobby", {{"Ann"}, {""}, {""}, {""}}));
+  s.h->Frames(2);
+  ASSERT_TRUE(RingOnto(*s.h, "StartRoomButton"));
+  s.h->PressEnter();
+  EXPECT_EQ(s.Sent("start").size(), 1u);
 }
 
 TEST(OnlineMenuTest, AGuestsTableOpensWhenTheMakerStarts) {
