@@ -62,9 +62,11 @@ void FriendsRoom::Open() {
   ShowPage(false);
   Say("");
   SetShown(Panel, true);
+  // A phone's keyboard would cover the page: it comes up for a code given at
+  // start, or when the player taps the field.
   if (TextInput* field = CodeField.Get()) {
     field->SetValue(StartCode);
-    GetScene().Ui().Focus(field->Object());
+    if (!StartCode.empty()) GetScene().Ui().Focus(field->Object());
   }
   StartCode.clear();
 }

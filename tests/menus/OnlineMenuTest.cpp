@@ -78,6 +78,7 @@ struct OnlineScene {
   // Joins room K7QF2M by its code and is seated at the server's seat 1, Bo's room.
   void JoinAsGuest() {
     h->Tap("PlayWithFriends");
+    h->Tap("RoomCodeField");
     h->Type("K7QF2M");
     h->Tap("JoinRoomButton");
     script->Push(SeatedText("K7QF2M", 1, false, false));
@@ -218,6 +219,7 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
 TEST(OnlineMenuTest, JoinTakesOnlyACodesLettersAndShowsTheServersRefusal) {
   OnlineScene s;
   s.h->Tap("PlayWithFriends");
+  s.h->Tap("RoomCodeField");
   s.h->Type("k7q");
   EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7Q");
   s.h->Tap("JoinRoomButton");
@@ -292,7 +294,7 @@ TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoin) {
   s.h->Frames(2);
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
   EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7QF2M");
-  s.h->Tap("JoinRoomButton");
+  s.h->PressEnter();
   ASSERT_EQ(s.Sent("join").size(), 1u);
 }
 
