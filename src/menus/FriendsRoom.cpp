@@ -59,6 +59,7 @@ void FriendsRoom::OnFirstFrame() {
 void FriendsRoom::Open() {
   inRoom_ = false;
   started_ = false;
+  startAsked_ = false;
   ShowPage(false);
   Say("");
   SetShown(Panel, true);
@@ -99,11 +100,15 @@ void FriendsRoom::JoinRoom() {
 
 void FriendsRoom::StartRoomMatch() {
   Tap();
-  if (online::OnlineSession* session = Session()) session->Start();
+  online::OnlineSession* session = Session();
+  if (!session || startAsked_) return;
+  session->Start();
+  startAsked_ = true;
   Say("Starting...");
 }
 
 void FriendsRoom::ShareInvite() {
+  Tap();
   const online::OnlineSession* session = Session();
   const auto ticket = session ? session->Ticket() : std::nullopt;
   ShareAndRate* sharer = share.Get();
@@ -136,6 +141,8 @@ void FriendsRoom::FollowRoom() {
   if (!session) return;
   const std::string refusal = session->TakeRefusal();
   if (!refusal.empty()) Say(refusal);
+  // A refused start may be asked for again.
+  if (!refusal.empty()) startAsked_ = false;
   const bool failed = online->SeatAskedFor() && session->Link() == online::LinkState::Failed;
   if (failed) Say(inRoom_ ? LostWords : NoAnswerWords);
   // Refused before a seat came: the player may try another code.
@@ -160,7 +167,7 @@ void FriendsRoom::ShowRoom(const online::SeatTicket& ticket) {
   for (std::size_t s = 0; s < SeatLines.size() && s < seats.size(); ++s) {
     if (Text* line = SeatLines[s].Get()) line->text = SeatLine(seats[s], s == ticket.seat);
   }
-  SetShown(StartButton, ticket.host && Session()->Stage() == online::RoomStage::Lobby);
+  SetShown(StartButton, ticket.host && !startAsked_ && Session()->Stage() == online::RoomStage::Lobby);
   if (Message && Message->text.empty()) Say(ticket.host ? HostWords : GuestWords);
 }
 

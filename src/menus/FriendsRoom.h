@@ -82,6 +82,7 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
 
   bool inRoom_ = false;
   bool started_ = false;
+  bool startAsked_ = false;
 };
 
 }  // namespace tt

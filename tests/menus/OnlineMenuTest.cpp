@@ -208,6 +208,7 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
   EXPECT_EQ(s.h->TextOf("RoomSeat2"), "Bo");
   s.h->Tap("StartRoomButton");
   EXPECT_EQ(s.Sent("start").size(), 1u);
+  EXPECT_FALSE(s.h->Shown("StartRoomButton")) << "started once";
   EXPECT_FALSE(s.AtTheTable()) << "the table waits for the server's word";
   s.script->Push(SeatsText("playing", {{"Ann"}, {"Bo"}, {"Rosa", true}, {"Eve", true}}));
   s.h->Frames(2);
