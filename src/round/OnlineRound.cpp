@@ -102,24 +102,62 @@ model::MatchState OnlineRound::RoundOf(const model::SeatView& view, std::vector<
 
 void OnlineRound::Take(const online::OnlineUpdate& update) {
   mine_ = update.view.seat;
-  bool dealt = false;
   for (const online::OnlineEvent& e : update.events) {
     const model::Event& event = e.event;
-    if (event.kind == model::EventKind::Dealt) dealt = true;
-    if (event.kind == model::EventKind::BidMade) Queue(Local(event.seat), model::Move::MakeBid(event.bid));
-    if (event.kind == model::EventKind::CardPlayed) Queue(Local(event.seat), model::Move::PlayCard(event.card));
+    if (event.kind == model::EventKind::Dealt) {
+      round_ = 0;
+    } else if (event.kind == model::EventKind::BidMade && round_ != 0 && !bidsKnown_[event.seat]) {
+      bidsKnown_[event.seat] = true;
+      Queue(Local(event.seat), model::Move::MakeBid(event.bid));
+    } else if (event.kind == model::EventKind::CardPlayed && round_ != 0) {
+      ++playsKnown_;
+      Queue(Local(event.seat), model::Move::PlayCard(event.card));
+    }
   }
-  // The table starts from the first view it is sent, or the view of a deal.
   const model::Phase phase = update.view.phase;
   const bool playable = phase == model::Phase::Bidding || phase == model::Phase::Playing || phase == model::Phase::TrickFull;
-  if (dealt || (!seen_ && playable)) {
-    seen_ = true;
-    std::vector<Told> replay;
-    Told deal;
-    deal.deal = true;
-    deal.round = RoundOf(update.view, replay);
-    told_.push_back(std::move(deal));
-    told_.insert(told_.end(), replay.begin(), replay.end());
+  // The table starts from a deal's view, or the first it is sent, or the
+  // view of a round it missed the deal of.
+  if (playable && (round_ != update.view.round || !seen_)) {
+    TakeUp(update.view);
+  } else if (seen_ && round_ == update.view.round) {
+    CatchUp(update.view);
+  }
+}
+
+void OnlineRound::TakeUp(const model::SeatView& view) {
+  seen_ = true;
+  std::vector<Told> replay;
+  Told deal;
+  deal.deal = true;
+  deal.round = RoundOf(view, replay);
+  told_.push_back(std::move(deal));
+  told_.insert(told_.end(), replay.begin(), replay.end());
+  round_ = view.round;
+  for (Seat s = 0; s < model::Seats; ++s) bidsKnown_[s] = view.bids[s] != 0;
+  playsKnown_ = view.tricksPlayed * model::Seats + view.trick.count;
+}
+
+void OnlineRound::CatchUp(const model::SeatView& view) {
+  for (int i = 0; i < model::Seats && view.roundLeader != model::NoSeat; ++i) {
+    const Seat s = static_cast<Seat>((view.roundLeader + i) % model::Seats);
+    if (view.bids[s] == 0 || bidsKnown_[s]) continue;
+    bidsKnown_[s] = true;
+    Queue(Local(s), model::Move::MakeBid(view.bids[s]));
+  }
+  const int played = view.tricksPlayed * model::Seats + view.trick.count;
+  for (; playsKnown_ < played; ++playsKnown_) {
+    // Cards of the tricks gathered are known by their order of play; the
+    // trick on the table by itself.
+    const int inTrick = playsKnown_ - view.tricksPlayed * model::Seats;
+    model::Play play;
+    if (inTrick >= 0) {
+      play = view.trick.plays[inTrick];
+    } else if (const model::CardCode card = view.playOrder[playsKnown_]; card != model::NoCard) {
+      play = {view.playedBy[card], card};
+    }
+    if (play.card == model::NoCard || play.seat == model::NoSeat) break;
+    Queue(Local(play.seat), model::Move::PlayCard(play.card));
   }
 }
 

@@ -6,6 +6,7 @@
 // card another seat plays is brought into that seat's stand-ins before it is
 // shown. The table is turned so that this device's seat is "Player": local
 // seat k is the server's seat (mine + k) % 4.
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -51,6 +52,11 @@ class OnlineRound {
   };
   void Take(const online::OnlineUpdate& update);
   void Queue(int local, const model::Move& move);
+  // After a drop the server sends the table as it stands, not the moves made
+  // meanwhile: those are read off the view, the bids round the table from the
+  // round's leader and the cards in the order they were played.
+  void CatchUp(const model::SeatView& view);
+  void TakeUp(const model::SeatView& view);
   model::MatchState RoundOf(const model::SeatView& view, std::vector<Told>& replay);
 
   online::OnlineSession& session_;
@@ -60,6 +66,10 @@ class OnlineRound {
   std::string refusal_;
   // Nothing dealt yet in what arrived: the first view is the table to take up.
   bool seen_ = false;
+  // What of the round the server is on has been queued or taken up.
+  int round_ = 0;
+  std::array<bool, model::Seats> bidsKnown_{};
+  int playsKnown_ = 0;
 };
 
 // A server's view of its seat as the match's state in the table's seats,
