@@ -33,7 +33,7 @@ class OnlineSeat : public ComponentOf<OnlineSeat> {
   Ref<UIScript> menu;
 
   // A seat's name on the table as the server gives it: a computer seat's
-  // carries its badge, and a person whose last move the server made for him
+  // carries its badge (a gear), and a person whose last move the server made for him
   // an "auto" mark until he moves again.
   static std::string SeatLabel(const online::OnlineSession& session, model::Seat server);
 

@@ -74,7 +74,7 @@ TEST(OnlineTable, TheSecondModePlaysAWholeMatchThroughTheServer) {
   const UIScript& ui = *t.h.Object("GameManager").GetComponent<UIScript>();
   for (int k = 1; k < 4; ++k) {
     const std::string& label = ui.ScreenNames[static_cast<std::size_t>(k)]->text;
-    EXPECT_TRUE(label.ends_with(" \u00b7 CPU")) << label;
+    EXPECT_TRUE(label.ends_with(" \u2699")) << label;
   }
 
   std::ostringstream summaries;
