@@ -43,8 +43,8 @@ std::string FriendsRoom::SeatLine(const online::SeatInfo& seat, bool mine) {
 }
 
 online::OnlineSession* FriendsRoom::Session() const {
-  const OnlinePlay* match = online.Get();
-  return match ? match->session : nullptr;
+  const OnlineLobby* lobby = online.Get();
+  return lobby ? lobby->Session() : nullptr;
 }
 
 void FriendsRoom::OnFirstFrame() {
@@ -112,16 +112,14 @@ void FriendsRoom::ShareInvite() {
   const online::OnlineSession* session = Session();
   const auto ticket = session ? session->Ticket() : std::nullopt;
   ShareAndRate* sharer = share.Get();
-  if (!ticket || !sharer || !online) return;
-  sharer->ShareText(InviteLink(PageAddress, online->server, ticket->room));
+  if (!ticket || !sharer) return;
+  sharer->ShareText(InviteLink(PageAddress, Server, ticket->room));
 }
 
 void FriendsRoom::Close() {
   Tap();
-  if (OnlinePlay* match = online.Get()) {
-    match->GiveUpSeat();
-    if (match->session) match->session->Leave();
-  }
+  if (OnlineLobby* lobby = online.Get()) lobby->GiveUpSeat();
+  if (online::OnlineSession* session = Session()) session->Leave();
   inRoom_ = false;
   SetShown(Panel, false);
 }
@@ -162,7 +160,7 @@ void FriendsRoom::ShowRoom(const online::SeatTicket& ticket) {
   inRoom_ = true;
   ShowPage(true);
   if (Text* code = CodeText.Get()) code->text = ticket.room;
-  if (Text* link = LinkText.Get()) link->text = InviteLink(PageAddress, online->server, ticket.room);
+  if (Text* link = LinkText.Get()) link->text = InviteLink(PageAddress, Server, ticket.room);
   const auto& seats = Session()->Seats();
   for (std::size_t s = 0; s < SeatLines.size() && s < seats.size(); ++s) {
     if (Text* line = SeatLines[s].Get()) line->text = SeatLine(seats[s], s == ticket.seat);
