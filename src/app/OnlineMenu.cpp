@@ -61,13 +61,10 @@ GameObject& RoomButton(Scene& scene, std::string name, GameObject& parent, const
 }
 
 // "Online match" and "Play with friends" side by side under Play.
-GameObject& BuildFriendsButton(Scene& scene, ScoreBoard& board) {
-  GameObject& page = scene.RequireAny(names::MenuPage);
+GameObject& ShowFriendsButton(Scene& scene) {
   Place(scene.RequireAny(names::MultiPlayer), {{-275, -120}, {520, 130}, {-190, 5}, {360, 110}});
-  GameObject& friends = Small(MakeButton(scene, names::PlayWithFriends, page,
-                                         UiRect::At({0.5f, 0.5f}, {275, -120}, {520, 130}), "Play with friends", art::Button),
-                              UiRect::At({0.5f, 0.5f}, {190, 5}, {360, 110}));
-  friends.GetComponent<tt::Button>()->Bind(board, &ScoreBoard::PlaySP);
+  GameObject& friends = scene.RequireAny(names::PlayWithFriends);
+  friends.SetActive(true);
   // The longer caption sets the size of both, so that the pair reads as one row.
   for (GameObject* button : {&scene.RequireAny(names::MultiPlayer), &friends}) {
     button->Child(0).GetComponent<Text>()->fontSize = 46;
@@ -185,7 +182,7 @@ void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlinePlay& online) 
   OnlineSeat* seat = board.Object().GetComponent<OnlineSeat>();
   if (!seat) return;
   OnlineLobby& lobby = AddOnlineLobby(board, *seat);
-  GameObject& button = BuildFriendsButton(scene, board);
+  GameObject& button = ShowFriendsButton(scene);
   FriendsRoom& room = BuildFriendsPanel(scene, scene.RequireAny(names::MenuPage));
   room.online = &lobby;
   room.FriendsButton = &button;

@@ -10,7 +10,6 @@ namespace tt {
 class ScoreBoard;
 
 namespace names {
-inline constexpr const char* PlayWithFriends = "PlayWithFriends";
 inline constexpr const char* FriendsPanel = "FriendsPanel";
 }  // namespace names
 

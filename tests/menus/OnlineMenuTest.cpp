@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
+#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
@@ -73,11 +75,12 @@ std::string DealtText(int seat) {
 
 // The scene's session over a scripted link: the test plays the server.
 struct OnlineScene {
-  explicit OnlineScene(std::string room = "", test::HarnessOptions options = {}, bool answers = true) {
+  explicit OnlineScene(std::string room = "", test::HarnessOptions options = {}, bool answers = true,
+                       std::string name = "Ann") {
     script->openAtOnce = answers;
     OnlinePlay online{Server, [link = script] { return std::make_unique<online::ScriptedLink>(link); }, room, ""};
     h = std::make_unique<test::Harness>([online](Scene& scene) { BuildOnlineGameScene(scene, online); }, options);
-    h->Prefs().SetString(prefs::UserName, "Ann");
+    if (!name.empty()) h->Prefs().SetString(prefs::UserName, name);
     h->Frame();
   }
 
@@ -290,7 +293,7 @@ bool RingOnto(test::Harness& h, const std::string& name) {
 
 TEST(OnlineMenuTest, TheKeysAloneMakeARoomAndStartIt) {
   OnlineScene s;
-  ASSERT_TRUE(RingOnto(*s.h, names::PlayWithFriends));
+  ASSERT_TRUE(RingOnto(*s.h, std::string(names::PlayWithFriends)));
   s.h->PressEnter();
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
   ASSERT_TRUE(RingOnto(*s.h, "MakeRoomButton"));
@@ -315,7 +318,16 @@ TEST(OnlineMenuTest, AGuestsTableOpensWhenTheMakerStarts) {
   s.ExpectTableNames({"Ann", Computer("Rosa"), Computer("Eve"), "Bo"});
 }
 
-TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoin) {
+TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoinOnceThePlayerHasAName) {
+  {
+    OnlineScene s("K7QF2M", {}, true, "");
+    ASSERT_TRUE(s.h->Shown("UsernamePanel"));
+    EXPECT_THROW(s.h->Tap("PlayWithFriends"), std::runtime_error) << "the name panel covers the menu's buttons";
+    s.h->Type("Ann");
+    s.h->Tap("NameOK");
+    EXPECT_TRUE(s.h->Shown("FriendsPanel"));
+    EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7QF2M");
+  }
   OnlineScene s("K7QF2M");
   s.h->Frames(2);
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
@@ -380,7 +392,7 @@ TEST(OnlineMenuTest, WithoutAServerThereIsNoFriendsButton) {
   test::Harness h(BuildGameScene);
   h.Frame();
   EXPECT_TRUE(h.Shown("MultiPlayer"));
-  EXPECT_FALSE(h.GetScene().FindAny(names::PlayWithFriends));
+  EXPECT_FALSE(h.Shown(names::PlayWithFriends));
 }
 
 }  // namespace
