@@ -18,7 +18,6 @@
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
 #include "platform/Button.h"
-#include "platform/Input.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiSystem.h"
@@ -282,27 +281,18 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   EXPECT_FALSE(s.Session().Ticket());
 }
 
-// Tabs until the named control has the ring; false when a whole cycle misses it.
-bool RingOnto(test::Harness& h, const std::string& name) {
-  for (int i = 0; i < 40; ++i) {
-    if (h.KeyFocusName() == name) return true;
-    h.PressKey(Key::Tab);
-  }
-  return false;
-}
-
 TEST(OnlineMenuTest, TheKeysAloneMakeARoomAndStartIt) {
   OnlineScene s;
-  ASSERT_TRUE(RingOnto(*s.h, std::string(names::PlayWithFriends)));
+  ASSERT_TRUE(s.h->TabTo(names::PlayWithFriends));
   s.h->PressEnter();
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
-  ASSERT_TRUE(RingOnto(*s.h, "MakeRoomButton"));
+  ASSERT_TRUE(s.h->TabTo("MakeRoomButton"));
   s.h->PressEnter();
   ASSERT_EQ(s.Sent("create").size(), 1u);
   s.script->Push(SeatedText("K7QF2M", 0, true, false));
   s.script->Push(SeatsText("lobby", {{"Ann"}, {""}, {""}, {""}}));
   s.h->Frames(2);
-  ASSERT_TRUE(RingOnto(*s.h, "StartRoomButton"));
+  ASSERT_TRUE(s.h->TabTo("StartRoomButton"));
   s.h->PressEnter();
   EXPECT_EQ(s.Sent("start").size(), 1u);
 }
