@@ -65,7 +65,7 @@ void WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& online)
   ScoreBoard& board = *spine.board;
   auto& seat = board.Object().AddComponent<OnlineSeat>();
   seat.url = url;
-  seat.makeLink = online.makeLink;
+  seat.Make(online.makeLink());
   seat.board = &board;
   seat.engine = spine.engine;
   seat.menu = spine.menu;
