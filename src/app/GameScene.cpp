@@ -66,7 +66,7 @@ void WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& online)
   ScoreBoard& board = *spine.board;
   auto& seat = board.Object().AddComponent<OnlineSeat>();
   seat.url = url;
-  seat.makeLink = online.makeLink;
+  seat.Make(online.makeLink());
   seat.board = &board;
   seat.engine = spine.engine;
   seat.menu = spine.menu;
@@ -81,7 +81,7 @@ void WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& online)
     const OnlineSeat* s = seatRef.Get();
     if (GameController* e = engineRef.Get()) e->parts.online = multiplayer && s ? s->Session() : nullptr;
   };
-  board.menu.SetNames = [original = board.menu.SetNames, seatRef, engineRef = spine.engine, menu = spine.menu] {
+  board.menu.SetNames = [original = board.menu.SetNames, engineRef = spine.engine, menu = spine.menu] {
     const GameController* e = engineRef.Get();
     online::OnlineSession* session = e && e->Online() ? e->parts.online : nullptr;
     UIScript* ui = menu.Get();

@@ -8,8 +8,7 @@
 namespace tt {
 
 void OnlineSeat::OnCreate() {
-  if (url.empty() || !makeLink) return;
-  session_ = std::make_shared<online::OnlineSession>(makeLink());
+  if (url.empty() || !session_) return;
   session_->Connect(url);
   if (const std::optional<online::SeatTicket> kept = StoredTicket(*Device().prefs)) {
     session_->Resume(*kept);

@@ -31,7 +31,6 @@ struct OnlinePlay {
 class OnlineSeat : public ComponentOf<OnlineSeat> {
  public:
   std::string url;
-  std::function<std::unique_ptr<online::ServerLink>()> makeLink;
   Ref<ScoreBoard> board;
   Ref<GameController> engine;
   Ref<UIScript> menu;
@@ -41,6 +40,9 @@ class OnlineSeat : public ComponentOf<OnlineSeat> {
   // an "auto" mark until he moves again.
   static std::string SeatLabel(const online::OnlineSession& session, model::Seat server);
 
+  // Made with the scene, so that its parts can be handed the session as they
+  // are built; it connects when the scene starts.
+  void Make(std::unique_ptr<online::ServerLink> link) { session_ = std::make_shared<online::OnlineSession>(std::move(link)); }
   online::OnlineSession* Session() const { return session_.get(); }
   // The session, while it holds a seat at a table in play; null otherwise.
   online::OnlineSession* Playing() const;

@@ -56,8 +56,21 @@ void OnlineSession::Open(const std::string& room) {
   link_->Open(base_ + "/play" + (room.empty() ? "" : "?room=" + room));
 }
 
+// A move made while the link is down takes the seat back first, or the
+// server would read it from a connection that holds no seat.
 void OnlineSession::Send(const std::string& text) {
-  if (!opened_ || Down(link_->State())) Open(linkRoom_);
+  if (opened_ && !Down(link_->State())) {
+    link_->Send(text);
+    return;
+  }
+  if (ticket_ && !ticketRefused_) {
+    retryAt_ = 0;
+    Open(ticket_->room);
+    link_->Send(ResumeMessage(*ticket_));
+    resuming_ = true;
+  } else {
+    Open(linkRoom_);
+  }
   link_->Send(text);
 }
 
