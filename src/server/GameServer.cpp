@@ -36,7 +36,8 @@ GameServer::GameServer(asio::io_context& io, Settings settings)
                thinkers_.Think(room.Level(), view, seed, [self = self_, code = room.Code(), turn](model::Move move) {
                  if (GameServer* server = *self) server->Thought(code, turn, move);
                });
-             }),
+             },
+             RingShare{HashRing(settings_.ring), settings_.ringSelf}),
       timer_(io),
       housekeeping_(io),
       self_(std::make_shared<GameServer*>(this)) {

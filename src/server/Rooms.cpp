@@ -8,8 +8,8 @@
 
 namespace tt::server {
 
-Rooms::Rooms(const Pacing& pacing, RoomStore& store, Room::ThinkCall think)
-    : pacing_(pacing), store_(store), think_(std::move(think)) {}
+Rooms::Rooms(const Pacing& pacing, RoomStore& store, Room::ThinkCall think, RingShare share)
+    : pacing_(pacing), store_(store), think_(std::move(think)), share_(std::move(share)) {}
 
 std::unique_ptr<Room> Rooms::Make(const std::string& code, bool quick, policies::Level level) {
   return std::make_unique<Room>(code, quick, level, pacing_, [this](const Room& r) { Save(r); }, think_);
@@ -31,10 +31,12 @@ void Rooms::Resume(Millis now) {
 }
 
 Room& Rooms::Open(bool quick, policies::Level level, Millis now) {
+  // Behind a proxy the code is drawn again until it leads back here: with n
+  // servers that takes n draws on average, and the code stays as unguessable.
   std::string code;
   do {
     code = RoomCode();
-  } while (rooms_.count(code));
+  } while (rooms_.count(code) || !share_.Holds(code));
   std::unique_ptr<Room> room = Make(code, quick, level);
   Room& opened = *room;
   rooms_.emplace(code, std::move(room));

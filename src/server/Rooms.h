@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/HashRing.h"
 #include "server/Room.h"
 #include "server/RoomStore.h"
 
@@ -23,8 +24,9 @@ struct Seating {
 
 class Rooms {
  public:
-  // think is handed to every room (Room::ThinkCall).
-  Rooms(const Pacing& pacing, RoomStore& store, Room::ThinkCall think = {});
+  // think is handed to every room (Room::ThinkCall); share holds the codes
+  // new rooms may have.
+  Rooms(const Pacing& pacing, RoomStore& store, Room::ThinkCall think = {}, RingShare share = {});
 
   // The rooms of the database, back as they were saved.
   void Resume(Millis now);
@@ -64,6 +66,7 @@ class Rooms {
   Pacing pacing_;
   RoomStore& store_;
   Room::ThinkCall think_;
+  RingShare share_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   // The quick match being filled, if any.
   std::string quick_;
