@@ -65,7 +65,7 @@ void Showcase::AfterFrame() {
 
 void Showcase::WriteElements(const std::string& path) const {
   std::ofstream out(path);
-  const UiSystem& ui = scene_.Ui();
+  const UiSystem& ui = Ui(scene_);
   std::vector<std::string> items;
   const std::vector<GameObject*> reachable = ui.KeyControls();
   // What a dialog's shade covers is not read through it: a text counts when

@@ -55,7 +55,7 @@ void LastTrickView::Hide() {
 void LastTrickView::OnFrame() {
   const Scene& scene = GetScene();
   const InputFrame& input = scene.Input();
-  const std::vector<Key>& keys = scene.Ui().GameKeys();
+  const std::vector<Key>& keys = Ui(scene).GameKeys();
   const bool pressedL = std::find(keys.begin(), keys.end(), Key::L) != keys.end();
   if (!Showing()) {
     if (pressedL) Show();

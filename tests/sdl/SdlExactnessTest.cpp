@@ -16,6 +16,7 @@
 #include "app/art/GameArt.h"
 #include "platform/Application.h"
 #include "platform/RecordingDevices.h"
+#include "platform/UiSystem.h"
 #include "platform/sdl/SdlBackend.h"
 #include "sdl/SdlFixture.h"
 #include "services/HouseAdService.h"
@@ -119,7 +120,7 @@ class SheetOpener {
   bool Tap(const char* name) {
     const GameObject* control = scene_.Find(name);
     if (!control) return false;
-    const Rect r = scene_.Ui().ScreenRect(*control);
+    const Rect r = Ui(scene_).ScreenRect(*control);
     sdl_.TouchDown({r.x + r.width / 2, r.y + r.height / 2});
     lifting_ = true;
     return true;

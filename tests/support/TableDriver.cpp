@@ -13,6 +13,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
@@ -157,7 +158,7 @@ bool TableDriver::PlayAnEnabledCard() {
 void TableDriver::SetSliderTo(float value) {
   GameObject& slider = h_.Object(names::BidSlider);
   h_.Frame();
-  const Rect r = h_.GetScene().Ui().ScreenRect(slider);
+  const Rect r = Ui(h_.GetScene()).ScreenRect(slider);
   const auto* bar = slider.GetComponent<Slider>();
   auto pixelOf = [&](float fraction) { return Vec2{r.x + r.width * fraction, r.Centre().y}; };
   const float from = bar->Fraction();
