@@ -2,6 +2,7 @@
 
 #include "app/SceneWidgets.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +80,9 @@ constexpr std::string_view RulesScoring =
 constexpr std::string_view CreditsText =
     "Trick Table\n\n"
     "Game, cards, sounds and music made for Trick Table\n"
-    "Lettering: DejaVu fonts\n\n"
+    "Lettering: DejaVu fonts\n"
+    "Copyright (c) 2026-2027 The Trick Table developers\n"
+    "Free software under the MIT licence\n\n"
     "Thank you for playing!";
 
 
@@ -266,8 +269,10 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
       &CardBackSelector::SelectSecondCard};
   selector.CardButton.clear();
   selector.CardPlayImages.clear();
+  // Side by side, centred, as many as there are designs.
+  const float spacing = std::min(360.0f, 1200.0f / CardBackSelector::Designs);
   for (int i = 0; i < CardBackSelector::Designs; ++i) {
-    const float x = static_cast<float>(i - 1) * 360;
+    const float x = (static_cast<float>(i) - static_cast<float>(CardBackSelector::Designs - 1) / 2) * spacing;
     const std::string n = std::to_string(i);
     auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
     Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
@@ -277,7 +282,14 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
     // The picture, its mark and the space between them choose the design.
     auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300, 470}));
     Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220, 350}));
-    tile.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
+    auto& button = tile.AddComponent<Button>();
+    if (static_cast<std::size_t>(i) < choose.size()) {
+      button.Bind(selector, choose[static_cast<std::size_t>(i)]);
+    } else {
+      button.onClick = [ref = Ref<CardBackSelector>(&selector), i] {
+        if (CardBackSelector* s = ref.Get()) s->SelectDesign(i);
+      };
+    }
     selector.CardButton.push_back(mark.GetComponent<Image>());
     selector.CardPlayImages.push_back(art::Back(i));
   }
@@ -334,10 +346,10 @@ GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggl
 void BuildCredits(const Maker& m, GameObject& menu) {
   // Under the menu's title; while shown it takes the touches on it, so none
   // reaches the play buttons it covers.
-  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -70}, {1000, 420}),
+  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -110}, {1200, 460}),
                           art::Panel);
   Small(panel, UiRect::At({0.5f, 0.5f}, {0, -20}, {740, 420}));
-  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Paper);
+  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 34, Paper);
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
   animation.clips.push_back(FadeClip(std::string(clips::HideCreditsAnim), false, 0.3f));

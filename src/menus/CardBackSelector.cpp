@@ -49,19 +49,15 @@ void CardBackSelector::PlayClick() {
   if (auto* ui = Object().GetComponent<UIScript>()) ui->PlayButtonSound(1);
 }
 
-void CardBackSelector::SelectPreLoadedCard() {
-  ResetSelectButtons(0);
+void CardBackSelector::SelectDesign(int design) {
+  ResetSelectButtons(design);
   PlayClick();
 }
 
-void CardBackSelector::SelectFirstCard() {
-  ResetSelectButtons(1);
-  PlayClick();
-}
+void CardBackSelector::SelectPreLoadedCard() { SelectDesign(0); }
 
-void CardBackSelector::SelectSecondCard() {
-  ResetSelectButtons(2);
-  PlayClick();
-}
+void CardBackSelector::SelectFirstCard() { SelectDesign(1); }
+
+void CardBackSelector::SelectSecondCard() { SelectDesign(2); }
 
 }  // namespace tt

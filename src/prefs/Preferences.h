@@ -28,9 +28,13 @@ struct KeySpec {
   int intMax = INT_MAX;
 };
 
+// How many card-back designs there are: the painter paints them, the selector
+// offers them and "CurrentCard" holds one of them.
+inline constexpr int CardBackDesigns = 3;
+
 inline constexpr std::array<KeySpec, 20> AllKeys{{
     {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
-    {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
+    {CurrentCard, KeyType::Integer, true, 0, "", 0, CardBackDesigns - 1},
     {RoundsWon, KeyType::Integer, true, 0, ""},
     {RoundsLose, KeyType::Integer, true, 0, ""},
     {MatchesWon, KeyType::Integer, true, 0, ""},
