@@ -7,10 +7,10 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "app/TableSpine.h"
-#include "cards/SeatNames.h"
-#include "menus/MenuNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/SoundSource.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
@@ -31,8 +31,9 @@ ScoreBoard& BuildGameManager(Scene& scene) {
   auto& board = manager.AddComponent<ScoreBoard>();
   board.BackgroundMusic = {art::MusicA, art::MusicB};
   board.ExplosiveClip = art::MatchStart;
-  manager.AddComponent<UIScript>().ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
-  manager.AddComponent<CardBackSelector>().CardBackImage = art::Back(0);
+  // The menu's panels give these their sounds and pictures (BuildMenuPanels).
+  manager.AddComponent<UIScript>();
+  manager.AddComponent<CardBackSelector>();
   return board;
 }
 

@@ -4,16 +4,17 @@
 #include <sstream>
 
 #include "app/MatchRecordText.h"
-#include "cards/SeatNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/LineText.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "policies/Level.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
-#include "policies/Level.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 

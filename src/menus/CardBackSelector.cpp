@@ -6,12 +6,12 @@
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
 
 namespace tt {
 
 void CardBackSelector::OnCreate() {
-  PreferenceStore& store = *Device().prefs;
-  if (!store.HasKey(prefs::CurrentCard)) store.SetInt(prefs::CurrentCard, 0);
+  prefs::ApplyDefault(*Device().prefs, prefs::CurrentCard);
 }
 
 void CardBackSelector::OnFirstFrame() {
@@ -20,8 +20,7 @@ void CardBackSelector::OnFirstFrame() {
 }
 
 int CardBackSelector::StoredDesign() const {
-  const int stored = Device().prefs->GetInt(prefs::CurrentCard);
-  return stored >= 0 && stored < Designs ? stored : 0;
+  return prefs::StoredInt(*Device().prefs, prefs::CurrentCard);
 }
 
 void CardBackSelector::Mark(int button, const Picture& mark) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cards/SeatNames.h"
 #include "model/CardCode.h"
 #include "model/Match.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/UiSystem.h"

@@ -55,6 +55,10 @@ inline constexpr std::array<KeySpec, 20> AllKeys{{
     {Speech, KeyType::String, false, 0, False},
 }};
 
+// An integer key as the game reads it: its default when missing, holding text,
+// or outside intMin..intMax.
+int StoredInt(const PreferenceStore& store, std::string_view key);
+
 // The stored level of the computer seats, 0 Easy to 2 Hard: Normal (1) when
 // the key is missing or holds what the game never writes.
 int StoredOpponents(const PreferenceStore& store);

@@ -10,6 +10,7 @@
 #include "app/GameScene.h"
 #include "app/MatchRecorder.h"
 #include "app/ScoreSheetScene.h"
+#include "names/SceneNames.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "round/GameController.h"
@@ -60,7 +61,7 @@ class MidRoundView {
     return {Engine().ActiveCards.size(), h.Object("Player").GetComponent<PlayerScript>()->CardsInDeck.size(),
             Engine().TurnValue};
   }
-  void Press(const char* control) { h.Object(control).GetComponent<Button>()->Press(); }
+  void Press(std::string_view control) { h.Object(control).GetComponent<Button>()->Press(); }
 
   test::Harness h;
   AutoPlayer player;

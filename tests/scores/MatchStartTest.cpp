@@ -4,6 +4,7 @@
 
 #include "app/GameScene.h"
 #include "app/MenuPageScene.h"
+#include "names/SceneNames.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Text.h"

@@ -10,6 +10,7 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "cards/Rules.h"
+#include "names/SceneNames.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"

@@ -14,6 +14,7 @@
 #include "app/GameScene.h"
 #include "app/ScoreSheetScene.h"
 #include "app/art/GameArt.h"
+#include "names/SceneNames.h"
 #include "platform/Application.h"
 #include "platform/RecordingDevices.h"
 #include "platform/UiSystem.h"
@@ -117,7 +118,7 @@ class SheetOpener {
   }
 
  private:
-  bool Tap(const char* name) {
+  bool Tap(std::string_view name) {
     const GameObject* control = scene_.Find(name);
     if (!control) return false;
     const Rect r = Ui(scene_).ScreenRect(*control);

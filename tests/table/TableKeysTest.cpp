@@ -10,6 +10,7 @@
 #include "app/ScreenProbe.h"
 #include "app/TableScene.h"
 #include "menus/Announcer.h"
+#include "names/SceneNames.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
