@@ -1,9 +1,9 @@
 #include "app/GameScene.h"
 
 #include "app/ArtNames.h"
-#include "app/MatchKeeper.h"
 #include "app/MenuPageScene.h"
 #include "app/MenuPanels.h"
+#include "app/ResumeKeeper.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "app/TableSpine.h"
@@ -71,7 +71,7 @@ void BuildGameScene(Scene& scene) {
   HandOut(spine);
 }
 
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper) {
+Scene::Builder GameSceneKeptBy(ResumeKeeper& keeper) {
   return [&keeper](Scene& scene) {
     BuildGameScene(scene);
     keeper.Wire(scene);

@@ -6,10 +6,10 @@
 
 namespace tt {
 
-class MatchKeeper;
+class ResumeKeeper;
 
 void BuildGameScene(Scene& scene);
 // The scene with the keeper of the match in progress wired in.
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper);
+Scene::Builder GameSceneKeptBy(ResumeKeeper& keeper);
 
 }  // namespace tt

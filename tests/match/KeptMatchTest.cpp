@@ -9,7 +9,7 @@
 #include "app/ArtNames.h"
 #include "app/AutoPlayer.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "app/ScoreSheetScene.h"
 #include "menus/UIScript.h"
 #include "names/SceneNames.h"
@@ -21,7 +21,7 @@
 #include "platform/Slider.h"
 #include "platform/TempDirectory.h"
 #include "round/GameController.h"
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 #include "scores/ScoreBoard.h"
 #include "seats/PlayerScript.h"
 #include "services/HouseAdService.h"
@@ -33,8 +33,8 @@ namespace {
 class KeptMatch : public ::testing::Test {
  protected:
   std::string SavePath() const { return dir / "prefs.match"; }
-  std::unique_ptr<MatchKeeper> NewKeeper() {
-    return std::make_unique<MatchKeeper>(std::make_unique<SaveSlot>(SavePath(), log));
+  std::unique_ptr<ResumeKeeper> NewKeeper() {
+    return std::make_unique<ResumeKeeper>(std::make_unique<SaveSlot>(SavePath(), log));
   }
   // A new start of the program on the same save, played by the auto-player.
   void Start() {
@@ -60,7 +60,7 @@ class KeptMatch : public ::testing::Test {
   MemoryPreferenceStore store;
   testing::TempDirectory dir;
   RecordingLog log;
-  std::unique_ptr<MatchKeeper> keeper;
+  std::unique_ptr<ResumeKeeper> keeper;
   std::unique_ptr<HouseAdService> ads;
   std::unique_ptr<test::Harness> h;
   std::unique_ptr<AutoPlayer> player;

@@ -8,8 +8,8 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameScene.h"
-#include "app/MatchRecorder.h"
 #include "app/ScoreSheetScene.h"
+#include "app/TableWatcher.h"
 #include "names/SceneNames.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
@@ -65,7 +65,7 @@ class MidRoundView {
 
   test::Harness h;
   AutoPlayer player;
-  MatchRecorder recorder;
+  TableWatcher recorder;
 };
 
 // The first round ends with every seat's bid and 13 tricks of four cards, one per seat.

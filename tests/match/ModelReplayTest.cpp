@@ -19,7 +19,7 @@
 
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "match/Json.h"
 #include "model/Generator.h"
 #include "model/Match.h"
@@ -95,7 +95,7 @@ TableRun PlayInProcess(std::uint64_t seed, ScreenSize screen) {
   HouseAdService ads([&backend] { return backend.NowMicros(); });
   Services services = devices.All();
   services.ads = &ads;
-  MatchKeeper keeper(nullptr);
+  ResumeKeeper keeper(nullptr);
   Application app(backend, services, GameSceneKeptBy(keeper));
   std::ostringstream summaries;
   std::ostringstream records;
