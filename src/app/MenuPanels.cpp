@@ -268,19 +268,21 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
       &CardBackSelector::SelectSecondCard};
   selector.CardButton.clear();
   selector.CardPlayImages.clear();
-  // Side by side, centred, as many as there are designs.
-  const float spacing = std::min(360.0f, 1200.0f / CardBackSelector::Designs);
+  // Side by side, centred, as many as there are designs: more than three
+  // stand closer and smaller.
+  const float spacing = std::min(360.0f, 1080.0f / CardBackSelector::Designs);
+  const float k = spacing / 360;
   for (int i = 0; i < CardBackSelector::Designs; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(CardBackSelector::Designs - 1) / 2) * spacing;
     const std::string n = std::to_string(i);
-    auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
-    Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
+    auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245 * k, 350 * k}), art::Back(i));
+    Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180 * k, 257 * k}));
     auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
                            art::DesignNotChosen);
     Small(mark, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -145}, {70, 70}));
     // The picture, its mark and the space between them choose the design.
-    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300, 470}));
-    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220, 350}));
+    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300 * k, 470}));
+    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220 * k, 350}));
     auto& button = tile.AddComponent<Button>();
     if (static_cast<std::size_t>(i) < choose.size()) {
       button.Bind(selector, choose[static_cast<std::size_t>(i)]);
