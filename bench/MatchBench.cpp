@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ void WholeMatches(benchmark::State& state) {
   std::uint64_t seed = 1;
   for (auto _ : state) {
     std::ostringstream err;
-    tt::MatchRunOptions options;
+    tt::HeadlessRunOptions options;
     options.matches = 1;
     options.seed = seed++;
     if (tt::RunMatches(options, err) != 0) state.SkipWithError(err.str().c_str());

@@ -12,9 +12,11 @@
 # are taken side by side. It runs only when asked for by name.
 #
 # --only peers measures, for comparison, two desktop card games from Debian
-# (aisleriot's sol and lskat, installed with apt) beside the game's window:
-# time from fork to a mapped window, peak memory over 15 s and idle CPU. It
-# runs only when asked for by name: without --only it is left out.
+# (sol of the package aisleriot, and lskat) beside the game's window: time
+# from fork to a mapped window, peak memory over 15 s and idle CPU. A peer
+# that is not installed is said to be missing (with the package to install),
+# and one whose window never appears gets no figures. It runs only when asked
+# for by name: without --only it is left out.
 #
 # Figures are whole-process (user + sys of every thread) from /proc and
 # /usr/bin/time; the game's own --stats gives the per-frame ones.
@@ -129,6 +131,12 @@ mapped() {
     sleep 0.002
   done
   now=$(date +%s%N)
+  if [ -z "$found" ]; then
+    local status=0
+    wait $wrapper 2>/dev/null || status=$?
+    echo "no window appeared: it did not start (exit status $status), so no figures"
+    return 0
+  fi
   sleep 4
   local a; a=$(cpu_ns "$found")
   sleep 10
@@ -149,6 +157,15 @@ levels() {
   done
 }
 
+# peer PROGRAM PACKAGE: the peer's window figures, or that it is missing.
+peer() {
+  if [ ! -x "$1" ]; then
+    echo "missing: $1 is not installed (apt-get install $2), so no figures"
+    return 0
+  fi
+  mapped "$1"
+}
+
 peers() {
   [ "$only" = peers ] || return 0
   for ((r = 1; r <= rounds; r++)); do
@@ -156,8 +173,8 @@ peers() {
       echo "window, ${names[$i]} 1920x1080, round $r: $(mapped "${games[$i]}" --prefs "$work/prefs.$RANDOM" --window 1920x1080)"
       echo "window, ${names[$i]} 1280x720, round $r: $(mapped "${games[$i]}" --prefs "$work/prefs.$RANDOM" --window 1280x720)"
     done
-    echo "window, aisleriot (sol), round $r: $(mapped /usr/games/sol)"
-    echo "window, lskat, round $r: $(mapped /usr/games/lskat)"
+    echo "window, aisleriot (sol), round $r: $(peer /usr/games/sol aisleriot)"
+    echo "window, lskat, round $r: $(peer /usr/games/lskat lskat)"
   done
 }
 

@@ -11,13 +11,19 @@ install(TARGETS tricktable RUNTIME DESTINATION ${TT_INSTALL_GAMESDIR})
 install(FILES data/tricktable.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${TT_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
+# Who answers for the package: its control file and its changelog's entries
+# name them. A packager who builds their own package sets their own.
+set(TT_MAINTAINER "The Trick Table developers <developers@tricktable.invalid>" CACHE STRING
+    "The package's maintainer, as Name <address>")
+
 # Debian wants the manual page and the changelog compressed, reproducibly.
 set(TT_PACKAGE_DOCS ${CMAKE_BINARY_DIR}/package-docs)
+configure_file(data/changelog.in ${TT_PACKAGE_DOCS}/changelog @ONLY)
 add_custom_command(OUTPUT ${TT_PACKAGE_DOCS}/tricktable.6.gz ${TT_PACKAGE_DOCS}/changelog.gz
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${TT_PACKAGE_DOCS}
                    COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/data/tricktable.6' > '${TT_PACKAGE_DOCS}/tricktable.6.gz'"
-                   COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/data/changelog' > '${TT_PACKAGE_DOCS}/changelog.gz'"
-                   DEPENDS data/tricktable.6 data/changelog VERBATIM)
+                   COMMAND sh -c "gzip -9n < '${TT_PACKAGE_DOCS}/changelog' > '${TT_PACKAGE_DOCS}/changelog.gz'"
+                   DEPENDS data/tricktable.6 ${TT_PACKAGE_DOCS}/changelog VERBATIM)
 add_custom_target(tt_package_docs ALL DEPENDS ${TT_PACKAGE_DOCS}/tricktable.6.gz ${TT_PACKAGE_DOCS}/changelog.gz)
 install(FILES ${TT_PACKAGE_DOCS}/tricktable.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES data/copyright ${TT_PACKAGE_DOCS}/changelog.gz DESTINATION ${TT_INSTALL_DOCDIR})
@@ -30,7 +36,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trick-taking card game with bids against 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Trick Table developers <developers@tricktable.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

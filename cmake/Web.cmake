@@ -18,12 +18,14 @@ endforeach()
 
 # A throw must be catchable (the sequences hand errors on), and libc++ 13 keeps
 # the coroutine types in std::experimental (see platform/compat/Coroutine.h).
-target_compile_options(tt_platform PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
-target_link_options(tt_platform PUBLIC -fexceptions)
+foreach(lib IN LISTS TT_PLATFORM_LIBRARIES)
+  target_compile_options(${lib} ${${lib}_KIND} -fexceptions -Wno-deprecated-experimental-coroutine)
+  target_link_options(${lib} ${${lib}_KIND} -fexceptions)
+endforeach()
 
 file(GLOB TT_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(tt_web src/app/WebMain.cpp ${TT_WEB_SOURCES})
-tt_check_layer(tt_web platform/web platform)
+tt_check_layer(tt_web platform/web ${TT_PLATFORM_LAYERS})
 target_link_libraries(tt_web PRIVATE tt_app tt_sdl tt_arena)
 set(TT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(TT_PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web/page)

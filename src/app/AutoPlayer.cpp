@@ -4,13 +4,14 @@
 #include "app/MenuPanels.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
-#include "cards/SeatNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "round/GameController.h"
 #include "round/TableModel.h"
-#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/Coach.h"
 #include "seats/PlayerScript.h"
@@ -46,7 +47,7 @@ void AutoPlayer::BeforeFrame() {
       if (step.text.empty()) {
         input_.TouchDown(step.at);
       } else if (GameObject* control = scene_.Find(step.text)) {
-        input_.TouchDown(scene_.Ui().ScreenRect(*control).Centre());
+        input_.TouchDown(Ui(scene_).ScreenRect(*control).Centre());
       } else {
         next_ = steps_.size();  // the control went away; look at the screen afresh
         return;
@@ -75,7 +76,7 @@ bool AutoPlayer::Repeats(const Step& step) {
 }
 
 bool AutoPlayer::FocusTo(const std::string& name) {
-  const GameObject* focus = scene_.Ui().KeyFocus();
+  const GameObject* focus = Ui(scene_).KeyFocus();
   if (name.empty() ? !focus : focus && focus->Name() == name) return false;
   input_.PressKey(Key::Tab);
   return true;
@@ -84,7 +85,7 @@ bool AutoPlayer::FocusTo(const std::string& name) {
 // Left or Right towards the card, by where the keys' choice lies in the hand.
 bool AutoPlayer::StepTowards(const ObjectRef& card) {
   const PlayerScript* human = human_.Get();
-  const GameObject* chosen = scene_.Ui().WorldFocus();
+  const GameObject* chosen = Ui(scene_).WorldFocus();
   if (!card || !human || chosen == card.Get()) return false;
   const auto& hand = human->CardsInDeck;
   const auto target = std::find(hand.begin(), hand.end(), card);
@@ -194,7 +195,7 @@ bool AutoPlayer::PlanBid(const GameController& engine) {
   // slider snaps when the finger lifts.
   const float value = static_cast<float>(bid) + (bid < control->maxValue ? 0.25f : 0.0f);
   const float fraction = (value - control->minValue) / (control->maxValue - control->minValue);
-  const Rect r = scene_.Ui().ScreenRect(*slider);
+  const Rect r = Ui(scene_).ScreenRect(*slider);
   // The recorded matches were played while a touch on the track's very right
   // end found nothing, so the highest bid left the knob where it stood. The
   // whole knob takes touches now; the player keeps to what it did then, with

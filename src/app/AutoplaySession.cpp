@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "platform/SeededRandom.h"
 
 namespace tt {
@@ -26,7 +26,7 @@ AutoplaySession::AutoplaySession(Scene& scene, ScriptedInput& input, std::uint64
       summaries_(summaries),
       record_(record) {}
 
-AutoplaySession::Takeup AutoplaySession::KeepWith(MatchKeeper& keeper) {
+AutoplaySession::Takeup AutoplaySession::KeepWith(ResumeKeeper& keeper) {
   keeper.AddExtra(std::string(PlayerKey), [this] { return player_.RandomState(); });
   // A save is taken in the middle of a frame: the recorder first looks at
   // what the frame has done so far, so the saved record ends where the match does.
@@ -34,13 +34,13 @@ AutoplaySession::Takeup AutoplaySession::KeepWith(MatchKeeper& keeper) {
     recorder_.AfterFrame();
     return recorder_.State();
   });
-  const saves::MatchSave* save = keeper.Pending();
+  const saves::SavedMatch* save = keeper.Pending();
   if (!save) return Takeup::Fresh;
   const std::string* player = save->Extra(PlayerKey);
   const std::string* recorder = save->Extra(RecorderKey);
   if (!player && !recorder) return Takeup::APersonsMatch;
   // Looked at before anything is taken up, so that a refused save leaves a fresh session.
-  MatchRecorder seen(scene_);
+  TableWatcher seen(scene_);
   if (!player || !recorder || !SeededRandom().Restore(*player) || !seen.Restore(*recorder) || !seen.Fits(*save)) {
     keeper.Refuse("its auto-player lines are missing, damaged or do not fit the match");
     return Takeup::Fresh;

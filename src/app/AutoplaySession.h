@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
-#include "app/MatchRecorder.h"
+#include "app/TableWatcher.h"
 #include "platform/Scene.h"
 #include "platform/ScriptedInput.h"
 
 namespace tt {
 
-class MatchKeeper;
+class ResumeKeeper;
 
 class AutoplaySession {
  public:
@@ -37,7 +37,7 @@ class AutoplaySession {
   // Puts the player's and the recorder's state into every save of the keeper,
   // and takes up the state of the match it offers to resume, if any. After
   // APersonsMatch the session must not play: its first save would replace theirs.
-  Takeup KeepWith(MatchKeeper& keeper);
+  Takeup KeepWith(ResumeKeeper& keeper);
   void BeforeFrame() { player_.BeforeFrame(); }
   State AfterFrame();
   State Current() const { return state_; }
@@ -50,7 +50,7 @@ class AutoplaySession {
 
   Scene& scene_;
   AutoPlayer player_;
-  MatchRecorder recorder_;
+  TableWatcher recorder_;
   int matches_;
   int done_ = 0;
   std::ostream& summaries_;

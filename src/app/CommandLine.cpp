@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "menus/RoomCode.h"
 #include "online/LinkAddress.h"
 #include "platform/FileIdentity.h"
@@ -225,7 +225,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
 std::optional<std::string> SharedFileError(const CommandLine& c, const std::string& prefsPath) {
   const std::string prefsFlag = c.prefsPath.empty() ? "the preference store" : "--prefs";
   // A match in progress is saved beside the store, and no other file may be written there either.
-  const std::string savePath = prefsPath.empty() ? std::string() : MatchKeeper::SavePathFor(prefsPath);
+  const std::string savePath = prefsPath.empty() ? std::string() : ResumeKeeper::SavePathFor(prefsPath);
   const std::string lockPath = prefsPath.empty() ? std::string() : StoreLock::PathFor(prefsPath);
   const std::vector<std::pair<std::string, std::string>> files{
       {prefsFlag, prefsPath},         {"the saved match", savePath},       {"the store's lock", lockPath},

@@ -1,17 +1,17 @@
 #include "app/GameScene.h"
 
 #include "app/ArtNames.h"
-#include "app/MatchKeeper.h"
 #include "app/MenuPageScene.h"
 #include "app/MenuPanels.h"
 #include "app/OnlineMenu.h"
+#include "app/ResumeKeeper.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "app/TableSpine.h"
-#include "cards/SeatNames.h"
-#include "menus/MenuNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/SoundSource.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
@@ -33,8 +33,9 @@ ScoreBoard& BuildGameManager(Scene& scene) {
   auto& board = manager.AddComponent<ScoreBoard>();
   board.BackgroundMusic = {art::MusicA, art::MusicB};
   board.ExplosiveClip = art::MatchStart;
-  manager.AddComponent<UIScript>().ButtonSounds = {art::Tap, art::SecondClick, art::Tap, art::Credits};
-  manager.AddComponent<CardBackSelector>().CardBackImage = art::Back(0);
+  // The menu's panels give these their sounds and pictures (BuildMenuPanels).
+  manager.AddComponent<UIScript>();
+  manager.AddComponent<CardBackSelector>();
   return board;
 }
 
@@ -116,7 +117,7 @@ void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online) {
   BuildOnlineMenu(scene, board, online);
 }
 
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online) {
+Scene::Builder GameSceneKeptBy(ResumeKeeper& keeper, OnlinePlay online) {
   return [&keeper, online](Scene& scene) mutable {
     BuildOnlineGameScene(scene, online);
     online.room.clear();

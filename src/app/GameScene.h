@@ -7,7 +7,7 @@
 
 namespace tt {
 
-class MatchKeeper;
+class ResumeKeeper;
 
 void BuildGameScene(Scene& scene);
 // With a server set (online.server, else the Server preference) and a link
@@ -15,6 +15,6 @@ void BuildGameScene(Scene& scene);
 void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online);
 // The scene with the keeper of the match in progress wired in. A room given
 // at start is joined from the first scene only, not from every reload.
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online = {});
+Scene::Builder GameSceneKeptBy(ResumeKeeper& keeper, OnlinePlay online = {});
 
 }  // namespace tt

@@ -4,14 +4,13 @@
 
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
-#include "menus/MenuNames.h"
+#include "names/SceneNames.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "scores/LoadingSign.h"
-#include "scores/MatchNames.h"
 #include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 
@@ -52,7 +51,7 @@ void BuildPlayButtons(Scene& scene, GameObject& page, ScoreBoard& board) {
 }
 
 void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {
-  GameObject& error = MakeLabel(scene, names::ErrorText, page, UiRect::At({0.5f, 0.5f}, {0, -250}, {1000, 60}),
+  GameObject& error = MakeLabel(scene, std::string(names::ErrorText), page, UiRect::At({0.5f, 0.5f}, {0, -250}, {1000, 60}),
                                 "No internet connection. Connect and try again.", 38, {1, 0.55f, 0.5f, 1});
   Small(error, UiRect::At({0.5f, 0.5f}, {0, -100}, {740, 90}));
   error.GetComponent<Text>()->SetEnabled(false);
@@ -65,25 +64,25 @@ void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {
 // Child 0 is the field, whose child 0 shows what was typed. It covers the whole
 // page, so the play buttons do not show through the field.
 void BuildNamePanel(Scene& scene, GameObject& page, ScoreBoard& board) {
-  GameObject& panel = MakeImage(scene, names::UsernamePanel, page, UiRect::Fill(), art::Felt);
+  GameObject& panel = MakeImage(scene, std::string(names::UsernamePanel), page, UiRect::Fill(), art::Felt);
   GameObject& field =
-      MakeImage(scene, names::NameField, panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {700, 100}), art::TextField);
+      MakeImage(scene, std::string(names::NameField), panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {700, 100}), art::TextField);
   GameObject& shown = MakeLabel(scene, "NameFieldText", field, UiRect::Fill(16), "", 48, Ink);
   auto& input = field.AddComponent<TextInput>();
   input.display = shown.GetComponent<Text>();
   input.focusWhenShown = true;
-  GameObject& counter = MakeLabel(scene, names::NameCounter, panel, UiRect::At({0.5f, 0.5f}, {250, -78}, {200, 44}),
+  GameObject& counter = MakeLabel(scene, std::string(names::NameCounter), panel, UiRect::At({0.5f, 0.5f}, {250, -78}, {200, 44}),
                                   "0/" + std::to_string(input.maxLength), 32);
   counter.GetComponent<Text>()->align = TextAlign::Right;
   input.counter = counter.GetComponent<Text>();
   Small(MakeLabel(scene, "NamePrompt", panel, UiRect::At({0.5f, 0.5f}, {0, 130}, {900, 80}), "What is your name?", 56),
         UiRect::At({0.5f, 0.5f}, {0, 130}, {740, 80}));
-  GameObject& message = MakeLabel(scene, names::NameMessage, panel, UiRect::At({0.5f, 0.5f}, {-100, -78}, {500, 44}),
+  GameObject& message = MakeLabel(scene, std::string(names::NameMessage), panel, UiRect::At({0.5f, 0.5f}, {-100, -78}, {500, 44}),
                                   "", 32, Gold);
   message.GetComponent<Text>()->align = TextAlign::Left;
   board.NameMessage = &message;
   GameObject& ok =
-      MakeButton(scene, names::NameOK, panel, UiRect::At({0.5f, 0.5f}, {0, -150}, {360, 110}), "OK", art::ButtonAccent);
+      MakeButton(scene, std::string(names::NameOK), panel, UiRect::At({0.5f, 0.5f}, {0, -150}, {360, 110}), "OK", art::ButtonAccent);
   ok.GetComponent<Button>()->Bind(board, &ScoreBoard::SetUserNameButton);
   input.confirm = &ok;
   panel.SetActive(false);
@@ -128,7 +127,7 @@ GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board) {
 
 void BuildFade(Scene& scene, ScoreBoard& board) {
   GameObject& canvas = MakeCanvas(scene, "Fade", 100);
-  GameObject& fade = MakeImage(scene, names::TransImg, canvas, UiRect::Fill(), art::Dimmer, {0, 0, 0, 1});
+  GameObject& fade = MakeImage(scene, std::string(names::TransImg), canvas, UiRect::Fill(), art::Dimmer, {0, 0, 0, 1});
   fade.GetComponent<UiRect>()->alpha = 0;
   auto& anim = fade.AddComponent<Animation>();
   anim.clips.push_back(OpacityClip(std::string(clips::FadeIn), {{0, 0}, {0.1f, 1}}));
@@ -140,7 +139,7 @@ void BuildFade(Scene& scene, ScoreBoard& board) {
   GameObject& sign = MakeImage(scene, "FindingPlayersPanel", fade, UiRect::At({0.5f, 0.5f}, {0, 0}, {820, 240}),
                                art::Panel);
   Small(sign, UiRect::At({0.5f, 0.5f}, {0, 0}, {740, 240}));
-  Small(MakeLabel(scene, names::FindingPlayers, sign, UiRect::At({0.5f, 0.5f}, {0, 35}, {760, 90}),
+  Small(MakeLabel(scene, std::string(names::FindingPlayers), sign, UiRect::At({0.5f, 0.5f}, {0, 35}, {760, 90}),
                   "Finding players...", 60, Paper),
         UiRect::At({0.5f, 0.5f}, {0, 35}, {700, 90}));
   auto& loading = canvas.AddComponent<LoadingSign>();

@@ -8,17 +8,6 @@ namespace tt {
 
 class ScoreBoard;
 
-namespace names {
-inline constexpr const char* UsernamePanel = "UsernamePanel";
-inline constexpr const char* NameField = "NameField";
-inline constexpr const char* NameOK = "NameOK";
-inline constexpr const char* NameCounter = "NameCounter";
-inline constexpr const char* NameMessage = "NameMessage";
-inline constexpr const char* FindingPlayers = "FindingPlayers";
-inline constexpr const char* ErrorText = "ErrorText";
-inline constexpr const char* TransImg = "TransImg";
-}  // namespace names
-
 // Wires the buttons to the board and sets its ErrorText and UsernamePanel.
 GameObject& BuildMenuPage(Scene& scene, ScoreBoard& board);
 // The fade image over everything, with the clips of the match start.

@@ -2,24 +2,25 @@
 
 #include "app/SceneWidgets.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ArtNames.h"
-#include "app/art/GameArt.h"
 #include "app/MenuPageScene.h"
 #include "app/TableScene.h"
-#include "cards/SeatNames.h"
+#include "app/art/GameArt.h"
 #include "menus/Announcer.h"
 #include "menus/BidKeys.h"
 #include "menus/CardBackSelector.h"
 #include "menus/LastTrickView.h"
-#include "menus/MenuNames.h"
 #include "menus/PanelToggle.h"
 #include "menus/PlayOptions.h"
 #include "menus/TextPages.h"
 #include "menus/UIScript.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -30,7 +31,6 @@
 #include "platform/UiRect.h"
 #include "platform/WorldAnchor.h"
 #include "round/GameController.h"
-#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/Coach.h"
 #include "services/DesktopShareBridge.h"
@@ -79,7 +79,9 @@ constexpr std::string_view RulesScoring =
 constexpr std::string_view CreditsText =
     "Trick Table\n\n"
     "Game, cards, sounds and music made for Trick Table\n"
-    "Lettering: DejaVu fonts\n\n"
+    "Lettering: DejaVu fonts\n"
+    "Copyright (c) 2026-2027 The Trick Table developers\n"
+    "Free software under the MIT licence\n\n"
     "Thank you for playing!";
 
 
@@ -266,18 +268,29 @@ GameObject& BuildCardBackPanel(const Maker& m, GameObject& menu, UIScript& ui, C
       &CardBackSelector::SelectSecondCard};
   selector.CardButton.clear();
   selector.CardPlayImages.clear();
+  // Side by side, centred, as many as there are designs: more than three
+  // stand closer and smaller.
+  const float spacing = std::min(360.0f, 1080.0f / CardBackSelector::Designs);
+  const float k = spacing / 360;
   for (int i = 0; i < CardBackSelector::Designs; ++i) {
-    const float x = static_cast<float>(i - 1) * 360;
+    const float x = (static_cast<float>(i) - static_cast<float>(CardBackSelector::Designs - 1) / 2) * spacing;
     const std::string n = std::to_string(i);
-    auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245, 350}), art::Back(i));
-    Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180, 257}));
+    auto& design = m.Picture("Design" + n, *box, UiRect::At({0.5f, 0.5f}, {x, 20}, {245 * k, 350 * k}), art::Back(i));
+    Small(design, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, 40}, {180 * k, 257 * k}));
     auto& mark = m.Picture("Design" + n + "Mark", *box, UiRect::At({0.5f, 0.5f}, {x, -230}, {90, 90}),
                            art::DesignNotChosen);
     Small(mark, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -145}, {70, 70}));
     // The picture, its mark and the space between them choose the design.
-    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300, 470}));
-    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220, 350}));
-    tile.AddComponent<Button>().Bind(selector, choose[static_cast<std::size_t>(i)]);
+    auto& tile = m.Rect("Design" + n + "Tile", *box, UiRect::At({0.5f, 0.5f}, {x, -40}, {300 * k, 470}));
+    Small(tile, UiRect::At({0.5f, 0.5f}, {x * 2 / 3, -6}, {220 * k, 350}));
+    auto& button = tile.AddComponent<Button>();
+    if (static_cast<std::size_t>(i) < choose.size()) {
+      button.Bind(selector, choose[static_cast<std::size_t>(i)]);
+    } else {
+      button.onClick = [ref = Ref<CardBackSelector>(&selector), i] {
+        if (CardBackSelector* s = ref.Get()) s->SelectDesign(i);
+      };
+    }
     selector.CardButton.push_back(mark.GetComponent<Image>());
     selector.CardPlayImages.push_back(art::Back(i));
   }
@@ -334,10 +347,10 @@ GameObject& BuildRulesPanel(const Maker& m, GameObject& menu, PanelToggle& toggl
 void BuildCredits(const Maker& m, GameObject& menu) {
   // Under the menu's title; while shown it takes the touches on it, so none
   // reaches the play buttons it covers.
-  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -70}, {1000, 420}),
+  auto& panel = m.Picture(std::string(names::CreditsPanel), menu, UiRect::At({0.5f, 0.5f}, {0, -110}, {1200, 460}),
                           art::Panel);
   Small(panel, UiRect::At({0.5f, 0.5f}, {0, -20}, {740, 420}));
-  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 44, Paper);
+  m.Label("CreditsText", panel, UiRect::Fill(50), CreditsText, 34, Paper);
   auto& animation = panel.AddComponent<Animation>();
   animation.clips.push_back(FadeClip(std::string(clips::ShowCreditsAnim), true, 0.3f));
   animation.clips.push_back(FadeClip(std::string(clips::HideCreditsAnim), false, 0.3f));

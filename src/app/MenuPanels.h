@@ -10,13 +10,6 @@
 
 namespace tt {
 
-namespace names {
-inline constexpr std::string_view HouseAdvert = "HouseAdvert";
-inline constexpr std::string_view AdvertClose = "AdvertClose";
-inline constexpr std::string_view TableControls = "TableControls";
-inline constexpr std::string_view HintButton = "HintButton";
-}  // namespace names
-
 void BuildMenuPanels(Scene& scene, const GameSettings& settings = {});
 
 }  // namespace tt

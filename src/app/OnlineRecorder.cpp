@@ -1,6 +1,6 @@
 #include "app/OnlineRecorder.h"
 
-#include "cards/SeatNames.h"
+#include "names/SeatNames.h"
 #include "scores/ScoreText.h"
 
 namespace tt {

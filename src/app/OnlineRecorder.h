@@ -4,7 +4,7 @@
 // seat is "Player", the other hands as their cards were played.
 #include <optional>
 
-#include "app/MatchRecorder.h"
+#include "app/TableWatcher.h"
 #include "online/OnlineTypes.h"
 
 namespace tt {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "app/OnlineRecorder.h"
 #include "app/OnlineTicket.h"
 #include "online/BeastLink.h"

@@ -33,7 +33,7 @@ struct OnlineRunOptions {
   std::function<std::unique_ptr<online::ServerLink>()> makeLink;
 };
 
-// 0 after the last match; RunStalled (MatchRunner.h) when the server could
+// 0 after the last match; RunStalled (HeadlessRun.h) when the server could
 // not be reached, closed on us or sent nothing for stallSeconds;
 // RunBadArguments when the record cannot be opened.
 int RunOnlineMatches(const OnlineRunOptions& options, std::ostream& err);

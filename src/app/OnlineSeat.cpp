@@ -1,9 +1,9 @@
 #include "app/OnlineSeat.h"
 
 #include "app/OnlineTicket.h"
+#include "names/SceneNames.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
-#include "scores/MatchNames.h"
 
 namespace tt {
 

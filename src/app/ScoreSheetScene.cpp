@@ -5,10 +5,10 @@
 
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
+#include "names/SceneNames.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "scores/FirstRoundControl.h"
-#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {
@@ -75,7 +75,7 @@ GameObject& MakeRow(Scene& scene, GameObject& panel, const std::string& name, co
 
 GameObject& MakeTotalsRow(Scene& scene, GameObject& panel, RowPlace y) {
   // Before any round is scored the totals read as the table's do.
-  GameObject& row = MakeRow(scene, panel, names::TotalsRow, "Total", "Total", y, "0");
+  GameObject& row = MakeRow(scene, panel, std::string(names::TotalsRow), "Total", "Total", y, "0");
   for (int seat = 0; seat < 4; ++seat) {
     GameObject& cell = row.Child(seat);
     cell.GetComponent<Text>()->bold = true;
@@ -92,7 +92,7 @@ GameObject& MakeTotalsRow(Scene& scene, GameObject& panel, RowPlace y) {
 
 void BuildScoreSheet(Scene& scene, ScoreBoard& board) {
   GameObject& canvas = MakeCanvas(scene, "ScoreSheet", 50);
-  GameObject& panel = MakeImage(scene, names::ScoreCardPanel, canvas, UiRect::Fill(), art::Dimmer);
+  GameObject& panel = MakeImage(scene, std::string(names::ScoreCardPanel), canvas, UiRect::Fill(), art::Dimmer);
   panel.SetActive(false);
   GameObject& sheet = MakeImage(scene, "ScoreCard", panel, UiRect::At({0.5f, 0.5f}, {0, 0}, {1200, 900}),
                                 art::Panel, Paper);
@@ -116,13 +116,13 @@ void BuildScoreSheet(Scene& scene, ScoreBoard& board) {
     row.SetActive(false);
     board.Scores.push_back(&row);
   }
-  GameObject& result = MakeLabel(scene, names::MatchResult, sheet, UiRect::At({0.5f, 0.5f}, {0, ResultY}, {1000, 70}),
+  GameObject& result = MakeLabel(scene, std::string(names::MatchResult), sheet, UiRect::At({0.5f, 0.5f}, {0, ResultY}, {1000, 70}),
                                  "", 48, Gold);
   Small(result, UiRect::At({0.5f, 0.5f}, {0, SmallResultY}, {700, 60}));
   result.GetComponent<Text>()->bold = true;
   result.SetActive(false);
   board.MatchResult = &result;
-  GameObject& ok = MakeButton(scene, names::ScoreOK, sheet, UiRect::At({0.5f, 0.5f}, {0, -378}, {340, 100}),
+  GameObject& ok = MakeButton(scene, std::string(names::ScoreOK), sheet, UiRect::At({0.5f, 0.5f}, {0, -378}, {340, 100}),
                               "OK", art::ButtonAccent);
   Small(ok, UiRect::At({0.5f, 0.5f}, {0, -300}, {300, 96}));
   ok.GetComponent<Button>()->Bind(board, &ScoreBoard::OKbutton);
@@ -152,7 +152,7 @@ GameObject& BuildScoreStrip(Scene& scene, ScoreBoard& board) {
   }
   // Beside the strip, level with its top: below it, the button would cover
   // the bid of the seat on the right.
-  GameObject& button = MakeButton(scene, names::ScoreSheetButton, strip,
+  GameObject& button = MakeButton(scene, std::string(names::ScoreSheetButton), strip,
                                   UiRect::At({0, 1}, {-150, -40}, {260, 80}), "Score sheet", art::Button);
   // Narrower, so that it keeps clear of the Menu button on a phone held upright.
   Small(button, UiRect::At({0, 1}, {-135, -48}, {230, 96}));

@@ -8,14 +8,6 @@ namespace tt {
 
 class ScoreBoard;
 
-namespace names {
-inline constexpr const char* ScoreSheetButton = "ScoreSheetButton";
-inline constexpr const char* ScoreOK = "OKbutton";
-inline constexpr const char* TotalsRow = "Totals";
-inline constexpr const char* ScoreCardPanel = "ScoreCardPanel";
-inline constexpr const char* MatchResult = "MatchResult";
-}  // namespace names
-
 // Wires the sheet's rows, cells and OK button into the board.
 void BuildScoreSheet(Scene& scene, ScoreBoard& board);
 // The running totals on the table and the button that opens the sheet; the

@@ -8,17 +8,17 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "menus/Announcer.h"
-#include "cards/SeatNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/Button.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
 #include "round/GameController.h"
-#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/PlayerScript.h"
 
@@ -48,7 +48,7 @@ void Controls(Scene& scene, std::ostream& out) {
   for (std::string_view name : kControls) {
     const GameObject* o = scene.Find(name);
     if (!o) continue;
-    const Rect r = scene.Ui().ScreenRect(*o);
+    const Rect r = Ui(scene).ScreenRect(*o);
     out << (first ? "" : ",") << '"' << name << "\":[" << r.x << ',' << r.y << ',' << r.width << ',' << r.height
         << ']';
     first = false;
@@ -88,8 +88,8 @@ void State(Scene& scene, std::ostream& out) {
     }
   }
   out << ']';
-  const GameObject* focus = scene.Ui().KeyFocus();
-  const GameObject* chosen = scene.Ui().WorldFocus();
+  const GameObject* focus = Ui(scene).KeyFocus();
+  const GameObject* chosen = Ui(scene).WorldFocus();
   out << ",\"keyFocus\":\"" << (focus ? focus->Name() : std::string()) << "\",\"chosen\":\""
       << (chosen ? chosen->Name() : std::string()) << '"';
   if (const auto* slider = Find<Slider>(scene, names::BidSlider)) {
@@ -122,7 +122,7 @@ bool IsControl(const GameObject& o) {
 
 // A touch at its centre reaches it, or something inside it.
 bool Reachable(const Scene& scene, const GameObject& control) {
-  for (const GameObject* o = scene.Ui().HitTest(scene.Ui().ScreenRect(control).Centre()); o; o = o->Parent()) {
+  for (const GameObject* o = Ui(scene).HitTest(Ui(scene).ScreenRect(control).Centre()); o; o = o->Parent()) {
     if (o == &control) return true;
   }
   return false;
@@ -153,7 +153,7 @@ std::string MirrorScreen(Scene& scene) {
   std::ostringstream out;
   out << "{\"controls\":[";
   bool first = true;
-  for (const GameObject* control : scene.Ui().KeyControls()) {
+  for (const GameObject* control : Ui(scene).KeyControls()) {
     if (!control->GetComponent<Button>()) continue;
     out << (first ? "" : ",") << "{\"name\":" << JsonText(control->Name()) << ",\"label\":" << JsonText(Caption(*control))
         << '}';
@@ -176,9 +176,9 @@ std::string MirrorScreen(Scene& scene) {
 }
 
 void PressFromMirror(Scene& scene, std::string_view control) {
-  for (GameObject* c : scene.Ui().KeyControls()) {
+  for (GameObject* c : Ui(scene).KeyControls()) {
     if (c->Name() == control) {
-      scene.Ui().PressControl(*c);
+      Ui(scene).PressControl(*c);
       return;
     }
   }
@@ -201,15 +201,15 @@ std::string ProbeLayout(Scene& scene) {
   out << "{\"screen\":[" << screen.width << ',' << screen.height << "],\"pointScale\":" << screen.pointScale;
   std::ostringstream controls, texts;
   bool firstControl = true, firstText = true;
-  scene.Ui().ForEachShown([&](GameObject& o) {
+  Ui(scene).ForEachShown([&](GameObject& o) {
     if (IsControl(o) && Reachable(scene, o)) {
-      const Rect r = scene.Ui().ScreenRect(o);
+      const Rect r = Ui(scene).ScreenRect(o);
       controls << (firstControl ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"rect\":" << JsonBox(r) << '}';
       firstControl = false;
     }
     const auto* text = o.GetComponent<Text>();
-    if (text && text->Enabled() && !text->text.empty() && scene.Ui().Opacity(o) > 0) {
-      texts << (firstText ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"size\":" << scene.Ui().FontPixels(o, *text) << '}';
+    if (text && text->Enabled() && !text->text.empty() && Ui(scene).Opacity(o) > 0) {
+      texts << (firstText ? "" : ",") << "{\"name\":" << JsonText(o.Name()) << ",\"size\":" << Ui(scene).FontPixels(o, *text) << '}';
       firstText = false;
     }
   });

@@ -8,15 +8,14 @@
 #include "app/ScoreSheetScene.h"
 #include "app/ScreenProbe.h"
 #include "app/TableScene.h"
-#include "cards/SeatNames.h"
-#include "menus/MenuNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Button.h"
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/UiSystem.h"
 #include "round/GameController.h"
-#include "scores/MatchNames.h"
 #include "seats/PlayerScript.h"
 
 namespace tt {
@@ -65,7 +64,7 @@ void Showcase::AfterFrame() {
 
 void Showcase::WriteElements(const std::string& path) const {
   std::ofstream out(path);
-  const UiSystem& ui = scene_.Ui();
+  const UiSystem& ui = Ui(scene_);
   std::vector<std::string> items;
   const std::vector<GameObject*> reachable = ui.KeyControls();
   // What a dialog's shade covers is not read through it: a text counts when

@@ -8,12 +8,13 @@
 #include "app/SceneWidgets.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
-#include "cards/SeatNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
 #include "motion/YellowAnim.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/FillsView.h"
@@ -69,12 +70,6 @@ const SeatDisplay kDisplays[4] = {{seats::Player, {-4.4f, 2.9f}},
 // The line that says why a card may not be played, right of the human's place.
 constexpr Vec2 kHintOffset{4.6f, 3.15f};
 
-GameObject& Widget(Scene& scene, std::string name, GameObject& parent, UiRect rect) {
-  GameObject& o = scene.CreateObject(std::move(name), &parent);
-  o.AddComponent<UiRect>(rect);
-  return o;
-}
-
 void ShowAt(GameObject& o, Picture picture, Vec2 size, int order) {
   o.AddComponent<Sprite>(std::move(picture), size, order);
 }
@@ -109,7 +104,7 @@ GameObject& Caption(Scene& scene, std::string name, GameObject& parent, float x,
   // bid of two digits ("10") stays on one line where the font is small.
   const float width = value ? 70.0f : 90.0f;
   if (value) x += 13;
-  auto& o = Widget(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, {x, 0}, {width, 46}));
+  auto& o = widgets::MakeRect(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, {x, 0}, {width, 46}));
   widgets::Small(o, UiRect::At({0.5f, 0.5f}, {x * kSmallDisplay, 0}, {width * kSmallDisplay, 36}));
   auto& t = o.AddComponent<Text>(std::string(text), 34, value ? widgets::Gold : widgets::Paper);
   t.smallFontSize = 24;
@@ -123,7 +118,7 @@ GameObject& Caption(Scene& scene, std::string name, GameObject& parent, float x,
 // seat exists (the seats are wired below).
 GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& where) {
   const std::string seat(where.seat);
-  GameObject& display = Widget(scene, seat + "BidText", canvas, UiRect::At({0, 0}, {0, 0}, {300, 46}));
+  GameObject& display = widgets::MakeRect(scene, seat + "BidText", canvas, UiRect::At({0, 0}, {0, 0}, {300, 46}));
   widgets::Small(display, UiRect::At({0, 0}, {0, 0}, {300 * kSmallDisplay, 36}));
   display.AddComponent<WorldAnchor>().offset = where.offset;
   Caption(scene, seat + "Bid", display, -22, "0", true);
@@ -135,7 +130,7 @@ GameObject& MakeBidDisplay(Scene& scene, GameObject& canvas, const SeatDisplay& 
 }
 
 GameObject& MakeHint(Scene& scene, GameObject& canvas) {
-  GameObject& hint = Widget(scene, std::string(table::Hint), canvas, UiRect::At({0, 0}, {0, 0}, {640, 56}));
+  GameObject& hint = widgets::MakeRect(scene, std::string(table::Hint), canvas, UiRect::At({0, 0}, {0, 0}, {640, 56}));
   hint.AddComponent<WorldAnchor>().offset = kHintOffset;
   auto& text = hint.AddComponent<Text>("", 36, widgets::Gold);
   text.bold = true;
@@ -145,17 +140,17 @@ GameObject& MakeHint(Scene& scene, GameObject& canvas) {
 
 // Low and narrow enough to leave every seat's name and bid in view.
 GameObject& MakeBidPanel(Scene& scene, GameObject& canvas, GameController& engine, TableSpine& spine) {
-  GameObject& panel = Widget(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
+  GameObject& panel = widgets::MakeRect(scene, std::string(names::BidPanel), canvas, UiRect::At({0.5f, 0.5f}, {0, 110}, {900, 330}));
   // On a phone, low: the interface grows against the table there, and the
   // seats' bids must stay in view; Bid goes beside the slider.
   widgets::Small(panel, UiRect::At({0.5f, 0.5f}, {0, 104}, {680, 200}));
   panel.AddComponent<Image>(art::Panel);
-  auto& title = Widget(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
+  auto& title = widgets::MakeRect(scene, "BidTitle", panel, UiRect::At({0.5f, 1}, {-160, -58}, {420, 80}));
   widgets::Small(title, UiRect::At({0.5f, 1}, {-130, -45}, {360, 80}));
   auto& caption = title.AddComponent<Text>("Your bid:", 52);
   caption.bold = true;
   caption.align = TextAlign::Right;
-  auto& slider = Widget(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, -5}, {760, 64}));
+  auto& slider = widgets::MakeRect(scene, std::string(names::BidSlider), panel, UiRect::At({0.5f, 0.5f}, {0, -5}, {760, 64}));
   widgets::Small(slider, UiRect::At({0.5f, 0}, {-125, 58}, {400, 96}));
   slider.AddComponent<Image>(art::SliderTrack);
   auto& value = slider.AddComponent<Slider>();

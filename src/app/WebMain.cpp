@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "app/AutoplaySession.h"
-#include "arena/HardTimes.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "app/ScreenProbe.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
+#include "arena/HardTimes.h"
 #include "platform/Application.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/QuitFlag.h"
@@ -72,14 +72,14 @@ struct WebServices {
   // after every change as the store's own file is.
   static std::unique_ptr<tt::SaveSlot> KeptMatch(tt::WebPreferenceStore* store, tt::DiagnosticLog& log) {
     if (!store) return nullptr;
-    auto slot = std::make_unique<tt::SaveSlot>(tt::MatchKeeper::SavePathFor(store->Path()), log);
+    auto slot = std::make_unique<tt::SaveSlot>(tt::ResumeKeeper::SavePathFor(store->Path()), log);
     slot->changed = [store] { store->Mirror(); };
     return slot;
   }
 
   std::unique_ptr<tt::DiagnosticLog> log;
   std::unique_ptr<tt::PreferenceStore> prefs;
-  tt::MatchKeeper keeper;
+  tt::ResumeKeeper keeper;
   tt::SeededRandom random;
   tt::WebNetwork network;
   tt::QuitFlag quit;

@@ -18,9 +18,9 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "app/OnlineRunner.h"
+#include "app/ResumeKeeper.h"
 #include "online/BeastLink.h"
 #include "app/Showcase.h"
 #include "app/art/GameArt.h"
@@ -141,7 +141,7 @@ int RunHeadlessOnline(const CommandLine& c) {
 // --prefs names a file.
 int RunHeadlessMatches(const CommandLine& c) {
   if (!c.server.empty()) return RunHeadlessOnline(c);
-  tt::MatchRunOptions options;
+  tt::HeadlessRunOptions options;
   options.matches = c.matches;
   options.seed = c.seed;
   if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
@@ -239,7 +239,7 @@ void WatchTheDisplay() {
 // The auto-player plays the human seat in the window through posted mouse and
 // text events, on a fixed-step clock so a match takes as long as drawing it.
 int RunAutoplayInWindow(const CommandLine& c, tt::Application& app, tt::SdlBackend& backend,
-                        DesktopServices& services, tt::MatchKeeper& keeper) {
+                        DesktopServices& services, tt::ResumeKeeper& keeper) {
   std::ofstream recordFile;
   std::ostream* record = nullptr;
   if (c.recordPath == "-") {
@@ -328,8 +328,8 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   }
   CatchStopSignals();
   WatchTheDisplay();
-  tt::MatchKeeper keeper(services.prefs.KeepsAFile() ? std::make_unique<tt::SaveSlot>(
-                                                           tt::MatchKeeper::SavePathFor(services.prefs.Path()), *services.log)
+  tt::ResumeKeeper keeper(services.prefs.KeepsAFile() ? std::make_unique<tt::SaveSlot>(
+                                                           tt::ResumeKeeper::SavePathFor(services.prefs.Path()), *services.log)
                                                      : nullptr);
   tt::OnlinePlay online{c.server, [] { return std::make_unique<tt::online::BeastLink>(); }, c.room, ""};
   tt::Application app(*backend, services.All(), tt::GameSceneKeptBy(keeper, online));

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cards/Card.h"
-#include "cards/SeatNames.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "cards/SeatNames.h"
 #include "model/CardCode.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"

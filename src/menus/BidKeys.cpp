@@ -12,7 +12,7 @@ void BidKeys::OnFrame() {
   const GameObject* panel = BidPanel.Get();
   Slider* slider = BidSlider.Get();
   if (!panel || !panel->ActiveInHierarchy() || !slider || !slider->interactable) return;
-  for (const Key key : GetScene().Ui().GameKeys()) {
+  for (const Key key : Ui(GetScene()).GameKeys()) {
     if (key == Key::Left || key == Key::Right) {
       slider->SetValue(std::round(slider->Value()) + (key == Key::Left ? -1.0f : 1.0f));
     }

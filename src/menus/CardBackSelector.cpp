@@ -6,12 +6,12 @@
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
 
 namespace tt {
 
 void CardBackSelector::OnCreate() {
-  PreferenceStore& store = *Device().prefs;
-  if (!store.HasKey(prefs::CurrentCard)) store.SetInt(prefs::CurrentCard, 0);
+  prefs::ApplyDefault(*Device().prefs, prefs::CurrentCard);
 }
 
 void CardBackSelector::OnFirstFrame() {
@@ -20,8 +20,7 @@ void CardBackSelector::OnFirstFrame() {
 }
 
 int CardBackSelector::StoredDesign() const {
-  const int stored = Device().prefs->GetInt(prefs::CurrentCard);
-  return stored >= 0 && stored < Designs ? stored : 0;
+  return prefs::StoredInt(*Device().prefs, prefs::CurrentCard);
 }
 
 void CardBackSelector::Mark(int button, const Picture& mark) {
@@ -49,19 +48,15 @@ void CardBackSelector::PlayClick() {
   if (auto* ui = Object().GetComponent<UIScript>()) ui->PlayButtonSound(1);
 }
 
-void CardBackSelector::SelectPreLoadedCard() {
-  ResetSelectButtons(0);
+void CardBackSelector::SelectDesign(int design) {
+  ResetSelectButtons(design);
   PlayClick();
 }
 
-void CardBackSelector::SelectFirstCard() {
-  ResetSelectButtons(1);
-  PlayClick();
-}
+void CardBackSelector::SelectPreLoadedCard() { SelectDesign(0); }
 
-void CardBackSelector::SelectSecondCard() {
-  ResetSelectButtons(2);
-  PlayClick();
-}
+void CardBackSelector::SelectFirstCard() { SelectDesign(1); }
+
+void CardBackSelector::SelectSecondCard() { SelectDesign(2); }
 
 }  // namespace tt

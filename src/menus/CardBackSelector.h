@@ -1,17 +1,18 @@
 #pragma once
-// Chooses one of three card-back designs and keeps the choice in the store.
+// Chooses one of the card-back designs and keeps the choice in the store.
 #include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/ObjectRef.h"
+#include "prefs/Preferences.h"
 
 namespace tt {
 
 class CardBackSelector : public ComponentOf<CardBackSelector> {
  public:
-  static constexpr int Designs = 3;
+  static constexpr int Designs = prefs::CardBackDesigns;
 
   // The chosen design's picture; the table's dealer copies it when it is created.
   Picture CardBackImage;
@@ -28,6 +29,8 @@ class CardBackSelector : public ComponentOf<CardBackSelector> {
   void SelectPreLoadedCard();
   void SelectFirstCard();
   void SelectSecondCard();
+  // The same for any design: its button's mark, the store, the click.
+  void SelectDesign(int design);
 
  protected:
   void OnCreate() override;

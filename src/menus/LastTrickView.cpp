@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cards/SeatNames.h"
 #include "model/CardCode.h"
 #include "model/Match.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/UiSystem.h"
@@ -55,7 +55,7 @@ void LastTrickView::Hide() {
 void LastTrickView::OnFrame() {
   const Scene& scene = GetScene();
   const InputFrame& input = scene.Input();
-  const std::vector<Key>& keys = scene.Ui().GameKeys();
+  const std::vector<Key>& keys = Ui(scene).GameKeys();
   const bool pressedL = std::find(keys.begin(), keys.end(), Key::L) != keys.end();
   if (!Showing()) {
     if (pressedL) Show();

@@ -1,7 +1,7 @@
 #include "menus/PlayOptions.h"
 
-#include "cards/SeatNames.h"
 #include "menus/UIScript.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "prefs/Pace.h"

@@ -3,13 +3,14 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "platform/UiSystem.h"
 
 namespace tt {
 
 void TextPages::OnFrame() {
   Text* body = Body.Get();
   if (!body || Pages.empty()) return;
-  const bool paged = GetScene().Ui().Compact(body->Object());
+  const bool paged = Ui(GetScene()).Compact(body->Object());
   const std::string& shown = paged ? Pages[static_cast<std::size_t>(page_)] : Whole;
   if (body->text != shown) body->text = shown;
   if (GameObject* button = TurnButton.Get(); button && button->ActiveSelf() != paged) button->SetActive(paged);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "cards/SeatNames.h"
-#include "menus/MenuNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -98,13 +98,13 @@ std::string UIScript::LevelLines(const PreferenceStore& store) {
   return lines;
 }
 
-// A value the game never writes reads as missing, so the switch always shows
-// what is heard.
+// A value the game never writes reads as the switch's default and is put
+// right, so the switch always shows what is heard.
 static bool StoredSwitchOn(PreferenceStore& store, std::string_view key) {
-  const std::string value = store.GetString(key);
-  if (value == prefs::False) return false;
-  if (value != prefs::True) store.SetString(key, prefs::True);
-  return true;
+  const bool on = prefs::SwitchOn(store, key);
+  const std::string_view stored = on ? prefs::True : prefs::False;
+  if (store.GetString(key) != stored) store.SetString(key, stored);
+  return on;
 }
 
 void UIScript::RestoreMusic() {

@@ -1,5 +1,9 @@
 #include "platform/Application.h"
 
+#include <memory>
+
+#include "platform/UiSystem.h"
+
 namespace tt {
 
 Services Application::WithAudio(Services services, Backend& backend) {
@@ -8,8 +12,10 @@ Services Application::WithAudio(Services services, Backend& backend) {
   return services;
 }
 
+static std::unique_ptr<UiHooks> MakeUi(Scene& scene) { return std::make_unique<UiSystem>(scene); }
+
 Application::Application(Backend& backend, Services services, Scene::Builder builder)
-    : backend_(backend), scene_(WithAudio(services, backend), std::move(builder)) {
+    : backend_(backend), scene_(WithAudio(services, backend), std::move(builder), MakeUi) {
   scene_.SetScreen(backend_.Screen());
   scene_.Load();
 }

@@ -12,8 +12,8 @@ namespace tt {
 
 std::optional<Rect> FocusRing::Target() const {
   const Scene& scene = GetScene();
-  if (const GameObject* control = scene.Ui().KeyFocus()) return scene.Ui().ScreenRect(*control);
-  const GameObject* chosen = scene.Ui().WorldFocus();
+  if (const GameObject* control = Ui(scene).KeyFocus()) return Ui(scene).ScreenRect(*control);
+  const GameObject* chosen = Ui(scene).WorldFocus();
   const auto* sprite = chosen ? chosen->GetComponent<Sprite>() : nullptr;
   if (!sprite) return std::nullopt;
   const Vec3 at = chosen->Position();
@@ -32,7 +32,7 @@ void FocusRing::OnFrame() {
   auto* rect = ring->GetComponent<UiRect>();
   if (!target || !rect) return;
   // Anchored at the screen's top-left corner, so the screen rectangle maps straight across.
-  const float k = GetScene().Ui().ScaleFactor(*ring);
+  const float k = Ui(GetScene()).ScaleFactor(*ring);
   if (k <= 0) return;
   rect->anchorMin = rect->anchorMax = {0, 1};
   rect->pivot = {0, 1};

@@ -17,8 +17,8 @@ void SceneNoteWait(Scene& scene, Sequence::Handle sequence) { scene.NoteWait(seq
 
 void Scene::NoteWait(Sequence::Handle sequence) { scheduler_.NoteWait(sequence); }
 
-Scene::Scene(Services services, Builder builder)
-    : services_(services), builder_(std::move(builder)), ui_(*this) {}
+Scene::Scene(Services services, Builder builder, const UiMaker& makeUi)
+    : services_(services), builder_(std::move(builder)), ui_(makeUi(*this)) {}
 
 Scene::~Scene() { Clear(); }
 
@@ -114,7 +114,7 @@ GameObject& Scene::RequireAny(std::string_view name) const {
 }
 
 GameObject* Scene::TouchRayTest(Vec2 worldPoint) const {
-  if (ui_.HitTest(camera_.WorldToScreen(worldPoint))) return nullptr;
+  if (ui_->Covers(camera_.WorldToScreen(worldPoint))) return nullptr;
   GameObject* best = nullptr;
   int bestOrder = 0;
   for (GameObject* o : table_.Objects()) {
@@ -308,7 +308,7 @@ void Scene::Clear() {
     if (o->activeInHierarchy_) TellDeactivated(*o);
   }
   scheduler_.Clear();
-  ui_.Reset();
+  ui_->Reset();
   frameSteps_.clear();
   justStarted_.clear();
   pendingStart_.clear();
@@ -329,7 +329,7 @@ void Scene::Frame(const InputFrame& input, std::int64_t deltaMicros,
   ++frame_;
   deltaMicros_ = deltaMicros;
   nowMicros_ += deltaMicros;
-  ui_.HandleInput(input_);
+  ui_->HandleInput(input_);
   RunFirstFrameCalls();
   RunFrameSteps();
   scheduler_.Resume(SchedulerClock(), false);

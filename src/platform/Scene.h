@@ -19,7 +19,7 @@
 #include "platform/Sequence.h"
 #include "platform/SequenceScheduler.h"
 #include "platform/Services.h"
-#include "platform/UiSystem.h"
+#include "platform/UiHooks.h"
 
 namespace tt {
 
@@ -28,8 +28,9 @@ class Animation;
 class Scene {
  public:
   using Builder = std::function<void(Scene&)>;
+  using UiMaker = std::function<std::unique_ptr<UiHooks>(Scene&)>;
 
-  Scene(Services services, Builder builder);
+  Scene(Services services, Builder builder, const UiMaker& makeUi);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -72,9 +73,10 @@ class Scene {
   ScreenSize Screen() const { return input_.screen; }
   Services& Device() { return services_; }
   bool DeviceQuitRequested() const { return services_.app->QuitRequested(); }
-  UiSystem& Ui() { return ui_; }
-  const UiSystem& Ui() const { return ui_; }
-  GameObject* SelectedControl() const { return ui_.Selected(); }
+  // The interface handed in at construction; UiSystem.h's Ui() gives its full type.
+  UiHooks& Interface() { return *ui_; }
+  const UiHooks& Interface() const { return *ui_; }
+  GameObject* SelectedControl() const { return ui_->Selected(); }
 
   void RequestReload() { reloadRequested_ = true; }
   // The screen before the first frame, so that what is made at load sees the
@@ -149,7 +151,7 @@ class Scene {
   bool frameStepsToPrune_ = false;
   InputFrame input_;
   Camera camera_;
-  UiSystem ui_;
+  std::unique_ptr<UiHooks> ui_;
 };
 
 }  // namespace tt

@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
+#include "platform/UiSystem.h"
 
 namespace tt {
 
@@ -87,7 +88,7 @@ std::uint64_t SceneSignature(const Scene& scene) {
     if (!o->ActiveInHierarchy()) continue;
     if (const auto* s = o->GetComponent<Sprite>(); s && s->Enabled()) AddSprite(h, scene.MainCamera(), *o, *s);
   }
-  scene.Ui().ForEachShown([&](GameObject& o) { AddInterface(h, scene.Ui(), o); });
+  Ui(scene).ForEachShown([&](GameObject& o) { AddInterface(h, Ui(scene), o); });
   return h.Value();
 }
 

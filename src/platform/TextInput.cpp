@@ -3,11 +3,12 @@
 #include "platform/GameObject.h"
 #include "platform/PrintableText.h"
 #include "platform/Scene.h"
+#include "platform/UiSystem.h"
 
 namespace tt {
 
 void TextInput::OnCreate() {
-  if (focusWhenShown) GetScene().Ui().Focus(Object());
+  if (focusWhenShown) Ui(GetScene()).Focus(Object());
 }
 
 void TextInput::SetValue(std::string_view text) {

@@ -14,6 +14,9 @@
 
 namespace tt {
 
+UiSystem& Ui(Scene& scene) { return static_cast<UiSystem&>(scene.Interface()); }
+const UiSystem& Ui(const Scene& scene) { return static_cast<const UiSystem&>(scene.Interface()); }
+
 static const Canvas* CanvasOf(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->Parent()) {
     if (const auto* c = o->GetComponent<Canvas>()) return c;

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
+#include "platform/UiHooks.h"
 
 namespace tt {
 
@@ -17,15 +18,15 @@ class GameObject;
 class TextInput;
 class Text;
 
-class UiSystem {
+class UiSystem : public UiHooks {
  public:
   static constexpr float kSliderBandPoints = 12;
 
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
-  void HandleInput(const InputFrame& input);
+  void HandleInput(const InputFrame& input) override;
   // The control pressed last.
-  GameObject* Selected() const { return selected_.Get(); }
+  GameObject* Selected() const override { return selected_.Get(); }
   // Makes a control the one pressed last, as a press would.
   void Select(GameObject& control) { selected_ = &control; }
   TextInput* Focused() const;
@@ -33,6 +34,7 @@ class UiSystem {
   void Focus(GameObject& field);
   // The topmost shown element that takes touches under the point, or null.
   GameObject* HitTest(Vec2 screenPixel) const;
+  bool Covers(Vec2 screenPixel) const override { return HitTest(screenPixel) != nullptr; }
   // An element's rectangle in screen pixels (its canvas's, for objects without one).
   Rect ScreenRect(const GameObject& object) const;
   // Where a touch reaches the element: its rectangle, and for a slider also
@@ -47,7 +49,7 @@ class UiSystem {
   float Opacity(const GameObject& object) const;
   // Every shown object of every canvas, in drawing order (later on top).
   void ForEachShown(const std::function<void(GameObject&)>& visit) const;
-  void Reset();
+  void Reset() override;
 
   // The control the keys act on, shown by the focus ring; null when the keys
   // are the game's (after the last control, Tab comes back to the game).
@@ -97,5 +99,9 @@ class UiSystem {
   std::vector<Key> gameKeys_;
   bool gameEnter_ = false;
 };
+
+// The scene's interface, which is a UiSystem whenever an Application runs the scene.
+UiSystem& Ui(Scene& scene);
+const UiSystem& Ui(const Scene& scene);
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/UiRect.h"
+#include "platform/UiSystem.h"
 
 namespace tt {
 
@@ -27,7 +28,7 @@ void WorldAnchor::Place(const GameObject& anchor, ScreenSize screen) {
   placedFor_ = at;
   placedOn_ = screen;
   const Vec2 pixel = scene.MainCamera().WorldToScreen({at.x + offset.x, at.y + offset.y});
-  const float scale = scene.Ui().ScaleFactor(Object());
+  const float scale = Ui(scene).ScaleFactor(Object());
   if (scale <= 0) return;
   // Whole on screen, even where the point lies near an edge of a narrow one.
   const Vec2 room{static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};

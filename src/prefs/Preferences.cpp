@@ -23,12 +23,14 @@ void AddOne(PreferenceStore& store, std::string_view key) {
   store.SetInt(key, value == INT_MAX ? value : value + 1);
 }
 
-int StoredOpponents(const PreferenceStore& store) {
-  const KeySpec& spec = Spec(Opponents);
-  if (!store.HasKey(Opponents) || !store.GetString(Opponents).empty()) return spec.intDefault;
-  const int value = store.GetInt(Opponents);
+int StoredInt(const PreferenceStore& store, std::string_view key) {
+  const KeySpec& spec = Spec(key);
+  if (!store.HasKey(key) || !store.GetString(key).empty()) return spec.intDefault;
+  const int value = store.GetInt(key);
   return value >= spec.intMin && value <= spec.intMax ? value : spec.intDefault;
 }
+
+int StoredOpponents(const PreferenceStore& store) { return StoredInt(store, Opponents); }
 
 LevelRecordKeys LevelRecord(int level) {
   switch (level) {

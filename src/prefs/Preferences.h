@@ -28,9 +28,13 @@ struct KeySpec {
   int intMax = INT_MAX;
 };
 
+// How many card-back designs there are: the painter paints them, the selector
+// offers them and "CurrentCard" holds one of them.
+inline constexpr int CardBackDesigns = 3;
+
 inline constexpr std::array<KeySpec, 24> AllKeys{{
     {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
-    {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
+    {CurrentCard, KeyType::Integer, true, 0, "", 0, CardBackDesigns - 1},
     {RoundsWon, KeyType::Integer, true, 0, ""},
     {RoundsLose, KeyType::Integer, true, 0, ""},
     {MatchesWon, KeyType::Integer, true, 0, ""},
@@ -54,6 +58,10 @@ inline constexpr std::array<KeySpec, 24> AllKeys{{
     {OnlineSeat, KeyType::Integer, false, 0, "", 0, 3},
     {OnlineToken, KeyType::String, false, 0, ""},
 }};
+
+// An integer key as the game reads it: its default when missing, holding text,
+// or outside intMin..intMax.
+int StoredInt(const PreferenceStore& store, std::string_view key);
 
 // The stored level of the computer seats, 0 Easy to 2 Hard: Normal (1) when
 // the key is missing or holds what the game never writes.

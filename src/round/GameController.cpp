@@ -6,9 +6,10 @@
 
 #include "cards/CardNames.h"
 #include "cards/CardObjects.h"
-#include "cards/SeatNames.h"
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
+#include "motion/SeatPlaces.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -18,6 +19,7 @@
 #include "platform/TouchArea.h"
 #include "prefs/Pace.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/Preferences.h"
 #include "round/TableModel.h"
 #include "round/TableSeat.h"
 
@@ -34,12 +36,8 @@ constexpr std::size_t kCardPutSound = 0;
 constexpr std::size_t kTrickTakenSound = 1;
 constexpr int kSecondClick = 1;
 
-// A stored first leader outside 1 to 3 was never written by the game.
-int StoredFirstLeader(const PreferenceStore& store) {
-  if (!store.HasKey(prefs::LastMatchPlayer)) return 0;
-  const int value = store.GetInt(prefs::LastMatchPlayer);
-  return value >= 1 && value <= 3 ? value : 0;
-}
+// A stored first leader outside 1 to 3 was never written by the game: 0, none.
+int StoredFirstLeader(const PreferenceStore& store) { return prefs::StoredInt(store, prefs::LastMatchPlayer); }
 
 void SetCardScale(GameObject& card, float scale) { card.SetLocalScale({scale, scale, 0}); }
 
@@ -193,7 +191,7 @@ void GameController::HandOverToBot(int value) {
   ct = static_cast<CardTurn>(value - 1);
   ComputerSeat* bot = Bot(value);
   if (!bot) return;
-  bot->TakeTurn(seats::LandingPoints[value - 1]);
+  bot->TakeTurn(motion::LandingPoints[value - 1]);
   // The seat's play may have changed the scene; the handles say what is left.
   if (!Bot(value)) return;
   if (CardsAnim* fan = parts.fans[static_cast<std::size_t>(value - 2)].Get()) fan->AnimateNow = true;

@@ -1,7 +1,10 @@
 #pragma once
-// The seat whose turn comes next when the score sheet's mid-round view closes.
+// The seat whose turn comes next when the score sheet's mid-round view closes:
+// a seat as the turn names it, so the two cannot drift apart.
+#include "round/CardTurn.h"
+
 namespace tt {
 
-enum class StoredTurn { Player = 0, Bot1 = 1, Bot2 = 2, Bot3 = 3, None = 4 };
+using StoredTurn = CardTurn;
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "menus/UIScript.h"
+#include "platform/UiSystem.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {
@@ -27,7 +28,7 @@ void NewMatchQuestion::NewMatch() {
   ScoreBoard* board = Board.Get();
   if (!play || !board) return;
   // The match starts in the mode of the play button that asked.
-  GetScene().Ui().Select(*play);
+  Ui(GetScene()).Select(*play);
   answered_ = true;
   board->PlaySP();
 }

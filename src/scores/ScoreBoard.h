@@ -15,8 +15,8 @@
 #include "platform/Text.h"
 #include "round/StoredTurn.h"
 #include "scores/BoardParts.h"
-#include "scores/MatchKeepCalls.h"
 #include "scores/MenuCalls.h"
+#include "scores/ResumeCalls.h"
 
 namespace tt {
 
@@ -63,7 +63,7 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   std::vector<ObjectRef> ActivationList;
   std::string PlayModeName;
   MenuCalls menu;
-  MatchKeepCalls keep;
+  ResumeCalls keep;
   // The round engine, the dealer, the seats, the menu component and the menu
   // page, handed over by the scene.
   BoardParts parts;

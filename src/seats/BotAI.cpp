@@ -7,9 +7,9 @@
 #include "cards/Card.h"
 #include "cards/CardNames.h"
 #include "cards/CardObjects.h"
-#include "cards/SeatNames.h"
 #include "motion/CardsAnim.h"
 #include "motion/SeatPlaces.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -48,7 +48,7 @@ void BotAI::OnFrame() {
   if (!TakePositions) return;
   const float X = XPositionToSet;
   const float Y = YPositionToSet;
-  const float side = X == 8 ? 15.0f : 16.0f;
+  const float side = X == motion::NarrowSideX ? 15.0f : 16.0f;
   GameObject& seat = Object();
   const float step = kSlideStep * static_cast<float>(prefs::PaceFactor(*Device().prefs));
   // The cards are parked after the seat has moved, so they stand on their

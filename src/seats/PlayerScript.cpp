@@ -8,16 +8,16 @@
 #include "cards/HandSort.h"
 #include "cards/LoadCards.h"
 #include "cards/Rules.h"
-#include "cards/SeatNames.h"
 #include "motion/Animate.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
-#include "prefs/Pace.h"
 #include "platform/WorldAnchor.h"
+#include "prefs/Pace.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 
@@ -131,7 +131,7 @@ void PlayerScript::OnFrame() {
 }
 
 void PlayerScript::HandleKeys() {
-  const UiSystem& ui = GetScene().Ui();
+  const UiSystem& ui = Ui(GetScene());
   for (const Key key : ui.GameKeys()) {
     if (key == Key::Left || key == Key::Right) ChooseByKey(key == Key::Left ? -1 : 1);
     if (key == Key::Up) PlayChosen();
@@ -170,7 +170,7 @@ void PlayerScript::ChooseCard(GameObject* card) {
   if (before && before != card && myTurn && InHand(*before) && Playable(*before)) SetScale(*before, kPlayableScale);
   keyChoice_ = card ? card->Ref() : ObjectRef();
   if (card) SetScale(*card, kHeldScale);
-  GetScene().Ui().SetWorldFocus(card);
+  Ui(GetScene()).SetWorldFocus(card);
 }
 
 void PlayerScript::PlayByChoice(GameObject& card) {
@@ -196,7 +196,7 @@ void PlayerScript::PlayChosen() {
   }
   Scene& scene = GetScene();
   const Vec3 at = card->Position();
-  if (!OnlyOnce || scene.Ui().HitTest(scene.MainCamera().WorldToScreen({at.x, at.y}))) return;
+  if (!OnlyOnce || Ui(scene).HitTest(scene.MainCamera().WorldToScreen({at.x, at.y}))) return;
   ChooseCard(nullptr);
   PlayDragged(*card);
 }
@@ -310,7 +310,7 @@ void PlayerScript::ExplainRuledOut(Vec2 at) {
   if (!OnlyOnce) return;
   // A touch on a control over the hand is the control's.
   Scene& scene = GetScene();
-  if (scene.Ui().HitTest(scene.MainCamera().WorldToScreen(at))) return;
+  if (Ui(scene).HitTest(scene.MainCamera().WorldToScreen(at))) return;
   if (GameObject* card = RuledOutCardAt(at)) ExplainWhy(*card);
 }
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cards/SeatNames.h"
+#include "names/SeatNames.h"
 #include "server/HttpSession.h"
 #include "server/Messages.h"
 #include "server/PlaySession.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cards/SeatNames.h"
+#include "names/SeatNames.h"
 #include "server/RoomRecord.h"
 #include "server/SecureRandom.h"
 

@@ -10,7 +10,7 @@
 #include "app/TableScene.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
-#include "cards/SeatNames.h"
+#include "names/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "support/Harness.h"

@@ -6,27 +6,25 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/ArtNames.h"
 #include "app/AutoPlayer.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "app/ScoreSheetScene.h"
-#include "cards/SeatNames.h"
-#include "app/ArtNames.h"
-#include "menus/MenuNames.h"
 #include "menus/UIScript.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Image.h"
-#include "scores/ScoreBoard.h"
-#include "platform/Slider.h"
-#include "round/GameController.h"
-#include "seats/PlayerScript.h"
-#include "services/HouseAdService.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RecordingLog.h"
 #include "platform/SaveSlot.h"
+#include "platform/Slider.h"
 #include "platform/TempDirectory.h"
-#include "saves/MatchSave.h"
-#include "scores/MatchNames.h"
+#include "round/GameController.h"
+#include "saves/SavedMatch.h"
 #include "scores/ScoreBoard.h"
+#include "seats/PlayerScript.h"
+#include "services/HouseAdService.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -35,8 +33,8 @@ namespace {
 class KeptMatch : public ::testing::Test {
  protected:
   std::string SavePath() const { return dir / "prefs.match"; }
-  std::unique_ptr<MatchKeeper> NewKeeper() {
-    return std::make_unique<MatchKeeper>(std::make_unique<SaveSlot>(SavePath(), log));
+  std::unique_ptr<ResumeKeeper> NewKeeper() {
+    return std::make_unique<ResumeKeeper>(std::make_unique<SaveSlot>(SavePath(), log));
   }
   // A new start of the program on the same save, played by the auto-player.
   void Start() {
@@ -62,7 +60,7 @@ class KeptMatch : public ::testing::Test {
   MemoryPreferenceStore store;
   testing::TempDirectory dir;
   RecordingLog log;
-  std::unique_ptr<MatchKeeper> keeper;
+  std::unique_ptr<ResumeKeeper> keeper;
   std::unique_ptr<HouseAdService> ads;
   std::unique_ptr<test::Harness> h;
   std::unique_ptr<AutoPlayer> player;

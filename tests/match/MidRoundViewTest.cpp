@@ -8,8 +8,9 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameScene.h"
-#include "app/MatchRecorder.h"
 #include "app/ScoreSheetScene.h"
+#include "app/TableWatcher.h"
+#include "names/SceneNames.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "round/GameController.h"
@@ -60,11 +61,11 @@ class MidRoundView {
     return {Engine().ActiveCards.size(), h.Object("Player").GetComponent<PlayerScript>()->CardsInDeck.size(),
             Engine().TurnValue};
   }
-  void Press(const char* control) { h.Object(control).GetComponent<Button>()->Press(); }
+  void Press(std::string_view control) { h.Object(control).GetComponent<Button>()->Press(); }
 
   test::Harness h;
   AutoPlayer player;
-  MatchRecorder recorder;
+  TableWatcher recorder;
 };
 
 // The first round ends with every seat's bid and 13 tricks of four cards, one per seat.

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "cards/CardNames.h"
 #include "model/CardCode.h"
-#include "round/TableModel.h"
-#include "support/Harness.h"
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "round/TableModel.h"
+#include "support/Harness.h"
 
 namespace tt {
 namespace {
@@ -37,7 +37,7 @@ TEST(ModelInStep, TheTableShowsTheMatchItKeepsAfterEveryTrick) {
   for (const std::uint64_t seed : {1u, 7u, 42u}) {
     RecordingLog log;
     std::ostringstream err;
-    MatchRunOptions options;
+    HeadlessRunOptions options;
     options.matches = 2;
     options.seed = seed;
     options.log = &log;
@@ -51,7 +51,7 @@ TEST(ModelInStep, AResumedMatchIsKeptFromItsSave) {
     const testing::TempDirectory dir;
     RecordingLog log;
     std::ostringstream err;
-    MatchRunOptions options;
+    HeadlessRunOptions options;
     options.seed = 9;
     options.prefsPath = dir / "prefs";
     options.stopAfterSave = stop;

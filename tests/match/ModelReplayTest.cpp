@@ -19,12 +19,13 @@
 
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
-#include "cards/SeatNames.h"
+#include "app/ResumeKeeper.h"
 #include "match/Json.h"
 #include "model/Generator.h"
 #include "model/Match.h"
 #include "model/SeatView.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Application.h"
 #include "platform/RecordingDevices.h"
 #include "platform/TempDirectory.h"
@@ -94,7 +95,7 @@ TableRun PlayInProcess(std::uint64_t seed, ScreenSize screen) {
   HouseAdService ads([&backend] { return backend.NowMicros(); });
   Services services = devices.All();
   services.ads = &ads;
-  MatchKeeper keeper(nullptr);
+  ResumeKeeper keeper(nullptr);
   Application app(backend, services, GameSceneKeptBy(keeper));
   std::ostringstream summaries;
   std::ostringstream records;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "platform/TempDirectory.h"
 #include "support/RecordsFixture.h"
 
@@ -25,7 +25,7 @@ TEST_P(RecordFixture, SeededRecordsAreByteForByteTheFixtures) {
   for (int seed = 1; seed <= test::kFixtureSeeds; ++seed) {
     const std::string name = "s" + std::to_string(seed) + "-" + GetParam().name;
     std::ostringstream err;
-    MatchRunOptions options;
+    HeadlessRunOptions options;
     options.matches = test::kFixtureMatchesPerSeed;
     options.seed = static_cast<std::uint64_t>(seed);
     options.screen = GetParam().size;

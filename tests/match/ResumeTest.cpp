@@ -16,12 +16,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
 #include "prefs/PrefKeys.h"
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 #include "support/Spawn.h"
 #include "support/StoredRecord.h"
 
@@ -93,7 +93,7 @@ TEST(ResumedRun, StoppedAtSafePointsAndResumedByNewProcessesWritesTheSameRecord)
       const std::string record = "record" + std::to_string(i);
       ASSERT_EQ(RunToEnd(AtLevel(StoppingAt(Matches(stopped, c.seed, 2, record), c.stops[i]), c.level), stopped / "err"),
                 0);
-      ASSERT_TRUE(std::filesystem::exists(MatchKeeper::SavePathFor(stopped / "prefs"))) << ReadBytes(stopped / "err");
+      ASSERT_TRUE(std::filesystem::exists(ResumeKeeper::SavePathFor(stopped / "prefs"))) << ReadBytes(stopped / "err");
       records += ReadBytes(stopped / record);
     }
     ASSERT_EQ(RunToEnd(AtLevel(Matches(stopped, c.seed, 2, "last"), c.level), stopped / "err"), 0)
@@ -101,7 +101,7 @@ TEST(ResumedRun, StoppedAtSafePointsAndResumedByNewProcessesWritesTheSameRecord)
     records += ReadBytes(stopped / "last");
     EXPECT_EQ(records, ReadBytes(whole / "record"));
     EXPECT_EQ(test::StoredRecord(stopped / "prefs"), test::StoredRecord(whole / "prefs"));
-    EXPECT_FALSE(std::filesystem::exists(MatchKeeper::SavePathFor(stopped / "prefs"))) << "a finished match keeps its save";
+    EXPECT_FALSE(std::filesystem::exists(ResumeKeeper::SavePathFor(stopped / "prefs"))) << "a finished match keeps its save";
     EXPECT_EQ(ReadBytes(stopped / "err").find("cannot be resumed"), std::string::npos) << ReadBytes(stopped / "err");
   }
 }
@@ -138,7 +138,7 @@ TEST(KilledRun, EveryRestartResumesOrStartsAfreshAndCountsEachRoundOnce) {
   const auto oneMatch = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
 
   const TempDirectory dir;
-  const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+  const std::string savePath = ResumeKeeper::SavePathFor(dir / "prefs");
   std::mt19937 moments(20261224);
   // The longest wait before a kill follows the machine's pace: shorter after
   // a run that ended first, longer after a kill, so kills land all through a match.

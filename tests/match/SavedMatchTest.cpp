@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/MatchKeeper.h"
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
+#include "app/ResumeKeeper.h"
 #include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 
 namespace tt {
 namespace {
@@ -27,13 +27,13 @@ using testing::WriteBytes;
 
 // The first match of seed 9, stopped after its 20th save (round 2, trick 6) or another.
 std::string ValidSave(const TempDirectory& dir, int stop = 20) {
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.seed = 9;
   options.prefsPath = dir / "prefs";
   options.stopAfterSave = stop;
   std::ostringstream err;
   EXPECT_EQ(RunMatches(options, err), 0) << err.str();
-  return ReadBytes(MatchKeeper::SavePathFor(dir / "prefs"));
+  return ReadBytes(ResumeKeeper::SavePathFor(dir / "prefs"));
 }
 
 std::string Replace(std::string text, const std::string& pattern, const std::string& with) {
@@ -87,7 +87,7 @@ TEST(SavedMatch, OneWithoutItsHintsLineReadsAsNoHints) {
 // dealt and not yet bid, or the table empty between tricks.
 TEST(SavedMatch, AMatchWithCardsOnTheTableIsRefused) {
   const TempDirectory dir;
-  saves::MatchSave save = *saves::ParseSave(ValidSave(dir)).save;
+  saves::SavedMatch save = *saves::ParseSave(ValidSave(dir)).save;
   EXPECT_EQ(saves::RulesError(save), "");
   const model::Moves legal = save.match.Legal();
   ASSERT_TRUE(save.match.Apply(save.match.toAct(), legal.At(0)).Applied());
@@ -98,8 +98,8 @@ TEST(SavedMatch, AMatchWithCardsOnTheTableIsRefused) {
 }
 
 // A run of seed 4 on the store in dir, which takes up whatever is saved beside it.
-MatchRunOptions RunBeside(const TempDirectory& dir, DiagnosticLog* log = nullptr) {
-  MatchRunOptions options;
+HeadlessRunOptions RunBeside(const TempDirectory& dir, DiagnosticLog* log = nullptr) {
+  HeadlessRunOptions options;
   options.seed = 4;
   options.prefsPath = dir / "prefs";
   options.recordPath = dir / "record";
@@ -169,7 +169,7 @@ TEST(SavedMatch, OneThatDoesNotFitIsMovedAsideWithOneMessageAndAFreshMatchIsPlay
     std::filesystem::copy_file(source / "prefs", dir / "prefs");
     const std::string damaged = c.make(valid);
     ASSERT_NE(damaged, valid);
-    const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+    const std::string savePath = ResumeKeeper::SavePathFor(dir / "prefs");
     WriteBytes(savePath, damaged);
 
     RecordingLog log;
@@ -216,7 +216,7 @@ TEST(SavedMatch, AnythingButARegularFileIsMovedAsideUnopened) {
     SCOPED_TRACE(c.reason);
     const TempDirectory dir;
     std::filesystem::copy_file(source / "prefs", dir / "prefs");
-    const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+    const std::string savePath = ResumeKeeper::SavePathFor(dir / "prefs");
     c.make(savePath);
     // Under node the file system makes a plain empty file of a pipe.
     if (std::string(c.reason) == "is a pipe" && !std::filesystem::is_fifo(savePath)) continue;
@@ -239,7 +239,7 @@ TEST(SavedMatch, APersonsMatchIsLeftToThemByTheAutoPlayer) {
     const TempDirectory dir;
     const std::string autoplayed = ValidSave(dir, stop);
     const std::string persons = Recounted(ReplaceAll(autoplayed, "\nextra [^\n]*", ""));
-    const std::string savePath = MatchKeeper::SavePathFor(dir / "prefs");
+    const std::string savePath = ResumeKeeper::SavePathFor(dir / "prefs");
     WriteBytes(savePath, persons);
     const std::string store = ReadBytes(dir / "prefs");
     std::ostringstream err;
@@ -260,7 +260,7 @@ TEST(SavedMatch, RecordCountersAtTheirGreatestStayThere) {
   const std::string most = "2147483647";
   WriteBytes(dir / "prefs", "tricktable-preferences 1\nint MatchesLose " + most + "\nint MatchesWon " + most +
                                 "\nint RoundsLose " + most + "\nint RoundsWon " + most + "\nend 4\n");
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.seed = 4;
   options.prefsPath = dir / "prefs";
   std::ostringstream err;

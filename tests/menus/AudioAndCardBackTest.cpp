@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SoundSource.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "support/Harness.h"
 #include "menus/MenuFixture.h"
@@ -98,7 +99,7 @@ TEST(CardBackTest, TheWholeTileChoosesTheDesign) {
   for (const ScreenSize screen : {ScreenSize{1920, 1080}, ScreenSize{2532, 1170, 3}}) {
     test::Harness h(test::BuildMenuFixture, {.screen = screen});
     h.Tap("CardBacksButton");
-    const auto& ui = h.GetScene().Ui();
+    const auto& ui = Ui(h.GetScene());
     const Rect picture = ui.ScreenRect(h.Object("Design1")), mark = ui.ScreenRect(h.Object("Design2Mark"));
     h.TapAt(mark.Centre());
     EXPECT_EQ(h.prefs.GetInt(prefs::CurrentCard), 2) << "the mark";

@@ -15,6 +15,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
@@ -52,7 +53,7 @@ TEST(GameSceneMenuTest, LeaveDialogPausesTheRoundAndCancelResumesIt) {
   EXPECT_FALSE(Engine(h).Enabled());
   const Vec2 hand = h.ToScreen({0, -4});
   EXPECT_EQ(h.GetScene().TouchRayTest({0, -4}), nullptr) << "the dialog keeps touches off the cards";
-  EXPECT_EQ(h.GetScene().Ui().HitTest(hand)->Name(), "BackWarning");
+  EXPECT_EQ(Ui(h.GetScene()).HitTest(hand)->Name(), "BackWarning");
   h.Tap("LeaveCancel");
   EXPECT_FALSE(h.Shown("BackWarning"));
   EXPECT_TRUE(Engine(h).Enabled());
@@ -106,7 +107,7 @@ TEST(GameSceneMenuTest, TheCreditsTakeTheirTouchesAndLeaveTheTitleInView) {
   test::Harness h(BuildGameScene);
   h.Prefs().SetString(prefs::UserName, "Ann");
   h.Frame();
-  const auto rect = [&](std::string_view name) { return h.GetScene().Ui().ScreenRect(h.AnyObject(name)); };
+  const auto rect = [&](std::string_view name) { return Ui(h.GetScene()).ScreenRect(h.AnyObject(name)); };
   h.Tap("CreditsButton");
   ASSERT_TRUE(h.Shown("CreditsPanel"));
   EXPECT_TRUE(Overlap(rect("CreditsPanel"), rect("SinglePlayer"))) << "the case at hand";
@@ -167,7 +168,7 @@ TEST(GameSceneMenuTest, SeatLabelsStayClearOfTheControlsOnEveryScreenShape) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
     test::Harness h(BuildGameScene, {.screen = screen});
     StartMatch(h);
-    const auto rect = [&](std::string_view name) { return h.GetScene().Ui().ScreenRect(h.AnyObject(name)); };
+    const auto rect = [&](std::string_view name) { return Ui(h.GetScene()).ScreenRect(h.AnyObject(name)); };
     ASSERT_TRUE(h.Until([&] { return h.Shown("BidPanel"); }, 20));
     EXPECT_FALSE(Overlap(rect("PlayerName"), rect("BidPanel")));
     test::TableDriver(h).MakeBid(3);

@@ -54,7 +54,7 @@ TEST(KeysTest, TabWalksTheMenuInReadingOrderAndTheRingFollows) {
   h.Frame();  // the ring is placed in the frame after the focus moved
   EXPECT_EQ(h.KeyFocusName(), "MultiPlayer");
   ASSERT_TRUE(h.Shown("FocusRing"));
-  const UiSystem& ui = h.GetScene().Ui();
+  const UiSystem& ui = Ui(h.GetScene());
   const Rect ring = ui.ScreenRect(h.Object("FocusRing"));
   const Rect button = ui.ScreenRect(h.Object("MultiPlayer"));
   EXPECT_TRUE(ring.Contains({button.x + 1, button.y + 1}) && ring.Contains({button.x + button.width - 1,

@@ -12,9 +12,10 @@
 
 #include "app/GameScene.h"
 #include "app/OnlineMenu.h"
+#include "app/OnlineSeat.h"
 #include "menus/FriendsRoom.h"
 #include "menus/OnlineLobby.h"
-#include "app/OnlineSeat.h"
+#include "names/SceneNames.h"
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
 #include "platform/Button.h"
@@ -23,7 +24,6 @@
 #include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
-#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "app/ScoreSheetScene.h"
 #include "app/ScreenProbe.h"
 #include "match/Json.h"
+#include "names/SceneNames.h"
 #include "prefs/PrefKeys.h"
-#include "app/ScoreSheetScene.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"

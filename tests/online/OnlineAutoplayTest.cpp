@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "app/OnlineRunner.h"
 #include "match/Json.h"
 #include "online/BeastLink.h"

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiRect.h"
+#include "platform/UiSystem.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -77,7 +78,7 @@ TEST(InterfaceTest, APressThatEndsOffTheButtonDoesNothing) {
   test::Harness h(BuildMenu);
   auto* menu = h.Object("Canvas").GetComponent<Menu>();
   h.Frame();
-  const Rect r = h.GetScene().Ui().ScreenRect(h.Object("Play"));
+  const Rect r = Ui(h.GetScene()).ScreenRect(h.Object("Play"));
   h.TouchDown(r.Centre());
   h.Frame();
   h.TouchMove({r.x - 50, r.y - 50});
@@ -92,11 +93,11 @@ TEST(InterfaceTest, LayoutFollowsTheScreenFrom4By3To21By9) {
                             ScreenSize{1024, 768}}) {
     test::Harness h(BuildMenu, {.screen = screen});
     h.Frame();
-    const Rect corner = h.GetScene().Ui().ScreenRect(h.Object("Corner"));
+    const Rect corner = Ui(h.GetScene()).ScreenRect(h.Object("Corner"));
     const float k = std::min(screen.width / 1920.0f, screen.height / 1080.0f);
     EXPECT_NEAR(corner.x + corner.width, screen.width - 10 * k, 0.01) << screen.width;
     EXPECT_NEAR(corner.y, 10 * k, 0.01);
-    const Rect play = h.GetScene().Ui().ScreenRect(h.Object("Play"));
+    const Rect play = Ui(h.GetScene()).ScreenRect(h.Object("Play"));
     EXPECT_NEAR(play.Centre().x, screen.width / 2.0f, 0.01);
     EXPECT_NEAR(play.Centre().y, screen.height / 2.0f - 100 * k, 0.01);
   }
@@ -108,7 +109,7 @@ TEST(InterfaceTest, SliderFollowsTheFinger) {
   std::vector<float> seen;
   slider->onValueChanged.push_back([&](float v) { seen.push_back(v); });
   h.Frame();
-  const Rect r = h.GetScene().Ui().ScreenRect(h.Object("BidSlider"));
+  const Rect r = Ui(h.GetScene()).ScreenRect(h.Object("BidSlider"));
   h.TouchDown({r.x + r.width * 0.5f, r.Centre().y});
   h.Frame();
   EXPECT_FLOAT_EQ(slider->Value(), 7);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RecordingLog.h"
@@ -43,7 +43,7 @@ TEST(StoredValuesTest, ARecordThatCannotGrowStopsAndOneThatWasNeverWrittenStarts
                       "end 5\n");
   RecordingLog log;
   std::ostringstream err;
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.seed = 1;
   options.prefsPath = dir / "prefs";
   options.log = &log;

@@ -2,7 +2,8 @@
 // and when the human may play.
 #include <gtest/gtest.h>
 
-#include "cards/SeatNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "round/GameController.h"

@@ -10,7 +10,8 @@
 
 #include "cards/CardNames.h"
 #include "cards/Rules.h"
-#include "cards/SeatNames.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"

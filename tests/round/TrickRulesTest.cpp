@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cards/CardNames.h"
-#include "cards/SeatNames.h"
+#include "names/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"

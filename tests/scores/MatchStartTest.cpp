@@ -4,9 +4,11 @@
 
 #include "app/GameScene.h"
 #include "app/MenuPageScene.h"
+#include "names/SceneNames.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "scores/LoadingSign.h"
 #include "scores/ScoreBoard.h"
@@ -104,9 +106,9 @@ TEST_F(MatchStartTest, TheSecondModeLoadsForFiveSecondsAndIgnoresASecondPress) {
   h.Seconds(1);
   EXPECT_TRUE(h.Shown(names::FindingPlayers)) << "the wait says what is happening";
   EXPECT_EQ(h.TextOf(names::FindingPlayers), "Finding players...");
-  const float dot = h.GetScene().Ui().Opacity(h.Object("FindingPlayersDot1"));
+  const float dot = Ui(h.GetScene()).Opacity(h.Object("FindingPlayersDot1"));
   h.Seconds(LoadingSign::DotSeconds);
-  EXPECT_NE(h.GetScene().Ui().Opacity(h.Object("FindingPlayersDot1")), dot) << "and its sign moves";
+  EXPECT_NE(Ui(h.GetScene()).Opacity(h.Object("FindingPlayersDot1")), dot) << "and its sign moves";
   h.Object("SinglePlayer").GetComponent<Button>()->Press();
   EXPECT_EQ(h.Object("GameManager").GetComponent<ScoreBoard>()->PlayModeName, "MultiPlayer");
   ASSERT_TRUE(h.Until([&] { return h.Shown("SceneManager"); }, 7));

@@ -10,7 +10,9 @@
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "cards/Rules.h"
+#include "names/SceneNames.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "scores/ScoreBoard.h"
 #include "scores/ScoreText.h"
@@ -159,7 +161,7 @@ TEST_F(SheetTest, MatchWinnerTiesGoToThePlayerThenTheLowerSeat) {
     }
     EXPECT_EQ(fresh.TextOf(names::MatchResult), c.result);
     // The winner's star is a star, not a sliver.
-    const Rect star = fresh.GetScene().Ui().ScreenRect(board.Scores.at(0)->Child(c.marker).Child(0));
+    const Rect star = Ui(fresh.GetScene()).ScreenRect(board.Scores.at(0)->Child(c.marker).Child(0));
     EXPECT_GE(star.height, 40) << c.marker;
     EXPECT_EQ(star.width, star.height) << c.marker;
     EXPECT_EQ(fresh.Prefs().GetInt(prefs::MatchesWon), c.matchesWon) << c.marker;

@@ -12,6 +12,7 @@
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "platform/PictureWorkshop.h"
+#include "prefs/Preferences.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlGlyphSource.h"
 
@@ -21,7 +22,7 @@ namespace {
 std::vector<std::string> NamedPictures() {
   std::vector<std::string> names;
   for (const std::string& card : AllCardNames()) names.push_back(Face(card).name);
-  for (int design = 0; design < 3; ++design) names.push_back(Back(design).name);
+  for (int design = 0; design < prefs::CardBackDesigns; ++design) names.push_back(Back(design).name);
   for (const Picture* p : {&Felt, &Button, &ButtonAccent, &ButtonRisky, &TrickGlow, &Dot, &Panel, &Dimmer, &MusicOn, &MusicOff, &SoundOn, &SoundOff,
                            &DesignChosen, &DesignNotChosen, &TurnMarker, &WinnerMarker, &SliderTrack, &SliderKnob,
                            &TextField, &Title, &FocusRing}) {

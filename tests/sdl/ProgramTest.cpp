@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/TempDirectory.h"
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 #include "sdl/SdlFixture.h"
 #include "support/Spawn.h"
 #include "support/StoredRecord.h"

@@ -14,8 +14,10 @@
 #include "app/GameScene.h"
 #include "app/ScoreSheetScene.h"
 #include "app/art/GameArt.h"
+#include "names/SceneNames.h"
 #include "platform/Application.h"
 #include "platform/RecordingDevices.h"
+#include "platform/UiSystem.h"
 #include "platform/sdl/SdlBackend.h"
 #include "sdl/SdlFixture.h"
 #include "services/HouseAdService.h"
@@ -116,10 +118,10 @@ class SheetOpener {
   }
 
  private:
-  bool Tap(const char* name) {
+  bool Tap(std::string_view name) {
     const GameObject* control = scene_.Find(name);
     if (!control) return false;
-    const Rect r = scene_.Ui().ScreenRect(*control);
+    const Rect r = Ui(scene_).ScreenRect(*control);
     sdl_.TouchDown({r.x + r.width / 2, r.y + r.height / 2});
     lifting_ = true;
     return true;

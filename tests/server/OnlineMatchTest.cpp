@@ -6,8 +6,8 @@
 #include <set>
 
 #include "cards/Rules.h"
-#include "cards/SeatNames.h"
 #include "model/CardCode.h"
+#include "names/SeatNames.h"
 #include "server/ServerFixture.h"
 #include "support/NothingHidden.h"
 

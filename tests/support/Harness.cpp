@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Text.h"
+#include "platform/UiSystem.h"
 
 namespace tt::test {
 
@@ -46,8 +47,8 @@ static bool IsUnder(const GameObject* hit, const GameObject& control) {
 void Harness::Tap(std::string_view controlName) {
   GameObject& control = Object(controlName);
   Frame();  // lay out against the current screen before measuring
-  const Vec2 centre = GetScene().Ui().ScreenRect(control).Centre();
-  const GameObject* hit = GetScene().Ui().HitTest(centre);
+  const Vec2 centre = Ui(GetScene()).ScreenRect(control).Centre();
+  const GameObject* hit = Ui(GetScene()).HitTest(centre);
   if (!IsUnder(hit, control)) {
     throw std::runtime_error("cannot tap \"" + std::string(controlName) + "\": " +
                              (hit ? "\"" + hit->Name() + "\" covers it" : "nothing takes touches there"));
@@ -83,7 +84,7 @@ void Harness::PressKey(Key key) {
 }
 
 std::string Harness::KeyFocusName() {
-  const GameObject* focus = GetScene().Ui().KeyFocus();
+  const GameObject* focus = Ui(GetScene()).KeyFocus();
   return focus ? focus->Name() : std::string();
 }
 

@@ -6,13 +6,15 @@
 #include "app/TableScene.h"
 #include "app/TableSpine.h"
 #include "cards/LoadCards.h"
-#include "cards/SeatNames.h"
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "motion/Animate.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
@@ -157,7 +159,7 @@ bool TableDriver::PlayAnEnabledCard() {
 void TableDriver::SetSliderTo(float value) {
   GameObject& slider = h_.Object(names::BidSlider);
   h_.Frame();
-  const Rect r = h_.GetScene().Ui().ScreenRect(slider);
+  const Rect r = Ui(h_.GetScene()).ScreenRect(slider);
   const auto* bar = slider.GetComponent<Slider>();
   auto pixelOf = [&](float fraction) { return Vec2{r.x + r.width * fraction, r.Centre().y}; };
   const float from = bar->Fraction();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
-#include "app/MatchRecorder.h"
+#include "app/TableWatcher.h"
 #include "menus/Announcer.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
@@ -53,7 +53,7 @@ void OpenTheTable(test::Harness& h) {
 TEST(AnnouncementsTest, ARoundIsSaidInOrderAsTheRecordHasIt) {
   test::Harness h(BuildGameScene, {.seed = 7});
   h.Prefs().SetString(prefs::Speech, "true");
-  MatchRecorder recorder(h.GetScene());
+  TableWatcher recorder(h.GetScene());
   OpenTheTable(h);
   test::TableDriver table(h);
   const ScoreBoard& board = *h.Object("GameManager").GetComponent<ScoreBoard>();

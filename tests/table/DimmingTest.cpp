@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"
@@ -100,7 +101,7 @@ TEST(DimmingTest, TheScoreSheetButtonIsDimWhileItsViewWouldWait) {
   test::Harness h(BuildGameScene, {.seed = 7});
   ASSERT_TRUE(PlayFromTheMenu(h));
   test::TableDriver table(h);
-  const auto opacity = [&] { return h.GetScene().Ui().Opacity(h.Object("ScoreSheetButton")); };
+  const auto opacity = [&] { return Ui(h.GetScene()).Opacity(h.Object("ScoreSheetButton")); };
   ASSERT_TRUE(table.PlayUntil([&] { return table.Engine().ct != CardTurn::Player && table.Engine().RoundPlayed > 0; }, 3));
   h.Frame();
   EXPECT_LT(opacity(), 1) << "a computer seat's turn";

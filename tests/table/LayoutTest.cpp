@@ -11,11 +11,13 @@
 
 #include "app/GameScene.h"
 #include "motion/Animate.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
-#include "cards/SeatNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
 #include "support/Harness.h"
@@ -92,11 +94,11 @@ class LayoutCheck {
     for (std::string_view seat : seats::BySeatNumber) {
       for (const std::string& label : {std::string(seat) + "BidText", std::string(seat) + "Name"}) {
         if (!h_.Shown(label)) continue;
-        const Rect r = scene.Ui().ScreenRect(h_.Object(label));
+        const Rect r = Ui(scene).ScreenRect(h_.Object(label));
         Expect(Inside(r, screen_), label + " lies whole on the screen");
         for (const Rect& card : restingCards) Expect(!Overlap(r, card), label + " lies over no card");
         if (h_.Shown(names::BidPanel)) {
-          Expect(!Overlap(r, scene.Ui().ScreenRect(h_.Object(names::BidPanel))), label + " is clear of the bid");
+          Expect(!Overlap(r, Ui(scene).ScreenRect(h_.Object(names::BidPanel))), label + " is clear of the bid");
         }
       }
     }

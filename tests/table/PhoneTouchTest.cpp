@@ -7,6 +7,7 @@
 
 #include "app/GameScene.h"
 #include "platform/Slider.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
@@ -31,7 +32,7 @@ class PhoneTouch : public ::testing::Test {
     ASSERT_TRUE(h->Until([&] { return h->Shown("BidPanel"); }, 30));
     h->Seconds(0.5);
   }
-  Rect RectOf(std::string_view name) { return h->GetScene().Ui().ScreenRect(h->Object(name)); }
+  Rect RectOf(std::string_view name) { return Ui(h->GetScene()).ScreenRect(h->Object(name)); }
   Slider& BidSlider() { return *h->Object("BidSlider").GetComponent<Slider>(); }
 
   // Puts a finger down at the point and draws it along the track to its end.

@@ -11,12 +11,14 @@
 #include "app/TableScene.h"
 #include "cards/CardObjects.h"
 #include "cards/Rules.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/TouchArea.h"
+#include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
-#include "cards/SeatNames.h"
 #include "scores/ScoreBoard.h"
 #include "seats/PlayerScript.h"
 #include "support/Harness.h"
@@ -69,7 +71,7 @@ TEST(TableHelpTest, AReachForARuledOutCardShakesItAndSaysWhy) {
   EXPECT_TRUE(h.Shown(table::Hint));
   EXPECT_EQ(h.TextOf(table::Hint), why);
   // Near the card reached for, just over the hand.
-  const Rect line = h.GetScene().Ui().ScreenRect(h.Object(table::Hint));
+  const Rect line = Ui(h.GetScene()).ScreenRect(h.Object(table::Hint));
   const Vec2 cardTop = h.ToScreen({at.x, at.y + 1.25f});
   EXPECT_LT(line.y + line.height, cardTop.y) << "the line lies over the hand";
   EXPECT_GT(line.y + line.height, cardTop.y - line.height) << "just over it";
@@ -107,7 +109,7 @@ TEST(TableHelpTest, TheBidMovesInWholeTricksAndEnterConfirmsIt) {
   test::TableDriver table(h);
   ASSERT_TRUE(h.Until([&] { return h.Shown(names::BidPanel); }, 20));
   GameObject& slider = h.Object(names::BidSlider);
-  const Rect r = h.GetScene().Ui().ScreenRect(slider);
+  const Rect r = Ui(h.GetScene()).ScreenRect(slider);
   const auto at = [&](float value) { return Vec2{r.x + r.width * (value - 1) / 12, r.Centre().y}; };
   h.TouchDown(at(1));
   h.Frame();

@@ -10,6 +10,7 @@
 #include "app/ScreenProbe.h"
 #include "app/TableScene.h"
 #include "menus/Announcer.h"
+#include "names/SceneNames.h"
 #include "platform/Slider.h"
 #include "platform/TouchArea.h"
 #include "platform/UiSystem.h"
@@ -74,7 +75,7 @@ TEST(TableKeysTest, LeftAndRightSkipRuledOutCardsAndReachingForOneSaysWhy) {
                !MayPlay(human.CardsInDeck.back());
       },
       3));
-  const UiSystem& ui = h.GetScene().Ui();
+  const UiSystem& ui = Ui(h.GetScene());
   std::vector<GameObject*> visited;
   for (int i = 0; i < 14; ++i) {
     h.PressKey(Key::Right);
@@ -101,12 +102,12 @@ TEST(TableKeysTest, EnterPlaysTheChosenCardButNotWhileTheLeaveDialogIsOpen) {
   ASSERT_TRUE(table.PlayUntil(
       [&] { return engine.ct == CardTurn::Player && human.IsBidDone && human.OnlyOnce && table.HandSettled(); }, 3));
   h.PressKey(Key::Left);
-  GameObject* chosen = h.GetScene().Ui().WorldFocus();
+  GameObject* chosen = Ui(h.GetScene()).WorldFocus();
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(chosen, table.EnabledHandCards().back()) << "Left first chooses the rightmost playable card";
   h.Frame();
   ASSERT_TRUE(h.Shown("FocusRing")) << "the chosen card is ringed";
-  const Rect ring = h.GetScene().Ui().ScreenRect(h.Object("FocusRing"));
+  const Rect ring = Ui(h.GetScene()).ScreenRect(h.Object("FocusRing"));
   EXPECT_TRUE(ring.Contains(h.ToScreen({chosen->Position().x, chosen->Position().y})));
   const std::size_t inHand = human.CardsInDeck.size();
   h.Tap("BackButton");

@@ -12,8 +12,9 @@
 
 #include "app/ArtNames.h"
 #include "cards/CardNames.h"
-#include "cards/SeatNames.h"
 #include "motion/Animate.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Text.h"

@@ -1,9 +1,11 @@
 #include "app/art/CardBacks.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "app/ArtNames.h"
 #include "app/art/CardFaces.h"
+#include "prefs/Preferences.h"
 
 namespace tt::art {
 
@@ -60,30 +62,34 @@ void PaintStripes(Painter& p) {
   p.Text("\u2660", {kW / 2, kH / 2}, style, Color{0.06f, 0.3f, 0.18f, 1});
 }
 
+// Design n's field, its edge and what is painted on the field, by design number.
+struct BackDesign {
+  Color field;
+  Color edge;
+  void (*paint)(Painter&);
+};
+constexpr BackDesign kDesigns[] = {
+    {Color{0.1f, 0.22f, 0.58f, 1}, Color{0.05f, 0.1f, 0.3f, 1}, PaintLattice},
+    {Color{0.62f, 0.07f, 0.12f, 1}, Color{0.35f, 0.02f, 0.05f, 1}, PaintRings},
+    {Color{0.05f, 0.38f, 0.22f, 1}, Color{0.02f, 0.18f, 0.1f, 1}, PaintStripes},
+};
+static_assert(std::size(kDesigns) == prefs::CardBackDesigns, "one painting for each card-back design");
+
 }  // namespace
 
 std::vector<PictureRecipe> CardBackPictures() {
   const int w = kCardWidth, h = kCardHeight;
-  return {
-      {Back(0).name, w, h, 0,
-       [](Painter& p) {
-         PaintCard(p, Color{0.1f, 0.22f, 0.58f, 1}, Color{0.05f, 0.1f, 0.3f, 1});
-         PaintLattice(p);
-       },
-       kCardPaintScale},
-      {Back(1).name, w, h, 0,
-       [](Painter& p) {
-         PaintCard(p, Color{0.62f, 0.07f, 0.12f, 1}, Color{0.35f, 0.02f, 0.05f, 1});
-         PaintRings(p);
-       },
-       kCardPaintScale},
-      {Back(2).name, w, h, 0,
-       [](Painter& p) {
-         PaintCard(p, Color{0.05f, 0.38f, 0.22f, 1}, Color{0.02f, 0.18f, 0.1f, 1});
-         PaintStripes(p);
-       },
-       kCardPaintScale},
-  };
+  std::vector<PictureRecipe> recipes;
+  for (int i = 0; i < prefs::CardBackDesigns; ++i) {
+    const BackDesign design = kDesigns[i];
+    recipes.push_back({Back(i).name, w, h, 0,
+                       [design](Painter& p) {
+                         PaintCard(p, design.field, design.edge);
+                         design.paint(p);
+                       },
+                       kCardPaintScale});
+  }
+  return recipes;
 }
 
 }  // namespace tt::art

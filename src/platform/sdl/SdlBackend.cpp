@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/UiSystem.h"
 #include "platform/compat/Threads.h"
 #include "platform/PictureWorkshop.h"
 #include "platform/Scene.h"
@@ -362,7 +363,7 @@ void SdlBackend::SaveNextFrame(std::string path) {
 // The platform's text input (and an on-screen keyboard where there is one) is on
 // only while a field has the focus.
 void SdlBackend::FollowTextFocus(const Scene& scene) {
-  const bool wanted = scene.Ui().Focused() != nullptr;
+  const bool wanted = Ui(scene).Focused() != nullptr;
   if (wanted == textInputOn_) return;
   textInputOn_ = wanted;
   if (wanted) {

@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
+#include "platform/UiSystem.h"
 #include "platform/sdl/SdlScaledCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureStore.h"
@@ -95,7 +96,7 @@ void SdlDrawer::Gather(const Scene& scene) {
   std::stable_sort(sprites_.begin(), sprites_.end(),
                    [](const Placed& a, const Placed& b) { return a.sprite->drawingOrder < b.sprite->drawingOrder; });
   elements_.clear();
-  scene.Ui().ForEachShown([&](GameObject& o) {
+  Ui(scene).ForEachShown([&](GameObject& o) {
     if (!o.GetComponent<Canvas>()) elements_.push_back(&o);
   });
 }
@@ -442,12 +443,12 @@ void SdlDrawer::FillSolid(std::uint32_t argb, const Rect& where, Color tint) {
 void SdlDrawer::DrawImage(const Scene& scene, const GameObject& object) {
   const auto* image = object.GetComponent<Image>();
   if (!image || !image->Enabled()) return;
-  const Color c = Faded(image->color, scene.Ui().Opacity(object));
+  const Color c = Faded(image->color, Ui(scene).Opacity(object));
   if (c.a <= 0) return;
   const auto* picture = textures_.Find(image->picture.Empty() ? kWhite : image->picture.name);
   if (!picture) return;
-  const Rect where = OnPixels(scene.Ui().ScreenRect(object));
-  const float scale = scene.Ui().ScaleFactor(object);
+  const Rect where = OnPixels(Ui(scene).ScreenRect(object));
+  const float scale = Ui(scene).ScaleFactor(object);
   auto paint = [&](const Rect& into) {
     if (picture->slice > 0) {
       DrawSliced(picture->texture, picture->width, picture->height, picture->slice, into, scale);
@@ -502,8 +503,8 @@ void SdlDrawer::DrawSlider(const Scene& scene, const GameObject& object) {
   const auto* disc = textures_.Find(kDisc);
   const auto* white = textures_.Find(kWhite);
   if (!disc || !white) return;
-  const float opacity = scene.Ui().Opacity(object);
-  const Rect r = scene.Ui().ScreenRect(object);
+  const float opacity = Ui(scene).Opacity(object);
+  const Rect r = Ui(scene).ScreenRect(object);
   const float fraction = std::clamp(slider->Fraction(), 0.0f, 1.0f);
   const Rect reach{r.x - r.height, r.y, r.width + 2 * r.height, r.height};
   if (Skip(Look().Number(1).Area(r).Real(fraction).Real(opacity).Value(), reach, false)) return;
@@ -533,9 +534,9 @@ constexpr float kSmallestFit = 0.7f;
 constexpr float kSmallestPoints = 12;
 
 SdlDrawer::TextPlace SdlDrawer::PlaceText(const Scene& scene, const GameObject& object, const Text& text) {
-  const Rect r = scene.Ui().ScreenRect(object);
-  const float scale = scene.Ui().ScaleFactor(object);
-  const float pixels = scene.Ui().FontPixels(object, text);
+  const Rect r = Ui(scene).ScreenRect(object);
+  const float scale = Ui(scene).ScaleFactor(object);
+  const float pixels = Ui(scene).FontPixels(object, text);
   int size = std::max(1, static_cast<int>(std::lround(pixels)));
   int wrap = std::max(0, static_cast<int>(r.width));
   const std::string* words = &text.text;
@@ -578,7 +579,7 @@ SdlDrawer::FittedLine SdlDrawer::FitLine(const std::string& text, int size, bool
 }
 
 void SdlDrawer::DrawText(const Scene& scene, const GameObject& object, const Text& text) {
-  const Color c = Faded(text.color, scene.Ui().Opacity(object));
+  const Color c = Faded(text.color, Ui(scene).Opacity(object));
   if (c.a <= 0 || text.text.empty()) return;
   const TextPlace place = PlaceText(scene, object, text);
   const Look look = Look().Words(text.text).Real(place.fontPixels).Number(text.bold ? 1 : 0)
@@ -594,7 +595,7 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   if (!text) return;
   const GameObject& shown = text->Object();
   const TextPlace place = PlaceText(scene, shown, *text);
-  const Rect r = scene.Ui().ScreenRect(shown);
+  const Rect r = Ui(scene).ScreenRect(shown);
   const float height = place.fontPixels * 1.1f;
   const float width = std::max(2.0f, 3 * place.scale);
   // Just after the typed text, which is set inside a texture as wide as the
@@ -607,7 +608,7 @@ void SdlDrawer::DrawCaret(const Scene& scene, const GameObject& object) {
   if (text->align == TextAlign::Right) x = r.x + r.width - width;
   x = std::min(x, r.x + r.width - width);
   const Rect caret{x, r.y + (r.height - height) / 2, width, height};
-  const Color c = Faded(text->color, scene.Ui().Opacity(shown));
+  const Color c = Faded(text->color, Ui(scene).Opacity(shown));
   if (Skip(Look().Number(2).Area(caret).Tint(c).Value(), caret, true)) return;
   const auto* white = textures_.Find(kWhite);
   FillSolid(white->solidArgb, caret, c);

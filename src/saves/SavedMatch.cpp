@@ -1,4 +1,4 @@
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 
 #include <algorithm>
 #include <span>
@@ -127,7 +127,7 @@ void FailInMatch(Reader& in, std::size_t first, const std::string& why) {
   in.FailOn(first + *line - 1, "the match: " + why.substr(colon + 2));
 }
 
-void ReadMatchBlock(Reader& in, MatchSave& save) {
+void ReadMatchBlock(Reader& in, SavedMatch& save) {
   const std::size_t first = in.LinesRead() + 2;
   const std::string text = in.TakeBlock(kModelHeaderWord, kModelEnd);
   if (in.Failed()) return;
@@ -136,7 +136,7 @@ void ReadMatchBlock(Reader& in, MatchSave& save) {
   save.match = *read.match;
 }
 
-void ReadBody(Reader& in, MatchSave& save) {
+void ReadBody(Reader& in, SavedMatch& save) {
   const std::vector<std::string_view> mode = in.Take("mode", 1);
   if (!mode.empty() && mode[0] != "single" && mode[0] != "online") in.Fail("an unknown play mode");
   save.online = !mode.empty() && mode[0] == "online";
@@ -171,14 +171,14 @@ bool AtSafePoint(const model::Match& match) {
 
 }  // namespace
 
-const std::string* MatchSave::Extra(std::string_view key) const {
+const std::string* SavedMatch::Extra(std::string_view key) const {
   for (const auto& [name, value] : extras) {
     if (name == key) return &value;
   }
   return nullptr;
 }
 
-std::string FormatSave(const MatchSave& save) {
+std::string FormatSave(const SavedMatch& save) {
   std::string text(kHeader);
   text += '\n';
   text += Line("mode", save.online ? " online" : " single");
@@ -219,7 +219,7 @@ SaveParse ParseSave(std::string_view text) {
   lines.pop_back();
   const std::size_t body = lines.size();
   Reader in(std::move(lines));
-  MatchSave save;
+  SavedMatch save;
   ReadBody(in, save);
   if (!in.Failed() && in.LinesRead() != body) in.Fail("an unknown line");
   if (in.Failed()) {
@@ -237,7 +237,7 @@ SaveParse ParseSave(std::string_view text) {
   return result;
 }
 
-std::string RulesError(const MatchSave& save) {
+std::string RulesError(const SavedMatch& save) {
   // The match itself was checked against the rules as it was read.
   if (!AtSafePoint(save.match)) return "the match was not saved between tricks";
   if (!(save.slider >= 0 && save.slider <= model::HighestBid)) return "the bid slider is out of range";

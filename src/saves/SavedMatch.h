@@ -32,7 +32,7 @@
 
 namespace tt::saves {
 
-struct MatchSave {
+struct SavedMatch {
   bool online = false;
   std::array<std::string, 4> names;
   // The lifetime record as the store held it when the save was written:
@@ -50,19 +50,19 @@ struct MatchSave {
   std::vector<std::pair<std::string, std::string>> extras;
 
   const std::string* Extra(std::string_view key) const;
-  bool operator==(const MatchSave&) const = default;
+  bool operator==(const SavedMatch&) const = default;
 };
 
 struct SaveParse {
-  std::optional<MatchSave> save;
+  std::optional<SavedMatch> save;
   // Why the text is not a match the game can resume, for the report.
   std::string error;
 };
 
-std::string FormatSave(const MatchSave& save);
+std::string FormatSave(const SavedMatch& save);
 SaveParse ParseSave(std::string_view text);
 // "" when the save is one the table can be laid out from (its match is at a
 // safe point), else the first thing that does not fit.
-std::string RulesError(const MatchSave& save);
+std::string RulesError(const SavedMatch& save);
 
 }  // namespace tt::saves

@@ -1,4 +1,4 @@
-#include "app/MatchRecordText.h"
+#include "app/RecordLine.h"
 
 #include "platform/LineText.h"
 
@@ -101,7 +101,7 @@ RoundRecord ReadRound(Reader& in) {
 
 }  // namespace
 
-std::string MatchRecordText(const MatchRecord& match) {
+std::string RecordLine(const MatchRecord& match) {
   Writer out;
   out.Number(match.match).Number(static_cast<std::int64_t>(match.rounds.size()));
   for (const RoundRecord& round : match.rounds) WriteRound(out, round);
@@ -111,7 +111,7 @@ std::string MatchRecordText(const MatchRecord& match) {
   return out.Take();
 }
 
-std::optional<MatchRecord> ReadMatchRecord(std::string_view text) {
+std::optional<MatchRecord> ReadRecordLine(std::string_view text) {
   Reader in(text);
   MatchRecord match;
   match.match = static_cast<int>(in.Number());

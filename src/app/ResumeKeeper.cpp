@@ -1,16 +1,15 @@
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
+#include "menus/UIScript.h"
 #include "model/CardCode.h"
 #include "model/Match.h"
-#include "round/TableModel.h"
-#include "cards/SeatNames.h"
-#include "menus/MenuNames.h"
-#include "menus/UIScript.h"
 #include "motion/CardsAnim.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/SeededRandom.h"
@@ -20,7 +19,7 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
-#include "scores/MatchNames.h"
+#include "round/TableModel.h"
 #include "scores/NewMatchQuestion.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
@@ -131,22 +130,22 @@ model::Match DealtAsOnTable(const model::Match& match, const Scene& scene) {
 
 }  // namespace
 
-MatchKeeper::MatchKeeper(std::unique_ptr<SaveSlot> slot) : slot_(std::move(slot)) { Load(); }
+ResumeKeeper::ResumeKeeper(std::unique_ptr<SaveSlot> slot) : slot_(std::move(slot)) { Load(); }
 
-std::string MatchKeeper::SavePathFor(const std::string& prefsPath) { return prefsPath + ".match"; }
+std::string ResumeKeeper::SavePathFor(const std::string& prefsPath) { return prefsPath + ".match"; }
 
-void MatchKeeper::AddExtra(std::string key, std::function<std::string()> state) {
+void ResumeKeeper::AddExtra(std::string key, std::function<std::string()> state) {
   extras_.emplace_back(std::move(key), std::move(state));
 }
 
-void MatchKeeper::Refuse(std::string_view why) {
+void ResumeKeeper::Refuse(std::string_view why) {
   if (!pending_) return;
   pending_.reset();
   if (slot_) slot_->MoveAside(why);
   if (scene_) ShowResumeButton(false);
 }
 
-void MatchKeeper::Load() {
+void ResumeKeeper::Load() {
   if (!slot_) return;
   const std::optional<std::string> text = slot_->Read();
   if (!text) return;
@@ -162,7 +161,7 @@ void MatchKeeper::Load() {
   pending_ = std::move(parsed.save);
 }
 
-void MatchKeeper::Wire(Scene& scene) {
+void ResumeKeeper::Wire(Scene& scene) {
   scene_ = &scene;
   resuming_.reset();
   const Table t = FindTable(scene);
@@ -190,7 +189,7 @@ void MatchKeeper::Wire(Scene& scene) {
   }
 }
 
-void MatchKeeper::ShowResumeButton(bool shown) {
+void ResumeKeeper::ShowResumeButton(bool shown) {
   GameObject* resume = scene_->FindAny(names::ResumeMatch);
   GameObject* play = scene_->FindAny(names::SinglePlayer);
   if (!resume || !play) return;
@@ -206,10 +205,10 @@ void MatchKeeper::ShowResumeButton(bool shown) {
   }
 }
 
-std::optional<std::string> MatchKeeper::Resume() {
+std::optional<std::string> ResumeKeeper::Resume() {
   const Table t = FindTable(*scene_);
   if (!pending_ || !t.Whole()) return std::nullopt;
-  const saves::MatchSave& save = *pending_;
+  const saves::SavedMatch& save = *pending_;
   const model::MatchState& match = save.match.state();
   Services& device = scene_->Device();
   device.random->Restore(save.random);
@@ -237,9 +236,9 @@ std::optional<std::string> MatchKeeper::Resume() {
 
 // The seats take up their hands at the start of every round, resumed or not;
 // a resumed round's bids and tricks are theirs again only then.
-void MatchKeeper::HandsSorted() {
+void ResumeKeeper::HandsSorted() {
   if (!resuming_) return Save();
-  const saves::MatchSave save = std::move(*resuming_);
+  const saves::SavedMatch save = std::move(*resuming_);
   resuming_.reset();
   if (save.match.state().tricksPlayed > 0) ApplySeats(save);
   const Table t = FindTable(*scene_);
@@ -251,7 +250,7 @@ void MatchKeeper::HandsSorted() {
                               "; your hand:" + hand);
 }
 
-void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
+void ResumeKeeper::ApplySeats(const saves::SavedMatch& save) {
   const Table t = FindTable(*scene_);
   if (!t.Whole()) return;
   t.human->IsBidDone = true;
@@ -262,21 +261,21 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
   // The bids and tricks won the engine shows from the match it took up.
 }
 
-void MatchKeeper::Save() {
+void ResumeKeeper::Save() {
   if (!slot_ || !scene_ || !FindTable(*scene_).Whole()) return;
   // A match at a server's table is the server's to keep; its ticket takes it back.
   if (FindTable(*scene_).engine->Online()) return;
-  saves::MatchSave save = Capture();
+  saves::SavedMatch save = Capture();
   baseline_ = save.counters;
   for (const auto& [key, state] : extras_) save.extras.emplace_back(key, state());
   slot_->Write(saves::FormatSave(save));
   ++savesWritten_;
 }
 
-saves::MatchSave MatchKeeper::Capture() const {
+saves::SavedMatch ResumeKeeper::Capture() const {
   const Table t = FindTable(*scene_);
   const PreferenceStore& store = *scene_->Device().prefs;
-  saves::MatchSave save;
+  saves::SavedMatch save;
   save.online = t.board->PlayModeName != names::SinglePlayer;
   for (std::size_t seat = 0; seat < 4; ++seat) {
     const Text* name = seat < t.board->SheetNames.size() ? t.board->SheetNames[seat].Get() : nullptr;
@@ -294,7 +293,7 @@ saves::MatchSave MatchKeeper::Capture() const {
 
 // A round counted under a key before the program stopped has raised that
 // key's pair (won or lost) since the save the round was resumed from.
-bool MatchKeeper::Counts(std::string_view key) const {
+bool ResumeKeeper::Counts(std::string_view key) const {
   if (!baseline_) return true;
   const std::size_t first = key == prefs::RoundsWon || key == prefs::RoundsLose ? 0 : 2;
   const PreferenceStore& store = *scene_->Device().prefs;
@@ -304,7 +303,7 @@ bool MatchKeeper::Counts(std::string_view key) const {
   return now <= std::int64_t{(*baseline_)[first]} + (*baseline_)[first + 1];
 }
 
-void MatchKeeper::Forget() {
+void ResumeKeeper::Forget() {
   pending_.reset();
   resuming_.reset();
   baseline_.reset();

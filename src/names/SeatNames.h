@@ -1,11 +1,9 @@
 #pragma once
-// The names and tags by which the table's components find one another.
+// The seats' names, which are their objects' names, and their seat numbers.
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Math.h"
 
 namespace tt::seats {
 
@@ -15,10 +13,6 @@ inline constexpr std::string_view Bot2 = "Bot2";
 inline constexpr std::string_view Bot3 = "Bot3";
 // Seat number n (1 to 4) is entry n - 1.
 inline constexpr std::array<std::string_view, 4> BySeatNumber{Player, Bot1, Bot2, Bot3};
-
-// Where a played card comes to rest, by seat number - 1.
-inline constexpr std::array<Vec2, 4> LandingPoints{Vec2{0, -1}, Vec2{-1.5f, 0}, Vec2{0, 1.5f},
-                                                   Vec2{1.5f, 0}};
 
 // The names the second play mode gives the computer seats, and the game
 // server its computer seats.
@@ -34,21 +28,3 @@ inline int SeatNumber(std::string_view name) {
 }
 
 }  // namespace tt::seats
-
-namespace tt::tags {
-
-inline constexpr std::string_view Player = "Player";
-inline constexpr std::string_view Bot = "Bot";
-inline constexpr std::string_view GameController = "GameController";
-inline constexpr std::string_view GameManager = "GameManager";
-
-}  // namespace tt::tags
-
-namespace tt::names {
-
-inline constexpr std::string_view SceneManager = "SceneManager";
-inline constexpr std::string_view GameManager = "GameManager";
-inline constexpr std::string_view BidPanel = "BidPanel";
-inline constexpr std::string_view BidSlider = "BidSlider";
-
-}  // namespace tt::names

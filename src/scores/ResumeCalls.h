@@ -12,7 +12,7 @@ namespace tt {
 
 class GameObject;
 
-struct MatchKeepCalls {
+struct ResumeCalls {
   std::function<void()> FreshMatch;
   // Sets the table up as the saved match left it; the name of the play
   // button whose mode the match was played in, nothing when there is no

@@ -12,7 +12,7 @@
 
 namespace tt {
 
-struct MatchRunOptions {
+struct HeadlessRunOptions {
   int matches = 1;
   // The same seed gives the same matches, byte for byte; without one a seed is
   // drawn and reported so that the run can be repeated.
@@ -51,10 +51,10 @@ inline constexpr int RunUnrecorded = 5;
 // every match was played but the --prefs file could not be brought up to date, and RunUnrecorded
 // when they were played but the record could not be written. One summary line per match, and
 // every failure, go to err.
-int RunMatches(const MatchRunOptions& options, std::ostream& err);
+int RunMatches(const HeadlessRunOptions& options, std::ostream& err);
 
-class MatchKeeper;
+class ResumeKeeper;
 // Why an auto-player run refuses the match the keeper offers (AutoplaySession::Takeup::APersonsMatch).
-std::string APersonsMatchMessage(MatchKeeper& keeper);
+std::string APersonsMatchMessage(ResumeKeeper& keeper);
 
 }  // namespace tt

@@ -11,7 +11,7 @@
 
 #include "platform/ObjectRef.h"
 #include "platform/Scene.h"
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 
 namespace tt {
 
@@ -61,9 +61,9 @@ struct MatchRecord {
   std::string Summary() const;
 };
 
-class MatchRecorder {
+class TableWatcher {
  public:
-  explicit MatchRecorder(Scene& scene);
+  explicit TableWatcher(Scene& scene);
 
   // Looks at the frame just run.
   void AfterFrame();
@@ -77,7 +77,7 @@ class MatchRecorder {
   bool Restore(std::string_view state);
   // Whether the state taken up agrees with the saved match it came with: the
   // rounds scored, and the tricks of the round under way.
-  bool Fits(const saves::MatchSave& save) const;
+  bool Fits(const saves::SavedMatch& save) const;
   // The number of the match under way in this run, from 1.
   int MatchNumber() const { return matchNumber_; }
   // Game time of the last thing that moved the match on.

@@ -18,14 +18,14 @@
 
 #include "platform/SaveSlot.h"
 #include "platform/Scene.h"
-#include "saves/MatchSave.h"
+#include "saves/SavedMatch.h"
 
 namespace tt {
 
-class MatchKeeper {
+class ResumeKeeper {
  public:
   // Without a slot the keeper keeps nothing: the match lives in memory only.
-  explicit MatchKeeper(std::unique_ptr<SaveSlot> slot = nullptr);
+  explicit ResumeKeeper(std::unique_ptr<SaveSlot> slot = nullptr);
 
   // The save file beside a preference file.
   static std::string SavePathFor(const std::string& prefsPath);
@@ -33,7 +33,7 @@ class MatchKeeper {
   void Wire(Scene& scene);
 
   // The match the menu offers to resume; nothing once it is taken up or replaced.
-  const saves::MatchSave* Pending() const { return pending_ ? &*pending_ : nullptr; }
+  const saves::SavedMatch* Pending() const { return pending_ ? &*pending_ : nullptr; }
   int SavesWritten() const { return savesWritten_; }
   SaveSlot* Slot() { return slot_.get(); }
 
@@ -46,19 +46,19 @@ class MatchKeeper {
  private:
   void Load();
   std::optional<std::string> Resume();
-  void ApplySeats(const saves::MatchSave& save);
+  void ApplySeats(const saves::SavedMatch& save);
   void HandsSorted();
   void Save();
-  saves::MatchSave Capture() const;
+  saves::SavedMatch Capture() const;
   bool Counts(std::string_view key) const;
   void Forget();
   void ShowResumeButton(bool shown);
 
   std::unique_ptr<SaveSlot> slot_;
   Scene* scene_ = nullptr;
-  std::optional<saves::MatchSave> pending_;
+  std::optional<saves::SavedMatch> pending_;
   // The round taken up again, until its hands are sorted and its seats set.
-  std::optional<saves::MatchSave> resuming_;
+  std::optional<saves::SavedMatch> resuming_;
   // The record as the store held it at the last save or resume.
   std::optional<std::array<int, 4>> baseline_;
   std::vector<std::pair<std::string, std::function<std::string()>>> extras_;

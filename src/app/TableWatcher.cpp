@@ -1,19 +1,20 @@
-#include "app/MatchRecorder.h"
+#include "app/TableWatcher.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "app/MatchRecordText.h"
-#include "cards/SeatNames.h"
+#include "app/RecordLine.h"
+#include "names/SceneNames.h"
+#include "names/SeatNames.h"
 #include "platform/GameObject.h"
 #include "platform/LineText.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "policies/Level.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
-#include "policies/Level.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"
 
@@ -136,9 +137,9 @@ std::string MatchRecord::Summary() const {
   return line.str();
 }
 
-MatchRecorder::MatchRecorder(Scene& scene) : scene_(scene) {}
+TableWatcher::TableWatcher(Scene& scene) : scene_(scene) {}
 
-void MatchRecorder::AfterFrame() {
+void TableWatcher::AfterFrame() {
   if (firstFrame_ == 0) firstFrame_ = scene_.FrameCount();
   const Found found = Resolve();
   if (done_ || !found.board) return;
@@ -149,7 +150,7 @@ void MatchRecorder::AfterFrame() {
   WatchSheet(found);
 }
 
-MatchRecorder::Found MatchRecorder::Resolve() {
+TableWatcher::Found TableWatcher::Resolve() {
   Found found;
   found.board = board_.Get();
   if (!found.board) {
@@ -180,7 +181,7 @@ MatchRecorder::Found MatchRecorder::Resolve() {
   return found;
 }
 
-RoundRecord& MatchRecorder::Current() {
+RoundRecord& TableWatcher::Current() {
   if (static_cast<int>(match_.rounds.size()) <= roundsScored_) {
     match_.rounds.emplace_back();
     match_.rounds.back().round = roundsScored_ + 1;
@@ -188,7 +189,7 @@ RoundRecord& MatchRecorder::Current() {
   return match_.rounds.back();
 }
 
-void MatchRecorder::WatchHands(const Found& found) {
+void TableWatcher::WatchHands(const Found& found) {
   if (handsTaken_ || found.human->CardsInDeck.size() != 13) return;
   for (const BotAI* bot : found.bots) {
     if (!bot || bot->CardsInDeck.size() != 13) return;
@@ -203,7 +204,7 @@ void MatchRecorder::WatchHands(const Found& found) {
   Progress();
 }
 
-void MatchRecorder::WatchTable(const Found& found) {
+void TableWatcher::WatchTable(const Found& found) {
   const std::vector<ObjectRef>& table = found.engine->ActiveCards;
   if (table.size() < cardsSeen_) {
     TrickRecord& trick = Current().tricks.back();
@@ -227,7 +228,7 @@ void MatchRecorder::WatchTable(const Found& found) {
   }
 }
 
-void MatchRecorder::WatchSheet(const Found& found) {
+void TableWatcher::WatchSheet(const Found& found) {
   const int scored = found.board->MatchesPlayed;
   if (scored <= roundsScored_) return;
   RoundRecord& round = Current();
@@ -252,19 +253,19 @@ void MatchRecorder::WatchSheet(const Found& found) {
   Progress();
 }
 
-int MatchRecorder::WinCount(const Found& found, int seat) {
+int TableWatcher::WinCount(const Found& found, int seat) {
   if (seat == 0) return found.human ? found.human->WinCount : 0;
   const BotAI* bot = found.bots[static_cast<std::size_t>(seat - 1)];
   return bot ? bot->WinCount : 0;
 }
 
-int MatchRecorder::BidOf(const Found& found, int seat) {
+int TableWatcher::BidOf(const Found& found, int seat) {
   if (seat == 0) return found.human ? found.human->BidMade : 0;
   const BotAI* bot = found.bots[static_cast<std::size_t>(seat - 1)];
   return bot ? bot->BidMade : 0;
 }
 
-MatchRecord MatchRecorder::TakeMatch() {
+MatchRecord TableWatcher::TakeMatch() {
   MatchRecord finished = std::move(match_);
   finished.match = matchNumber_++;
   match_ = {};
@@ -277,18 +278,18 @@ MatchRecord MatchRecorder::TakeMatch() {
 }
 
 // The match under way, with the round counted so far and whether its hands are taken.
-std::string MatchRecorder::State() const {
+std::string TableWatcher::State() const {
   MatchRecord so = match_;
   so.match = matchNumber_;
-  return std::to_string(roundsScored_) + (handsTaken_ ? " 1 " : " 0 ") + MatchRecordText(so);
+  return std::to_string(roundsScored_) + (handsTaken_ ? " 1 " : " 0 ") + RecordLine(so);
 }
 
-bool MatchRecorder::Restore(std::string_view state) {
+bool TableWatcher::Restore(std::string_view state) {
   const std::size_t first = state.find(' ');
   if (first == std::string_view::npos || state.size() < first + 3) return false;
   const std::optional<int> scored = linetext::ParseNumber<int>(state.substr(0, first));
   const std::string_view taken = state.substr(first + 1, 1);
-  std::optional<MatchRecord> match = ReadMatchRecord(state.substr(first + 3));
+  std::optional<MatchRecord> match = ReadRecordLine(state.substr(first + 3));
   if (!scored || !match || (taken != "0" && taken != "1") || match->match < 1) return false;
   matchNumber_ = match->match;
   roundsScored_ = *scored;
@@ -299,7 +300,7 @@ bool MatchRecorder::Restore(std::string_view state) {
   return true;
 }
 
-bool MatchRecorder::Fits(const saves::MatchSave& save) const {
+bool TableWatcher::Fits(const saves::SavedMatch& save) const {
   const auto& rounds = match_.rounds;
   const model::MatchState& match = save.match.state();
   if (roundsScored_ != match.round - 1) return false;

@@ -16,7 +16,7 @@
 
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 #include "match/Json.h"
 #include "platform/Math.h"
 #include "platform/RecordingLog.h"
@@ -35,7 +35,7 @@ std::vector<Json> RunAndRead(int matches, std::uint64_t seed, std::string* stder
   const testing::TempDirectory dir;
   const std::string path = dir / "match-record.jsonl";
   std::ostringstream err;
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.matches = matches;
   options.seed = seed;
   options.screen = screen;
@@ -86,7 +86,7 @@ TEST_P(SeededMatches, KeepEveryRule) {
 // 1280x720 the cards of seeds 1 and 12 once stopped just short of a seat. In
 // the third match of seed 110 at 1280x720 Bot2 and Bot3 both end on 7.4, a tie
 // that float sums once gave to Bot3.
-INSTANTIATE_TEST_SUITE_P(MatchRunnerTest, SeededMatches,
+INSTANTIATE_TEST_SUITE_P(HeadlessRunTest, SeededMatches,
                          ::testing::Values(SeededRun{1, {}}, SeededRun{2, {}}, SeededRun{3, {}},
                                            SeededRun{20240, {}}, SeededRun{1, {1280, 720}},
                                            SeededRun{12, {1280, 720}}, SeededRun{110, {1280, 720}},
@@ -104,10 +104,10 @@ long FirstMatchFrames(const std::string& summaries) {
 // At the fast pace the same rules hold, and the match takes little more than
 // half the frames: every pause and glide of play is halved, the menu's and the
 // auto-player's own moments are not.
-TEST(MatchRunnerTest, AFastMatchKeepsEveryRuleInLittleMoreThanHalfTheTime) {
+TEST(HeadlessRunTest, AFastMatchKeepsEveryRuleInLittleMoreThanHalfTheTime) {
   const testing::TempDirectory dir;
   std::ofstream(dir / "prefs") << "tricktable-preferences 1\nint Pace 1\nstr UserName Ann\nend 2\n";
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.matches = 2;
   options.seed = 4;
   options.prefsPath = dir / "prefs";
@@ -148,7 +148,7 @@ class KeysOnly : public ScriptedInput {
 
 // The menu, the name, every bid, every card and every sheet by the keys, with
 // no touch at all; the rules hold as they do by touch.
-TEST(MatchRunnerTest, AWholeMatchIsPlayedByTheKeysAloneAndKeepsEveryRule) {
+TEST(HeadlessRunTest, AWholeMatchIsPlayedByTheKeysAloneAndKeepsEveryRule) {
   test::Harness h(BuildGameScene, {.seed = 5});
   KeysOnly keys(h.Backend());
   std::ostringstream summaries, record;
@@ -172,13 +172,13 @@ TEST(MatchRunnerTest, AWholeMatchIsPlayedByTheKeysAloneAndKeepsEveryRule) {
 
 // At every level: Hard's search and Easy's choices draw from the seat's own
 // generator, itself drawn from the game's seeded one.
-TEST(MatchRunnerTest, TheSameSeedGivesTheSameRecordByteForByte) {
+TEST(HeadlessRunTest, TheSameSeedGivesTheSameRecordByteForByte) {
   const testing::TempDirectory dir;
   for (const std::optional<int> level : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{2}}) {
     const auto read = [&dir, level](std::uint64_t seed, const std::string& name) {
       const std::string path = dir / name;
       std::ostringstream err;
-      MatchRunOptions options;
+      HeadlessRunOptions options;
       options.matches = 2;
       options.seed = seed;
       options.recordPath = path;
@@ -200,19 +200,19 @@ TEST(MatchRunnerTest, TheSameSeedGivesTheSameRecordByteForByte) {
   }
 }
 
-TEST(MatchRunnerTest, AnUnwritableRecordIsReported) {
+TEST(HeadlessRunTest, AnUnwritableRecordIsReported) {
   std::ostringstream err;
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.seed = 1;
   options.recordPath = "/nonexistent-directory/record.jsonl";
   EXPECT_EQ(RunMatches(options, err), RunBadArguments);
   EXPECT_NE(err.str().find("cannot write the record"), std::string::npos);
 }
 
-TEST(MatchRunnerTest, TheGamesDiagnosticLogGoesWhereItIsAskedTo) {
+TEST(HeadlessRunTest, TheGamesDiagnosticLogGoesWhereItIsAskedTo) {
   std::ostringstream err;
   RecordingLog log;
-  MatchRunOptions options;
+  HeadlessRunOptions options;
   options.seed = 4;
   options.log = &log;
   ASSERT_EQ(RunMatches(options, err), 0) << err.str();

@@ -1,4 +1,4 @@
-#include "app/MatchRunner.h"
+#include "app/HeadlessRun.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
-#include "app/MatchKeeper.h"
+#include "app/ResumeKeeper.h"
 #include "platform/Application.h"
 #include "platform/FakeNetwork.h"
 #include "platform/FilePreferenceStore.h"
@@ -47,7 +47,7 @@ struct RunDevices {
   // Set when the run plays against a file, so the end can tell whether it was kept.
   FilePreferenceStore* file = nullptr;
 
-  RunDevices(const MatchRunOptions& options, std::uint64_t seed)
+  RunDevices(const HeadlessRunOptions& options, std::uint64_t seed)
       : log(options.log ? *options.log : silent), random(seed) {
     if (options.prefsPath) {
       auto store = std::make_unique<FilePreferenceStore>(*options.prefsPath, log);
@@ -62,7 +62,7 @@ struct RunDevices {
   Services Get() { return {prefs.get(), &random, &log, &network, &quit, &web, &share, ads.get(), nullptr}; }
 };
 
-std::ostream* OpenRecord(const MatchRunOptions& options, std::ofstream& file) {
+std::ostream* OpenRecord(const HeadlessRunOptions& options, std::ofstream& file) {
   if (!options.recordPath) return nullptr;
   if (*options.recordPath == "-") return &std::cout;
   errno = 0;
@@ -74,14 +74,14 @@ std::string Reason() { return errno ? std::strerror(errno) : "an unknown error";
 
 }  // namespace
 
-std::string APersonsMatchMessage(MatchKeeper& keeper) {
+std::string APersonsMatchMessage(ResumeKeeper& keeper) {
   const std::string where = keeper.Slot() ? keeper.Slot()->Path() : std::string("beside the store");
   return "the match saved in " + where +
          " is one a person was playing, which the auto-player does not take over; finish it in the window, or "
          "give --prefs a file of its own";
 }
 
-int RunMatches(const MatchRunOptions& options, std::ostream& err) {
+int RunMatches(const HeadlessRunOptions& options, std::ostream& err) {
   const std::uint64_t seed = options.seed ? *options.seed : SeededRandom().Seed();
   if (!options.seed) err << "seed " << seed << "\n";
   if (options.stopAfterSave && !options.prefsPath) {
@@ -104,8 +104,8 @@ int RunMatches(const MatchRunOptions& options, std::ostream& err) {
   }
 
   RunDevices devices(options, seed);
-  MatchKeeper keeper(devices.file && devices.file->KeepsAFile()
-                         ? std::make_unique<SaveSlot>(MatchKeeper::SavePathFor(devices.file->Path()), devices.log)
+  ResumeKeeper keeper(devices.file && devices.file->KeepsAFile()
+                         ? std::make_unique<SaveSlot>(ResumeKeeper::SavePathFor(devices.file->Path()), devices.log)
                          : nullptr);
   HeadlessBackend backend(options.framesPerSecond, options.screen);
   devices.ads = std::make_unique<HouseAdService>([&backend] { return backend.NowMicros(); });

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/MatchRecorder.h"
+#include "app/TableWatcher.h"
 
 namespace tt {
 
-std::string MatchRecordText(const MatchRecord& match);
-std::optional<MatchRecord> ReadMatchRecord(std::string_view text);
+std::string RecordLine(const MatchRecord& match);
+std::optional<MatchRecord> ReadRecordLine(std::string_view text);
 
 }  // namespace tt
