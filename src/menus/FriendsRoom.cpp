@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/UiSystem.h"
 #include "prefs/Preferences.h"
 
 namespace tt {
@@ -53,7 +54,7 @@ void FriendsRoom::OnFirstFrame() {
     CodeField->filter = [](std::string_view typed) { return rooms::CodeLettersOf(typed); };
   }
   if (StartCode.empty() || !Session()) return;
-  if (GameObject* button = FriendsButton.Get()) GetScene().Ui().PressControl(*button);
+  if (GameObject* button = FriendsButton.Get()) Ui(GetScene()).PressControl(*button);
 }
 
 void FriendsRoom::Open() {
@@ -67,7 +68,7 @@ void FriendsRoom::Open() {
   // start, or when the player taps the field.
   if (TextInput* field = CodeField.Get()) {
     field->SetValue(StartCode);
-    if (!StartCode.empty()) GetScene().Ui().Focus(field->Object());
+    if (!StartCode.empty()) Ui(GetScene()).Focus(field->Object());
   }
   StartCode.clear();
 }

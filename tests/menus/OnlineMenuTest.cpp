@@ -347,7 +347,7 @@ TEST(OnlineMenuTest, TheFriendsPagesFitAFingerOnEveryScreen) {
     OnlineScene s("", {.screen = shape.screen});
     const auto check = [&](const std::vector<std::string>& names) {
       s.h->Frame();
-      const UiSystem& ui = s.h->GetScene().Ui();
+      const UiSystem& ui = Ui(s.h->GetScene());
       const float k = shape.screen.pointScale;
       std::vector<Rect> rects;
       for (const std::string& name : names) {
