@@ -25,6 +25,23 @@ file(GLOB TT_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(tt_web src/app/WebMain.cpp ${TT_WEB_SOURCES})
 tt_check_layer(tt_web platform/web platform)
 target_link_libraries(tt_web PRIVATE tt_app tt_sdl tt_arena)
+
+# The online client's link is the page's own WebSocket (emscripten's
+# websocket.h). The messages' JSON is Debian's header-only nlohmann-json,
+# reached through a folder of its own in the build: all of /usr/include would
+# put the desktop's C library in front of the browser's.
+target_sources(tt_web PRIVATE src/online/WebSocketLink.cpp)
+target_link_options(tt_web PRIVATE -lwebsocket.js)
+find_path(TT_NLOHMANN_JSON nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TT_NLOHMANN_JSON)
+  message(FATAL_ERROR "nlohmann/json.hpp not found: install the Debian package nlohmann-json3-dev")
+endif()
+set(TT_WEB_JSON_DIR ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${TT_WEB_JSON_DIR})
+file(CREATE_LINK ${TT_NLOHMANN_JSON}/nlohmann ${TT_WEB_JSON_DIR}/nlohmann SYMBOLIC)
+add_library(tt_web_json INTERFACE)
+target_include_directories(tt_web_json SYSTEM INTERFACE ${TT_WEB_JSON_DIR})
+target_link_libraries(tt_web PRIVATE tt_web_json)
 set(TT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(TT_PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 set_target_properties(tt_web PROPERTIES OUTPUT_NAME tricktable SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TT_PAGE_DIR})
