@@ -26,22 +26,8 @@ add_executable(tt_web src/app/WebMain.cpp ${TT_WEB_SOURCES})
 tt_check_layer(tt_web platform/web platform)
 target_link_libraries(tt_web PRIVATE tt_app tt_sdl tt_arena)
 
-# The online client's link is the page's own WebSocket (emscripten's
-# websocket.h). The messages' JSON is Debian's header-only nlohmann-json,
-# reached through a folder of its own in the build: all of /usr/include would
-# put the desktop's C library in front of the browser's.
-target_sources(tt_web PRIVATE src/online/WebSocketLink.cpp)
+# The online client's link is the page's own WebSocket (emscripten's websocket.h).
 target_link_options(tt_web PRIVATE -lwebsocket.js)
-find_path(TT_NLOHMANN_JSON nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT TT_NLOHMANN_JSON)
-  message(FATAL_ERROR "nlohmann/json.hpp not found: install the Debian package nlohmann-json3-dev")
-endif()
-set(TT_WEB_JSON_DIR ${CMAKE_BINARY_DIR}/json-include)
-file(MAKE_DIRECTORY ${TT_WEB_JSON_DIR})
-file(CREATE_LINK ${TT_NLOHMANN_JSON}/nlohmann ${TT_WEB_JSON_DIR}/nlohmann SYMBOLIC)
-add_library(tt_web_json INTERFACE)
-target_include_directories(tt_web_json SYSTEM INTERFACE ${TT_WEB_JSON_DIR})
-target_link_libraries(tt_web PRIVATE tt_web_json)
 set(TT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(TT_PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 set_target_properties(tt_web PROPERTIES OUTPUT_NAME tricktable SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TT_PAGE_DIR})
@@ -72,14 +58,15 @@ add_dependencies(tt_page tt_web)
 # writer, the desktop services' tests start a web browser, the records
 # fixture's digests (also the replay's) are taken by sha256sum, the resumed
 # runs' tests start and kill the program, the arena's runs are on threads,
-# which the page has not, and the number texts' tests
+# which the page has not, the number texts' tests
 # compare with float std::to_chars, which libc++ 13 lacks (they check the same
-# code in the desktop build).
+# code in the desktop build), and the desktop's link to the game server is not
+# in the page (its own is the browser's socket).
 option(TT_WEB_TESTS "Build the unit tests for node as well" OFF)
 if(TT_WEB_TESTS)
   find_package(GTest CONFIG REQUIRED)
   file(GLOB_RECURSE TT_NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp)$")
+  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp|online/BeastLinkTest\\.cpp)$")
   add_executable(tt_node_tests ${TT_NODE_TEST_SOURCES})
   tt_unity_by_folder(tt_node_tests ${TT_NODE_TEST_SOURCES})
   target_include_directories(tt_node_tests PRIVATE tests)
