@@ -4,6 +4,7 @@
 #include "app/MatchKeeper.h"
 #include "app/MenuPageScene.h"
 #include "app/MenuPanels.h"
+#include "app/OnlineMenu.h"
 #include "app/ScoreSheetScene.h"
 #include "app/TableScene.h"
 #include "app/TableSpine.h"
@@ -56,7 +57,7 @@ void AddMenuParts(Scene& scene, ScoreBoard& board, TableSpine& spine) {
 
 }  // namespace
 
-void BuildGameScene(Scene& scene) {
+void BuildGameScene(Scene& scene, const OnlineStart& online) {
   ScoreBoard& board = BuildGameManager(scene);
   TableSpine spine = BuildTable(scene);
   WireTable(scene, board, spine);
@@ -68,11 +69,13 @@ void BuildGameScene(Scene& scene) {
   AddMenuParts(scene, board, spine);
   CheckWired(spine);
   HandOut(spine);
+  BuildOnlineMenu(scene, board, online);
 }
 
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper) {
-  return [&keeper](Scene& scene) {
-    BuildGameScene(scene);
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlineStart online) {
+  return [&keeper, online](Scene& scene) mutable {
+    BuildGameScene(scene, online);
+    online.room.clear();
     keeper.Wire(scene);
   };
 }

@@ -2,14 +2,17 @@
 // The one scene of the game: the menu page, the score sheet, the fade of the
 // match start and the table, with "GameManager" carrying the components that
 // live from one load of the scene to the next.
+#include "app/OnlineStart.h"
 #include "platform/Scene.h"
 
 namespace tt {
 
 class MatchKeeper;
 
-void BuildGameScene(Scene& scene);
-// The scene with the keeper of the match in progress wired in.
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper);
+void BuildGameScene(Scene& scene, const OnlineStart& online);
+inline void BuildGameScene(Scene& scene) { BuildGameScene(scene, {}); }
+// The scene with the keeper of the match in progress wired in. A room given
+// at start is joined from the first scene only, not from every reload.
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlineStart online = {});
 
 }  // namespace tt

@@ -42,6 +42,8 @@ class OnlineSession {
   void Join(const std::string& room, const std::string& name);
   void Resume(const SeatTicket& ticket);
   void Start();
+  // Gives up the seat in a room whose match has not started, and closes the link.
+  void Leave();
   void Bid(int bid);
   void Play(model::CardCode card);
   void Ready();

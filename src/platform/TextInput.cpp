@@ -16,7 +16,8 @@ void TextInput::SetValue(std::string_view text) {
 }
 
 void TextInput::Type(std::string_view typed) {
-  text_ += PrintableText(typed, maxLength - CountCharacters(text_));
+  const std::string printable = PrintableText(typed, maxLength);
+  text_ += PrintableText(filter ? filter(printable) : printable, maxLength - CountCharacters(text_));
   Show();
 }
 

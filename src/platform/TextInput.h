@@ -1,5 +1,6 @@
 #pragma once
 // A one-line text field; the typed text is shown on its display text.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class TextInput : public ComponentOf<TextInput> {
   ObjectRef confirm;
   // Shows how much of the maximum length is used ("5/16"), when set.
   Ref<Text> counter;
+  // What a field of a narrower alphabet keeps of the typed text (a room code's
+  // letters, upper-cased); unset, every printable character is kept.
+  std::function<std::string(std::string_view)> filter;
 
   const std::string& Value() const { return text_; }
   void SetValue(std::string_view text);

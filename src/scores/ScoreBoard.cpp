@@ -299,7 +299,18 @@ void ScoreBoard::PlaySP() {
   PlayModeName = pressed ? pressed->Name() : std::string();
   const bool multiplayer = PlayModeName != names::SinglePlayer;
   if (menu.SetMultiplayer) menu.SetMultiplayer(multiplayer);
-  if (multiplayer && !Device().network->Reachable()) {
+  if (multiplayer && menu.AskServer) {
+    Ref<ScoreBoard> self(this);
+    menu.AskServer([self](bool answered) {
+      if (ScoreBoard* board = self.Get()) board->ConnectionChecked(answered);
+    });
+    return;
+  }
+  ConnectionChecked(!multiplayer || Device().network->Reachable());
+}
+
+void ScoreBoard::ConnectionChecked(bool connected) {
+  if (!connected) {
     if (auto* text = ErrorText->GetComponent<Text>()) text->SetEnabled(true);
     if (auto* anim = ErrorText->GetComponent<Animation>()) anim->PlayDefault();
     return;
@@ -308,6 +319,11 @@ void ScoreBoard::PlaySP() {
     UsernamePanel->SetActive(true);
     return;
   }
+  StartMatch(true);
+}
+
+void ScoreBoard::StartSeatedMatch() {
+  if (transitionRunning_) return;
   StartMatch(true);
 }
 
@@ -342,6 +358,7 @@ void ScoreBoard::SetNameMessage(std::string_view message) {
 
 // A match started afresh replaces any match that was saved.
 void ScoreBoard::StartMatch(bool fresh) {
+  if (fresh && !SeatedOnline() && menu.TakeStart && menu.TakeStart(PlayModeName)) return;
   if (fresh && keep.FreshMatch) keep.FreshMatch();
   PlayOnInterfaceSource(ExplosiveClip);
   StartSequence(SceneTransition());
@@ -349,12 +366,21 @@ void ScoreBoard::StartMatch(bool fresh) {
 
 Sequence ScoreBoard::SceneTransition() {
   transitionRunning_ = true;
-  if (PlayModeName == names::SinglePlayer) {
+  // A player the server has seated already has no players to wait for.
+  if (PlayModeName == names::SinglePlayer || SeatedOnline()) {
     PlayTransitionClip(clips::FadeIn);
     co_await WaitSeconds(0.1);
   } else {
+    if (menu.SeekSeat) menu.SeekSeat();
     PlayTransitionClip(clips::LoadingMultiplayer);
     co_await WaitSeconds(5.3);
+  }
+  // Never a table the server knows nothing of: the player stays in the menu.
+  if (PlayModeName != names::SinglePlayer && menu.Seated && !SeatedOnline()) {
+    PlayTransitionClip(clips::FadeOut);
+    if (menu.NoSeat) menu.NoSeat();
+    transitionRunning_ = false;
+    co_return;
   }
   for (const ObjectRef& object : ActivationList) {
     if (object) object->SetActive(true);
@@ -366,6 +392,8 @@ Sequence ScoreBoard::SceneTransition() {
   Device().log->Write(prefs::StoredName(*Device().prefs));
   transitionRunning_ = false;
 }
+
+bool ScoreBoard::SeatedOnline() const { return menu.Seated && menu.Seated(); }
 
 void ScoreBoard::NameTheSeats() {
   if (!menu.SeatNames) return;

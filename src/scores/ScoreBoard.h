@@ -76,6 +76,9 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void OKbutton();
   // The menu's play buttons.
   void PlaySP();
+  // The table of a match the server has started with the player seated (a
+  // friends' room): no name to ask, no seat to look for.
+  void StartSeatedMatch();
   // The menu's "Resume match" button.
   void ResumeSP();
   // The sheet of a resumed match: each earlier round's score per seat, in seat order.
@@ -115,6 +118,8 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void PlayButtonSound(std::size_t index);
   void PlayOnInterfaceSource(const SoundClip& clip);
   void StartMatch(bool fresh);
+  void ConnectionChecked(bool connected);
+  bool SeatedOnline() const;
   void SetNameMessage(std::string_view message);
   void PlayTransitionClip(std::string_view clip);
 

@@ -10,9 +10,11 @@ void ShareAndRate::UseSettings(const GameSettings& settings) {
   body = settings.StorePageLink;
 }
 
-void ShareAndRate::OnAndroidTextSharingClick() { StartSequence(ShareAndroidText()); }
+void ShareAndRate::OnAndroidTextSharingClick() { StartSequence(ShareAndroidText(body)); }
 
-Sequence ShareAndRate::ShareAndroidText() {
+void ShareAndRate::ShareText(const std::string& text) { StartSequence(ShareAndroidText(text)); }
+
+Sequence ShareAndRate::ShareAndroidText(std::string text) {
   co_await EndOfFrame();
   // Held by the sequence, so a bridge replaced meanwhile stays alive to the end.
   std::shared_ptr<AndroidBridge> bridge = Bridge;
@@ -22,7 +24,7 @@ Sequence ShareAndRate::ShareAndroidText() {
   bridge->Call(intent, "setAction", {bridge->GetStatic(intentClass, "ACTION_SEND")});
   bridge->Call(intent, "setType", {std::string("text/plain")});
   bridge->Call(intent, "putExtra", {bridge->GetStatic(intentClass, "EXTRA_SUBJECT"), subject});
-  bridge->Call(intent, "putExtra", {bridge->GetStatic(intentClass, "EXTRA_TEXT"), body});
+  bridge->Call(intent, "putExtra", {bridge->GetStatic(intentClass, "EXTRA_TEXT"), text});
   const BridgeValue activity =
       bridge->GetStatic(bridge->FindClass(android::PlayerActivityClass), "currentActivity");
   const BridgeValue chooser = bridge->CallStatic(intentClass, "createChooser", {intent, ChooserTitle});

@@ -30,11 +30,14 @@ class ShareAndRate : public ComponentOf<ShareAndRate> {
   void UseSettings(const GameSettings& settings);
   void OnAndroidTextSharingClick();
   void OniOSTextSharingClick() {}
+  // Hands a text of the game's own (a room's invite) to the share sheet, as
+  // the share button hands it the store link.
+  void ShareText(const std::string& text);
   void RateUs();
   void ShowNote(const std::string& text);
 
  private:
-  Sequence ShareAndroidText();
+  Sequence ShareAndroidText(std::string text);
   Sequence HideNote(int shown);
 
   std::string subject = GameSettings{}.ShareSubject;

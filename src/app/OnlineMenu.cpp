@@ -1,0 +1,184 @@
+#include "app/OnlineMenu.h"
+
+#include <string>
+
+#include "app/ArtNames.h"
+#include "app/SceneWidgets.h"
+#include "menus/FriendsRoom.h"
+#include "menus/MenuNames.h"
+#include "menus/OnlineMatch.h"
+#include "menus/UIScript.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/TextInput.h"
+#include "scores/MatchNames.h"
+#include "scores/ScoreBoard.h"
+#include "services/ShareAndRate.h"
+
+namespace tt {
+
+namespace {
+
+using namespace widgets;
+
+// A place on a desktop's screen and on a phone's, both about the centre.
+struct Spot {
+  Vec2 at;
+  Vec2 size;
+  Vec2 smallAt;
+  Vec2 smallSize;
+};
+
+GameObject& Place(GameObject& object, const Spot& spot) {
+  UiRect& rect = *object.GetComponent<UiRect>();
+  const UiRect wide = UiRect::At({0.5f, 0.5f}, spot.at, spot.size);
+  rect.anchorMin = wide.anchorMin;
+  rect.anchorMax = wide.anchorMax;
+  rect.pivot = wide.pivot;
+  rect.anchoredPosition = wide.anchoredPosition;
+  rect.sizeDelta = wide.sizeDelta;
+  return Small(object, UiRect::At({0.5f, 0.5f}, spot.smallAt, spot.smallSize));
+}
+
+GameObject& RoomLabel(Scene& scene, std::string name, GameObject& parent, const Spot& spot, std::string_view text,
+                  float size, float smallSize, Color color = Paper) {
+  GameObject& label = Place(MakeLabel(scene, std::move(name), parent, UiRect::Fill(), text, size, color), spot);
+  label.GetComponent<Text>()->smallFontSize = smallSize;
+  return label;
+}
+
+template <class T>
+GameObject& RoomButton(Scene& scene, std::string name, GameObject& parent, const Spot& spot, std::string_view caption,
+                   T& target, void (T::*operation)(), const Picture& picture = art::Button) {
+  GameObject& button = Place(MakeButton(scene, std::move(name), parent, UiRect::Fill(), caption, picture), spot);
+  button.GetComponent<tt::Button>()->Bind(target, operation);
+  return button;
+}
+
+// "Online match" and "Play with friends" side by side under Play.
+GameObject& BuildFriendsButton(Scene& scene, ScoreBoard& board) {
+  GameObject& page = scene.RequireAny(names::MenuPage);
+  Place(scene.RequireAny(names::MultiPlayer), {{-275, -120}, {520, 130}, {-190, 5}, {360, 110}});
+  GameObject& friends = MakeButton(scene, names::PlayWithFriends, page, UiRect::Fill(), "Play with friends", art::Button);
+  Place(friends, {{275, -120}, {520, 130}, {190, 5}, {360, 110}});
+  friends.GetComponent<tt::Button>()->Bind(board, &ScoreBoard::PlaySP);
+  return friends;
+}
+
+// Make a room, or type a friend's code and join it.
+void BuildChoicePage(Scene& scene, GameObject& panel, FriendsRoom& room) {
+  GameObject& choice = MakeRect(scene, "FriendsChoice", panel, UiRect::Fill());
+  room.ChoicePage = &choice;
+  RoomButton(scene, "MakeRoomButton", choice, {{0, 250}, {520, 120}, {0, 230}, {420, 100}}, "Make a room", room,
+         &FriendsRoom::MakeRoom, art::ButtonAccent);
+  RoomLabel(scene, "JoinPrompt", choice, {{0, 120}, {1000, 60}, {0, 135}, {740, 50}}, "Or join a friend's room by its code:",
+        44, 32);
+  GameObject& field = Place(MakeImage(scene, "RoomCodeField", choice, UiRect::Fill(), art::TextField),
+                            {{0, 10}, {520, 110}, {0, 45}, {420, 100}});
+  GameObject& shown = MakeLabel(scene, "RoomCodeFieldText", field, UiRect::Fill(16), "", 64, Ink);
+  shown.GetComponent<Text>()->bold = true;
+  auto& input = field.AddComponent<TextInput>();
+  input.display = shown.GetComponent<Text>();
+  room.CodeField = &input;
+  GameObject& join = RoomButton(scene, "JoinRoomButton", choice, {{0, -110}, {520, 120}, {0, -65}, {420, 100}}, "Join",
+                            room, &FriendsRoom::JoinRoom);
+  input.confirm = &join;
+}
+
+// The code large, the invite to share, the seats, and the maker's Start.
+void BuildRoomPage(Scene& scene, GameObject& panel, FriendsRoom& room) {
+  GameObject& page = MakeRect(scene, "FriendsRoomPage", panel, UiRect::Fill());
+  room.RoomPage = &page;
+  RoomLabel(scene, "RoomCodeHeading", page, {{0, 335}, {700, 50}, {0, 300}, {600, 40}}, "Room code", 40, 30);
+  GameObject& code = RoomLabel(scene, "RoomCode", page, {{0, 255}, {800, 120}, {0, 232}, {600, 96}}, "", 110, 84, Gold);
+  code.GetComponent<Text>()->bold = true;
+  room.CodeText = code.GetComponent<Text>();
+  room.LinkText = RoomLabel(scene, "InviteLink", page, {{0, 170}, {1500, 56}, {0, 162}, {760, 44}}, "", 36, 24)
+                      .GetComponent<Text>();
+  for (int s = 0; s < 4; ++s) {
+    const float y = static_cast<float>(s);
+    GameObject& line = RoomLabel(scene, "RoomSeat" + std::to_string(s + 1), page,
+                             {{0, 95 - 58 * y}, {900, 54}, {0, 98 - 48 * y}, {740, 44}}, "Free seat", 42, 32);
+    room.SeatLines.push_back(line.GetComponent<Text>());
+  }
+  RoomButton(scene, "ShareInviteButton", page, {{-200, -300}, {360, 110}, {-185, -240}, {340, 96}}, "Share invite", room,
+         &FriendsRoom::ShareInvite);
+  room.StartButton = &RoomButton(scene, "StartRoomButton", page, {{200, -300}, {360, 110}, {185, -240}, {340, 96}},
+                             "Start", room, &FriendsRoom::StartRoomMatch, art::ButtonAccent);
+  page.SetActive(false);
+}
+
+FriendsRoom& BuildFriendsPanel(Scene& scene, GameObject& page) {
+  GameObject& panel = MakeImage(scene, names::FriendsPanel, page, UiRect::Fill(), art::Felt);
+  auto& room = page.AddComponent<FriendsRoom>();
+  room.Panel = &panel;
+  RoomLabel(scene, "FriendsTitle", panel, {{0, 430}, {1000, 90}, {0, 355}, {740, 60}}, "Play with friends", 72, 48)
+      .GetComponent<Text>()->bold = true;
+  BuildChoicePage(scene, panel, room);
+  BuildRoomPage(scene, panel, room);
+  room.Message = RoomLabel(scene, "FriendsMessage", panel, {{0, -215}, {1400, 56}, {0, -155}, {740, 50}}, "", 40, 30, Gold)
+                     .GetComponent<Text>();
+  RoomButton(scene, "FriendsClose", panel, {{0, -420}, {340, 110}, {0, -340}, {300, 96}}, "Back", room,
+         &FriendsRoom::Close);
+  panel.SetActive(false);
+  return room;
+}
+
+OnlineMatch& AddOnlineMatch(ScoreBoard& board, const OnlineStart& online) {
+  auto& match = board.Object().AddComponent<OnlineMatch>();
+  match.session = online.session;
+  match.server = online.server;
+  match.ErrorText = board.ErrorText;
+  Ref<OnlineMatch> m(&match);
+  board.menu.AskServer = [m](std::function<void(bool)> done) {
+    if (OnlineMatch* om = m.Get()) om->AskServer(std::move(done));
+  };
+  board.menu.SeekSeat = [m] {
+    if (OnlineMatch* om = m.Get()) om->SeekSeat();
+  };
+  board.menu.Seated = [m] {
+    const OnlineMatch* om = m.Get();
+    return om && om->Seated();
+  };
+  board.menu.NoSeat = [m] {
+    if (OnlineMatch* om = m.Get()) om->SayNoSeat();
+  };
+  return match;
+}
+
+void WireFriendsRoom(Scene& scene, ScoreBoard& board, FriendsRoom& room, const OnlineStart& online) {
+  Ref<FriendsRoom> r(&room);
+  board.menu.TakeStart = [r](const std::string& mode) {
+    FriendsRoom* friends = r.Get();
+    if (!friends || mode != names::PlayWithFriends) return false;
+    friends->Open();
+    return true;
+  };
+  Ref<ScoreBoard> b(&board);
+  room.StartTable = [b] {
+    if (ScoreBoard* sb = b.Get()) sb->StartSeatedMatch();
+  };
+  room.menu = board.Object().GetComponent<UIScript>();
+  if (GameObject* notes = scene.FindAny("Notes")) room.share = notes->GetComponent<ShareAndRate>();
+  room.PageAddress = online.page;
+  room.StartCode = online.room;
+}
+
+}  // namespace
+
+void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlineStart& online) {
+  if (!online.session) return;
+  OnlineMatch& match = AddOnlineMatch(board, online);
+  GameObject& button = BuildFriendsButton(scene, board);
+  FriendsRoom& room = BuildFriendsPanel(scene, scene.RequireAny(names::MenuPage));
+  room.online = &match;
+  room.FriendsButton = &button;
+  WireFriendsRoom(scene, board, room, online);
+  if (UIScript* ui = board.Object().GetComponent<UIScript>()) {
+    ui->parts.online = online.session;
+    ui->parts.friendsPanel = room.Panel;
+  }
+}
+
+}  // namespace tt

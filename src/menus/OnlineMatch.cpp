@@ -1,0 +1,96 @@
+#include "menus/OnlineMatch.h"
+
+#include "platform/Animation.h"
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "policies/Level.h"
+#include "prefs/Preferences.h"
+
+namespace tt {
+
+void OnlineMatch::OnFirstFrame() {
+  if (const Text* text = ErrorText ? ErrorText->GetComponent<Text>() : nullptr) connectionWords_ = text->text;
+}
+
+void OnlineMatch::OnFrame() {
+  if (session) session->Poll();
+}
+
+std::string OnlineMatch::PlayAddress(std::string_view server, std::string_view room) {
+  std::string address(server);
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  address += "/play";
+  if (!room.empty()) address += "?room=" + std::string(room);
+  return address;
+}
+
+void OnlineMatch::AskServer(std::function<void(bool answered)> done, const std::string& room) {
+  // The words of an earlier refusal must not stand in for the connection's.
+  SetErrorWords(connectionWords_);
+  if (!session) {
+    done(false);
+    return;
+  }
+  if (room.empty() && session->Link() == online::LinkState::Open) {
+    done(true);
+    return;
+  }
+  session->Connect(PlayAddress(server, room));
+  StartSequence(WaitForAnswer(std::move(done), ++checks_));
+}
+
+Sequence OnlineMatch::WaitForAnswer(std::function<void(bool)> done, int check) {
+  const double until = GetScene().Now() + AnswerSeconds;
+  while (!LinkSettled() && GetScene().Now() < until) co_await NextFrame();
+  if (check != checks_) co_return;
+  done(session->Link() == online::LinkState::Open);
+}
+
+bool OnlineMatch::LinkSettled() const {
+  const online::LinkState link = session->Link();
+  return link == online::LinkState::Open || link == online::LinkState::Failed;
+}
+
+void OnlineMatch::SeekSeat() {
+  if (!session) return;
+  const PreferenceStore& store = *Device().prefs;
+  const auto level = static_cast<policies::Level>(prefs::StoredOpponents(store));
+  session->Quick(prefs::StoredName(store), std::string(policies::LevelKey(level)));
+  asked_ = true;
+}
+
+void OnlineMatch::GiveUpSeat() { asked_ = false; }
+
+bool OnlineMatch::Seated() const {
+  return asked_ && session && session->Stage() == online::RoomStage::Playing && session->Ticket().has_value();
+}
+
+void OnlineMatch::SayNoSeat() {
+  SetErrorWords(NoSeatWords);
+  if (GameObject* error = ErrorText.Get()) {
+    if (auto* text = error->GetComponent<Text>()) text->SetEnabled(true);
+    if (auto* anim = error->GetComponent<Animation>()) anim->PlayDefault();
+  }
+}
+
+void OnlineMatch::SetErrorWords(const std::string& words) {
+  if (Text* text = ErrorText ? ErrorText->GetComponent<Text>() : nullptr; text && !words.empty()) text->text = words;
+}
+
+std::array<online::SeatInfo, 4> OnlineMatch::TurnedSeats(const std::array<online::SeatInfo, model::Seats>& seats,
+                                                         model::Seat mine) {
+  std::array<online::SeatInfo, 4> turned;
+  for (std::size_t k = 0; k < turned.size(); ++k) turned[k] = seats[(static_cast<std::size_t>(mine) + k) % seats.size()];
+  return turned;
+}
+
+std::array<std::string, 4> OnlineMatch::TableNames() const {
+  std::array<std::string, 4> names;
+  if (!session || !session->Ticket()) return names;
+  const auto turned = TurnedSeats(session->Seats(), session->Ticket()->seat);
+  for (std::size_t k = 0; k < names.size(); ++k) names[k] = turned[k].name;
+  return names;
+}
+
+}  // namespace tt
