@@ -2,10 +2,12 @@
 // frame, with the browser's storage, share sheet, keyboard and back button.
 // The page (platform/web/page/) passes its address's flags as the arguments:
 // ?autoplay&seed=S plays whole matches and hands the record to the page
-// (&paced at the display's pace, one game frame per browser frame).
+// (&paced at the display's pace, one game frame per browser frame). A page
+// served by the game server plays online through the page's own socket.
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -21,9 +23,12 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
+#include "app/OnlineStart.h"
 #include "app/ScreenProbe.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
+#include "online/OnlineSession.h"
+#include "online/WebSocketLink.h"
 #include "platform/Application.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/QuitFlag.h"
@@ -96,6 +101,8 @@ struct WebGame {
   CommandLine options;
   std::unique_ptr<WebServices> services;
   std::unique_ptr<tt::SdlBackend> backend;
+  // Made before the scene and kept across its reloads, as the connection is.
+  std::unique_ptr<tt::online::OnlineSession> online;
   std::unique_ptr<tt::Application> app;
   std::unique_ptr<tt::AutoplaySession> session;
   std::ostringstream record;
@@ -155,10 +162,21 @@ EM_JS(void, tt_wake_after, (double millis), {
   Module.ttWakeTimer = millis >= 0 ? setTimeout(() => Module._tt_web_wake(), millis) : undefined;
 });
 
+// A dropped link is tried again on the session's own clock, which the
+// scene's timers know nothing of: a resting page looks again this soon.
+constexpr std::int64_t kRetryLookMicros = 250000;
+
+bool RetryingLink() {
+  if (!game->online || !game->online->Ticket() || game->online->Stage() == tt::online::RoomStage::Finished) return false;
+  const tt::online::LinkState link = game->online->Link();
+  return link == tt::online::LinkState::Closed || link == tt::online::LinkState::Failed;
+}
+
 void RestWhenStill() {
   if (game->session || game->app->Finished()) return;
-  const std::optional<std::int64_t> rest = game->backend->StillFor(game->app->GetScene());
+  std::optional<std::int64_t> rest = game->backend->StillFor(game->app->GetScene());
   if (!rest) return;
+  if (RetryingLink()) rest = std::min(*rest, kRetryLookMicros);
   // Beyond what a browser's timer holds (24 days), only input wakes it.
   constexpr std::int64_t kLongestTimerMicros = std::int64_t{2147483647} * 1000;
   emscripten_pause_main_loop();
@@ -206,6 +224,19 @@ void PushKey(SDL_Scancode scancode, bool shift = false) {
   }
 }
 
+// The page's own origin, when it is a game server (page.js asks it before the
+// program starts); autoplay plays the local game, as the desktop's runner does.
+tt::OnlineStart OnlinePlay(const CommandLine& c) {
+  tt::OnlineStart start;
+  start.server = c.autoplay ? "" : tt::WebPage::Told("server");
+  if (start.server.empty()) return start;
+  game->online = std::make_unique<tt::online::OnlineSession>(std::make_unique<tt::online::WebSocketLink>(Wake));
+  start.session = game->online.get();
+  start.room = tt::WebPage::Told("room");
+  start.page = tt::WebPage::Address();
+  return start;
+}
+
 int Start(const std::vector<std::string>& arguments) {
   const auto parsed = tt::ParseCommandLine(arguments);
   if (const auto* error = std::get_if<tt::CommandLineError>(&parsed)) {
@@ -234,7 +265,7 @@ int Start(const std::vector<std::string>& arguments) {
     return 1;
   }
   game->app = std::make_unique<tt::Application>(*game->backend, game->services->All(),
-                                                tt::GameSceneKeptBy(game->services->keeper));
+                                                tt::GameSceneKeptBy(game->services->keeper, OnlinePlay(c)));
   if (c.autoplay) {
     const std::uint64_t seed = c.seed ? *c.seed : game->services->random.Seed();
     game->session = std::make_unique<tt::AutoplaySession>(game->app->GetScene(), *game->backend, seed, c.matches,

@@ -707,24 +707,172 @@ const tests = {
   },
 };
 
-(async () => {
-  const session = await open(root, pageDir);
+// The page as the game server serves it: its own origin is the server.
+const online = {
+  // A phone with its name given, as a fresh page of its own (its own storage).
+  async phone(browser, address, name) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    // What the game hands the share sheet: the invite.
+    await page.evaluateOnNewDocument(() => {
+      window.ttShared = [];
+      navigator.share = (data) => {
+        window.ttShared.push(data.text);
+        return Promise.resolve();
+      };
+    });
+    await load(page, address);
+    await page.evaluate((key, n) => localStorage.setItem(key, `tricktable-preferences 1\nstr UserName ${n}\nend 1\n`), kPrefs, name);
+    await load(page, address);
+    return page;
+  },
+
+  // Cut or restored the way a phone loses its network: the browser goes
+  // offline and every connection with it.
+  async network(page, up) {
+    const devtools = page.devtools || (page.devtools = await page.createCDPSession());
+    await devtools.send("Network.enable");
+    await devtools.send("Network.emulateNetworkConditions", {offline: !up, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  },
+
+  shownTexts: async (page) => (await layout(page)).texts.map((t) => t.name),
+
+  // Plays whatever the table offers on every page until done() says so.
+  async play(pages, done, seconds) {
+    let stop = false;
+    const counts = pages.map(() => ({bid: 0, card: 0}));
+    const until = Date.now() + seconds * 1000;
+    await Promise.all(pages.map(async (page, i) => {
+      while (!stop) {
+        if (Date.now() > until) throw new Error("timed out playing: " + JSON.stringify(counts));
+        const did = await playOnce(page, await probe(page));
+        if (did === "bid" || did === "card") counts[i][did]++;
+        if (await done(counts)) stop = true;
+        await sleep(100);
+      }
+    }));
+    return counts;
+  },
+};
+
+// The friends' panel, as the menu names its controls.
+const friends = {open: "PlayWithFriends", make: "FriendsMake", join: "FriendsJoin", start: "FriendsStart"};
+
+const onlineTests = {
+  // Two phones in one room, made by one and joined by the other through its
+  // invite; two computer seats fill the rest. One phone loses its network
+  // mid-round: when it comes back it is at the table again with the same
+  // hand, and plays on; a reload takes the seat back as well.
+  async twoPhonesPlayARoomAndOneComesBackAfterItsNetworkWent({browser, address}) {
+    const maker = await online.phone(browser, address, "Ann");
+    const friend = await online.phone(browser, address, "Bo");
+    await tapControl(maker, friends.open);
+    await tapControl(maker, friends.make);
+    const invite = await waitFor("the invite", async () => {
+      const s = await probe(maker);
+      if (s.controls.FriendsShare) await tap(maker, centre(s.controls.FriendsShare));
+      return (await maker.evaluate(() => ttShared)).find((t) => /[?&]room=[A-Z0-9]+/.test(t));
+    });
+    const link = invite.match(/https?:\/\/\S+/)[0];
+    assert(link.startsWith(address), `the invite ${link} is not this page's address ${address}`);
+    const room = link.match(/[?&]room=([A-Z0-9]+)/)[1];
+    await load(friend, link);
+    assert(!(await friend.evaluate(() => location.search)).includes("room"), "the address keeps the room after it was handed over");
+    await tapControl(friend, friends.join);
+    await tapControl(maker, friends.start, 30);
+    for (const page of [maker, friend]) await waitFor("the table", async () => (await probe(page)).controls.BackButton, 30);
+
+    // Mid-round: the friend has played two cards of its hand.
+    await online.play([maker, friend], async (counts) => counts[1].card >= 2, 240);
+    const hand = (await probe(friend)).hand;
+    assert.strictEqual(hand.length, 11, "the friend's hand mid-round: " + hand);
+    await online.network(friend, false);
+    await sleep(3000);
+    assert((await probe(friend)).hand.length === 11, "the hand changed while the network was gone");
+    await online.network(friend, true);
+    await waitFor("the friend at the table again", async () => {
+      const s = await probe(friend);
+      return s.controls.BackButton && s.hand.length > 0;
+    }, 30);
+    assert.deepStrictEqual((await probe(friend)).hand, hand, "the hand after the network came back");
+    const before = hand.length;
+    await online.play([maker, friend], async (counts) => counts[1].card >= 3, 180);
+    assert.strictEqual((await probe(friend)).hand.length, before - 1, "the friend plays on after coming back");
+
+    // A reload (a phone closes a tab in the background) takes the seat back by its ticket.
+    const kept = (await probe(friend)).hand;
+    assert(/OnlineToken/.test(await stored(friend)), "the seat's ticket is not kept with the preferences");
+    assert(new RegExp(`OnlineRoom\\s+${room}`).test(await stored(friend)), "the ticket names another room");
+    await load(friend, address);
+    const shown = await waitFor("the seat taken back after a reload", async () => {
+      const s = await probe(friend);
+      return s.controls.BackButton && s.hand.length > 0 ? s.hand : null;
+    }, 30);
+    assert.deepStrictEqual(shown, kept, "the hand after a reload");
+    await maker.close();
+    await friend.close();
+  },
+
+  // The connection check asks the server: with the network cut, or with no
+  // server answering, the error shows and the player stays in the menu.
+  async onlineMatchWithoutANetworkOrAServerStaysInTheMenu({browser, address, server}) {
+    const cases = [
+      ["the network cut", async (page) => online.network(page, false)],
+      ["the server gone", async () => {
+        server.removeAllListeners("exit");
+        server.kill();
+        await new Promise((resolve) => (server.exitCode !== null ? resolve() : server.once("exit", resolve)));
+      }],
+    ];
+    for (const [what, cut] of cases) {
+      const page = await online.phone(browser, address, "Cy");
+      assert(await page.evaluate(() => ttWeb.server), "the page did not find its own server");
+      await cut(page);
+      await tapControl(page, "MultiPlayer");
+      await waitFor(what + ": the error", async () => (await online.shownTexts(page)).includes("ErrorText"), 10);
+      await sleep(6000);
+      const s = await probe(page);
+      assert(s.controls.MultiPlayer && s.controls.SinglePlayer && !s.controls.BackButton, what + ": the page left the menu");
+      assert(!(await online.shownTexts(page)).includes("FindingPlayers"), what + ": it says it is finding players");
+      await page.close();
+    }
+  },
+};
+
+async function runAll(session, list) {
   let failed = 0;
+  for (const [name, test] of Object.entries(list)) {
+    if (only.length && !only.includes(name)) continue;
+    const started = Date.now();
+    try {
+      await test(session);
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      failed++;
+      console.log(`FAIL ${name}: ${e.stack || e}`);
+    }
+  }
+  return failed;
+}
+
+(async () => {
+  let failed = 0;
+  const session = await open(root, pageDir);
   try {
     session.context = await session.browser.createBrowserContext();
-    for (const [name, test] of Object.entries(tests)) {
-      if (only.length && !only.includes(name)) continue;
-      const started = Date.now();
-      try {
-        await test(session);
-        console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-      } catch (e) {
-        failed++;
-        console.log(`FAIL ${name}: ${e.stack || e}`);
-      }
-    }
+    failed += await runAll(session, tests);
   } finally {
     await session.close();
+  }
+  // Each online test on a server of its own: one of them stops it.
+  const gameServer = path.join(path.dirname(nativeProgram), "tricktable-server");
+  for (const [name, test] of Object.entries(onlineTests)) {
+    if (only.length && !only.includes(name)) continue;
+    const served = await open(root, pageDir, {}, gameServer);
+    try {
+      failed += await runAll(served, {[name]: test});
+    } finally {
+      await served.close();
+    }
   }
   process.exit(failed ? 1 : 0);
 })().catch((e) => {

@@ -40,8 +40,8 @@
     return gl ? "" : "WebGL";
   }
 
-  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&paced&log,
-  // and ?room=CODE, the room of an invite link.
+  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&paced&log;
+  // ?room=CODE, the room of an invite link, the game reads from ttWeb.room.
   function flagsFromAddress() {
     const query = new URLSearchParams(location.search);
     const flags = [];
@@ -51,8 +51,7 @@
     for (const name of ["seed", "matches", "adverts"]) {
       if (query.has(name)) flags.push("--" + name, query.get(name));
     }
-    const room = inviteRoom(query);
-    if (room) flags.push("--room", room);
+    web.room = inviteRoom(query);
     return flags;
   }
 
@@ -326,18 +325,15 @@
     return;
   }
 
+  // The game reads ttWeb.server as it starts.
   const server = findServer().then((found) => (web.server = found));
   window.Module = {
     canvas: canvas,
     arguments: flags,
-    // The program loads while the page asks for its server; it starts once
-    // the answer is in. The runtime reads this very list of arguments.
+    // The program loads while the page asks for its server, and starts once the answer is in.
     preRun: [() => {
       Module.addRunDependency("game-server");
-      server.then((found) => {
-        if (found) Module.arguments.push("--server", found);
-        Module.removeRunDependency("game-server");
-      });
+      server.then(() => Module.removeRunDependency("game-server"));
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
