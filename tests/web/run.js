@@ -736,26 +736,26 @@ const online = {
 
   shownTexts: async (page) => (await layout(page)).texts.map((t) => t.name),
 
-  // Plays whatever the table offers on every page until done() says so.
-  async play(pages, done, seconds) {
+  // Plays whatever the table offers on every page until the page's hand is down to cards.
+  async play(pages, page, cards, seconds) {
     let stop = false;
-    const counts = pages.map(() => ({bid: 0, card: 0}));
     const until = Date.now() + seconds * 1000;
-    await Promise.all(pages.map(async (page, i) => {
+    await Promise.all(pages.map(async (each) => {
       while (!stop) {
-        if (Date.now() > until) throw new Error("timed out playing: " + JSON.stringify(counts));
-        const did = await playOnce(page, await probe(page));
-        if (did === "bid" || did === "card") counts[i][did]++;
-        if (await done(counts)) stop = true;
+        const hand = (await probe(page)).hand.length;
+        if (hand > 0 && hand <= cards) stop = true;
+        if (stop) break;
+        if (Date.now() > until) throw new Error(`timed out playing to ${cards} cards in the hand (${hand})`);
+        await playOnce(each, await probe(each));
         await sleep(100);
       }
     }));
-    return counts;
   },
 };
 
 // The friends' panel, as the menu names its controls.
-const friends = {open: "PlayWithFriends", make: "FriendsMake", join: "FriendsJoin", start: "FriendsStart"};
+const friends = {open: "PlayWithFriends", make: "MakeRoomButton", join: "JoinRoomButton", share: "ShareInviteButton",
+                 start: "StartRoomButton"};
 
 const onlineTests = {
   // Two phones in one room, made by one and joined by the other through its
@@ -765,24 +765,22 @@ const onlineTests = {
   async twoPhonesPlayARoomAndOneComesBackAfterItsNetworkWent({browser, address}) {
     const maker = await online.phone(browser, address, "Ann");
     const friend = await online.phone(browser, address, "Bo");
-    await tapControl(maker, friends.open);
-    await tapControl(maker, friends.make);
-    const invite = await waitFor("the invite", async () => {
-      const s = await probe(maker);
-      if (s.controls.FriendsShare) await tap(maker, centre(s.controls.FriendsShare));
-      return (await maker.evaluate(() => ttShared)).find((t) => /[?&]room=[A-Z0-9]+/.test(t));
-    });
+    await tapLaidOut(maker, friends.open);
+    await tapLaidOut(maker, friends.make);
+    await tapLaidOut(maker, friends.share);
+    const invite = await waitFor("the invite", async () =>
+      (await maker.evaluate(() => ttShared)).find((t) => /[?&]room=[A-Z0-9]+/.test(t)));
     const link = invite.match(/https?:\/\/\S+/)[0];
     assert(link.startsWith(address), `the invite ${link} is not this page's address ${address}`);
     const room = link.match(/[?&]room=([A-Z0-9]+)/)[1];
     await load(friend, link);
     assert(!(await friend.evaluate(() => location.search)).includes("room"), "the address keeps the room after it was handed over");
-    await tapControl(friend, friends.join);
-    await tapControl(maker, friends.start, 30);
+    await tapLaidOut(friend, friends.join);
+    await tapLaidOut(maker, friends.start, 30);
     for (const page of [maker, friend]) await waitFor("the table", async () => (await probe(page)).controls.BackButton, 30);
 
     // Mid-round: the friend has played two cards of its hand.
-    await online.play([maker, friend], async (counts) => counts[1].card >= 2, 240);
+    await online.play([maker, friend], friend, 11, 240);
     const hand = (await probe(friend)).hand;
     assert.strictEqual(hand.length, 11, "the friend's hand mid-round: " + hand);
     await online.network(friend, false);
@@ -795,7 +793,7 @@ const onlineTests = {
     }, 30);
     assert.deepStrictEqual((await probe(friend)).hand, hand, "the hand after the network came back");
     const before = hand.length;
-    await online.play([maker, friend], async (counts) => counts[1].card >= 3, 180);
+    await online.play([maker, friend], friend, before - 1, 180);
     assert.strictEqual((await probe(friend)).hand.length, before - 1, "the friend plays on after coming back");
 
     // A reload (a phone closes a tab in the background) takes the seat back by its ticket.
@@ -827,11 +825,12 @@ const onlineTests = {
       const page = await online.phone(browser, address, "Cy");
       assert(await page.evaluate(() => ttWeb.server), "the page did not find its own server");
       await cut(page);
-      await tapControl(page, "MultiPlayer");
+      await tapLaidOut(page, "MultiPlayer");
       await waitFor(what + ": the error", async () => (await online.shownTexts(page)).includes("ErrorText"), 10);
       await sleep(6000);
-      const s = await probe(page);
-      assert(s.controls.MultiPlayer && s.controls.SinglePlayer && !s.controls.BackButton, what + ": the page left the menu");
+      const menu = (await layout(page)).controls.map((c) => c.name);
+      assert(menu.includes("MultiPlayer") && menu.includes("SinglePlayer") && !(await probe(page)).controls.BackButton,
+             what + ": the page left the menu: " + menu);
       assert(!(await online.shownTexts(page)).includes("FindingPlayers"), what + ": it says it is finding players");
       await page.close();
     }
