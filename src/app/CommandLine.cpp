@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/MatchKeeper.h"
+#include "online/LinkAddress.h"
 #include "platform/FileIdentity.h"
 #include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
@@ -122,6 +123,11 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.adverts = found->second;
          return std::nullopt;
        }},
+      {"--server", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         if (!online::ReadLinkAddress(v)) return "wants a game server's address, such as ws://127.0.0.1:8845";
+         c.server = v;
+         return std::nullopt;
+       }},
       {"--showcase", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          c.showcaseDir = v;
          return std::nullopt;
@@ -168,6 +174,9 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, const std::se
   if (!c.showcaseDir.empty() && (c.headless || !c.autoplay)) return "--showcase needs --autoplay in a window";
   if (c.paced && (c.headless || !c.autoplay)) return "--paced needs --autoplay in a window";
   if (c.keys && !c.autoplay) return "--keys needs --autoplay: it says how the auto-player plays";
+  if (!c.server.empty() && (c.stopAfterSave || c.keys || !c.showcaseDir.empty())) {
+    return "--server plays at the server's table: --stop-after-save, --keys and --showcase are for matches at this device";
+  }
   if (c.stopAfterSave && (!c.headless || c.prefsPath.empty())) {
     return "--stop-after-save needs --headless and --prefs FILE: the match is saved beside that store";
   }
@@ -250,7 +259,9 @@ std::string CommandLineUsage() {
          "  --paced                   with --autoplay in a window: play at the display's pace\n"
          "  --keys                    with --autoplay: play by the keys alone, never touching the screen\n"
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
-         "  --adverts load|fail|never how the house advert's loads turn out (default load)\n";
+         "  --adverts load|fail|never how the house advert's loads turn out (default load)\n"
+         "  --server ws://HOST:PORT   the game server whose tables the second mode plays at; with\n"
+         "                            --headless --autoplay the auto-player takes a seat there by quick match\n";
 }
 
 }  // namespace tt

@@ -45,6 +45,9 @@ struct CommandLine {
   bool keys = false;
   // With --autoplay in a window: where the four pictures of a match go.
   std::string showcaseDir;
+  // The game server's base address ("ws://host:port"): the second mode plays
+  // at its tables; "" for none given (the Server preference may name one).
+  std::string server;
   bool help = false;
 };
 

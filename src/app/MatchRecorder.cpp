@@ -110,6 +110,10 @@ std::string MatchRecord::Json() const {
   }
   out += "],\"winner\":" + Quoted(winner);
   if (!level.empty()) out += ",\"level\":" + Quoted(level);
+  if (online.seat >= 0) {
+    out += ",\"online\":{\"room\":" + Quoted(online.room) + ",\"seat\":" + std::to_string(online.seat);
+    out += ",\"firstLeader\":" + std::to_string(online.firstLeader) + "}";
+  }
   out += ",\"store\":{";
   for (std::size_t i = 0; i < StoreKeys.size(); ++i) {
     if (i) out += ',';

@@ -44,6 +44,15 @@ struct MatchRecord {
   // records read as they did before there were levels.
   std::string level;
   std::array<int, 5> store{};  // LastMatchPlayer, RoundsWon, RoundsLose, MatchesWon, MatchesLose
+  // A match at a server's table: its room, the server's number of the seat
+  // this device held (the table turned so that it is "Player"), and the
+  // server's seat number (1 to 3) that led the first round. Seat -1 for a
+  // match at this device alone, whose record reads as it always has.
+  struct Online {
+    std::string room;
+    int seat = -1;
+    int firstLeader = 0;
+  } online;
   std::int64_t frames = 0;
 
   // One line of JSON.

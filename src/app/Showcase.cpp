@@ -102,8 +102,15 @@ void Showcase::WriteElements(const std::string& path) const {
     const Vec3 scale = card->LocalScale();
     const Vec2 a = scene_.MainCamera().WorldToScreen({at.x - sprite->size.x * scale.x / 2, at.y + sprite->size.y * scale.y / 2});
     const Vec2 b = scene_.MainCamera().WorldToScreen({at.x + sprite->size.x * scale.x / 2, at.y - sprite->size.y * scale.y / 2});
-    items.push_back(std::string("{\"kind\":\"") + (sprite->dimmed ? "ruledout" : "playable") + "\",\"name\":" +
-                    JsonText(card->Name()) + ",\"box\":" + JsonBox({a.x, a.y, b.x - a.x, b.y - a.y}) + "}");
+    // Appended piece by piece: g++ 12 warns wrongly (-Warray-bounds) of the "literal" + string form here.
+    std::string item = "{\"kind\":\"";
+    item += sprite->dimmed ? "ruledout" : "playable";
+    item += "\",\"name\":";
+    item += JsonText(card->Name());
+    item += ",\"box\":";
+    item += JsonBox({a.x, a.y, b.x - a.x, b.y - a.y});
+    item += "}";
+    items.push_back(std::move(item));
   }
   out << "[\n";
   for (std::size_t i = 0; i < items.size(); ++i) out << items[i] << (i + 1 < items.size() ? ",\n" : "\n");

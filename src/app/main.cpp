@@ -20,6 +20,7 @@
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
 #include "app/MatchRunner.h"
+#include "app/OnlineRunner.h"
 #include "app/Showcase.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
@@ -120,10 +121,25 @@ struct DesktopServices {
   tt::DesktopSpeech speech{*log};
 };
 
+// The auto-player at a server's table: the server paces the match.
+int RunHeadlessOnline(const CommandLine& c) {
+  tt::OnlineRunOptions options;
+  options.server = c.server;
+  options.matches = c.matches;
+  options.seed = c.seed;
+  if (!c.prefsPath.empty()) options.prefsPath = c.prefsPath;
+  if (!c.recordPath.empty()) options.recordPath = c.recordPath;
+  options.level = c.level;
+  const std::unique_ptr<tt::DiagnosticLog> log = DesktopServices::OpenLog(c.logPath);
+  options.log = log.get();
+  return tt::RunOnlineMatches(options, std::cerr);
+}
+
 // Plays the matches on the headless backend as fast as the CPU allows; the
 // runner keeps its own devices, so the player's record is only touched when
 // --prefs names a file.
 int RunHeadlessMatches(const CommandLine& c) {
+  if (!c.server.empty()) return RunHeadlessOnline(c);
   tt::MatchRunOptions options;
   options.matches = c.matches;
   options.seed = c.seed;

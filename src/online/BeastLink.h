@@ -3,21 +3,12 @@
 // a thread of its own so that connecting, a slow network or a dead one never
 // holds up a frame. The frame only swaps queues with that thread.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "online/ServerLink.h"
 
 namespace tt::online {
-
-// The parts of a "ws://host:port/path" address; nothing for anything else.
-struct LinkAddress {
-  std::string host;
-  std::string port;
-  std::string target;
-};
-std::optional<LinkAddress> ReadLinkAddress(const std::string& url);
 
 class BeastLink final : public ServerLink {
  public:

@@ -44,6 +44,16 @@ inline constexpr std::string_view NormalMatchesWon = "NormalMatchesWon";
 inline constexpr std::string_view HardMatchesPlayed = "HardMatchesPlayed";
 inline constexpr std::string_view HardMatchesWon = "HardMatchesWon";
 
+// The game server's base address ("ws://host:port"); with none the second
+// mode plays at this device alone. Missing until set.
+inline constexpr std::string_view Server = "Server";
+// The seat this device holds at a server's table: the room's code, the seat
+// (0 to 3, the server's order) and its token. Written when the server seats
+// the player, removed when that match ends or the server refuses the token.
+inline constexpr std::string_view OnlineRoom = "OnlineRoom";
+inline constexpr std::string_view OnlineSeat = "OnlineSeat";
+inline constexpr std::string_view OnlineToken = "OnlineToken";
+
 inline constexpr std::string_view True = "true";
 inline constexpr std::string_view False = "false";
 

@@ -28,7 +28,7 @@ struct KeySpec {
   int intMax = INT_MAX;
 };
 
-inline constexpr std::array<KeySpec, 20> AllKeys{{
+inline constexpr std::array<KeySpec, 24> AllKeys{{
     {LastMatchPlayer, KeyType::Integer, false, 0, "", 1, 3},
     {CurrentCard, KeyType::Integer, true, 0, "", 0, 2},
     {RoundsWon, KeyType::Integer, true, 0, ""},
@@ -49,6 +49,10 @@ inline constexpr std::array<KeySpec, 20> AllKeys{{
     {LargeIndex, KeyType::String, false, 0, False},
     {Pace, KeyType::Integer, false, 0, "", 0, 1},
     {Speech, KeyType::String, false, 0, False},
+    {Server, KeyType::String, false, 0, ""},
+    {OnlineRoom, KeyType::String, false, 0, ""},
+    {OnlineSeat, KeyType::Integer, false, 0, "", 0, 3},
+    {OnlineToken, KeyType::String, false, 0, ""},
 }};
 
 // The stored level of the computer seats, 0 Easy to 2 Hard: Normal (1) when

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "online/BeastLink.h"
+#include "online/LinkAddress.h"
 #include "online/OnlineSession.h"
 #include "server/ServerFixture.h"
 

@@ -9,6 +9,7 @@
 #include "cards/SeatNames.h"
 #include "model/CardCode.h"
 #include "server/ServerFixture.h"
+#include "support/NothingHidden.h"
 
 namespace tt::testing {
 namespace {
@@ -33,54 +34,6 @@ struct Table {
   std::vector<int> seats;
   std::string room;
 };
-
-CardCode Code(const Json& name) { return *model::CodeOf(name.get<std::string>()); }
-
-// Every card name anywhere in a message.
-void CardsIn(const Json& json, std::set<CardCode>& out) {
-  if (json.is_string()) {
-    if (const auto code = model::CodeOf(json.get<std::string>())) out.insert(*code);
-  } else if (json.is_structured()) {
-    for (const Json& item : json) CardsIn(item, out);
-  }
-}
-
-// What one client may know in a round: its own hand as dealt and the cards played.
-struct Knowledge {
-  std::set<CardCode> dealt;
-  std::set<CardCode> played;
-};
-
-void CheckNothingHidden(const std::vector<std::vector<Json>>& logs) {
-  std::vector<Knowledge> known(logs.size());
-  std::map<int, std::vector<std::set<CardCode>>> handsByRound;
-  for (std::size_t c = 0; c < logs.size(); ++c) {
-    for (const Json& message : logs[c]) {
-      if (message["t"] != "update") continue;
-      if (!EventsOf(message, "dealt").empty()) {
-        known[c] = {};
-        for (const Json& card : message["view"]["hand"]) known[c].dealt.insert(Code(card));
-        handsByRound[message["view"]["round"]].push_back(known[c].dealt);
-      }
-      for (const Json& e : EventsOf(message, "played")) known[c].played.insert(Code(e["card"]));
-      std::set<CardCode> seen;
-      CardsIn(message, seen);
-      for (CardCode card : seen) {
-        ASSERT_TRUE(known[c].dealt.count(card) || known[c].played.count(card))
-            << "client " << c << " was sent " << model::CardName(card) << " in " << message.dump();
-      }
-    }
-  }
-  // The dealt hands are the deck, 13 each: a hand filled with another's cards would overlap.
-  for (const auto& [round, hands] : handsByRound) {
-    std::set<CardCode> all;
-    for (const auto& hand : hands) {
-      EXPECT_EQ(hand.size(), 13u);
-      all.insert(hand.begin(), hand.end());
-    }
-    EXPECT_EQ(all.size(), 52u) << "round " << round;
-  }
-}
 
 // One client's side of the match: moves when its view says so, closes each
 // score sheet, and checks every trick and round it sees against the rules.
