@@ -8,6 +8,7 @@
 
 #include "app/MatchKeeper.h"
 #include "online/LinkAddress.h"
+#include "menus/RoomCode.h"
 #include "platform/FileIdentity.h"
 #include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
@@ -128,6 +129,14 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          c.server = v;
          return std::nullopt;
        }},
+      {"--room", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         const std::string code = rooms::CodeLettersOf(v);
+         if (code.size() != v.size() || !rooms::IsRoomCode(code)) {
+           return "wants a room code of 6 letters and digits (no 0, O, 1, I or L), such as K7QF2M";
+         }
+         c.room = code;
+         return std::nullopt;
+       }},
       {"--showcase", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          c.showcaseDir = v;
          return std::nullopt;
@@ -177,6 +186,7 @@ std::optional<std::string> CheckCombinations(const CommandLine& c, const std::se
   if (!c.server.empty() && (c.stopAfterSave || c.keys || !c.showcaseDir.empty())) {
     return "--server plays at the server's table: --stop-after-save, --keys and --showcase are for matches at this device";
   }
+  if (!c.room.empty() && c.headless) return "--room needs a window: a person joins the room";
   if (c.stopAfterSave && (!c.headless || c.prefsPath.empty())) {
     return "--stop-after-save needs --headless and --prefs FILE: the match is saved beside that store";
   }
@@ -261,7 +271,8 @@ std::string CommandLineUsage() {
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n"
          "  --server ws://HOST:PORT   the game server whose tables the second mode plays at; with\n"
-         "                            --headless --autoplay the auto-player takes a seat there by quick match\n";
+         "                            --headless --autoplay the auto-player takes a seat there by quick match\n"
+         "  --room CODE               open the join of a friends' room on the game server\n";
 }
 
 }  // namespace tt

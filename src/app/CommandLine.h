@@ -48,6 +48,8 @@ struct CommandLine {
   // The game server's base address ("ws://host:port"): the second mode plays
   // at its tables; "" for none given (the Server preference may name one).
   std::string server;
+  // A friends' room whose join opens at start, upper-cased ("" for none).
+  std::string room;
   bool help = false;
 };
 

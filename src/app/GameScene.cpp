@@ -57,7 +57,9 @@ void AddMenuParts(Scene& scene, ScoreBoard& board, TableSpine& spine) {
 
 }  // namespace
 
-void BuildGameScene(Scene& scene, const OnlineStart& online) {
+void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, {}); }
+
+void BuildOnlineGameScene(Scene& scene, const OnlineStart& online) {
   ScoreBoard& board = BuildGameManager(scene);
   TableSpine spine = BuildTable(scene);
   WireTable(scene, board, spine);
@@ -74,7 +76,7 @@ void BuildGameScene(Scene& scene, const OnlineStart& online) {
 
 Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlineStart online) {
   return [&keeper, online](Scene& scene) mutable {
-    BuildGameScene(scene, online);
+    BuildOnlineGameScene(scene, online);
     online.room.clear();
     keeper.Wire(scene);
   };

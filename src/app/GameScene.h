@@ -9,8 +9,9 @@ namespace tt {
 
 class MatchKeeper;
 
-void BuildGameScene(Scene& scene, const OnlineStart& online);
-inline void BuildGameScene(Scene& scene) { BuildGameScene(scene, {}); }
+void BuildGameScene(Scene& scene);
+// The scene playing online through the given session.
+void BuildOnlineGameScene(Scene& scene, const OnlineStart& online);
 // The scene with the keeper of the match in progress wired in. A room given
 // at start is joined from the first scene only, not from every reload.
 Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlineStart online = {});

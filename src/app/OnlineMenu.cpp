@@ -43,7 +43,9 @@ GameObject& Place(GameObject& object, const Spot& spot) {
 
 GameObject& RoomLabel(Scene& scene, std::string name, GameObject& parent, const Spot& spot, std::string_view text,
                   float size, float smallSize, Color color = Paper) {
-  GameObject& label = Place(MakeLabel(scene, std::move(name), parent, UiRect::Fill(), text, size, color), spot);
+  GameObject& label = Small(MakeLabel(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, spot.at, spot.size),
+                                      text, size, color),
+                            UiRect::At({0.5f, 0.5f}, spot.smallAt, spot.smallSize));
   label.GetComponent<Text>()->smallFontSize = smallSize;
   return label;
 }
@@ -51,7 +53,9 @@ GameObject& RoomLabel(Scene& scene, std::string name, GameObject& parent, const 
 template <class T>
 GameObject& RoomButton(Scene& scene, std::string name, GameObject& parent, const Spot& spot, std::string_view caption,
                    T& target, void (T::*operation)(), const Picture& picture = art::Button) {
-  GameObject& button = Place(MakeButton(scene, std::move(name), parent, UiRect::Fill(), caption, picture), spot);
+  GameObject& button = Small(MakeButton(scene, std::move(name), parent, UiRect::At({0.5f, 0.5f}, spot.at, spot.size),
+                                        caption, picture),
+                             UiRect::At({0.5f, 0.5f}, spot.smallAt, spot.smallSize));
   button.GetComponent<tt::Button>()->Bind(target, operation);
   return button;
 }
@@ -60,9 +64,14 @@ GameObject& RoomButton(Scene& scene, std::string name, GameObject& parent, const
 GameObject& BuildFriendsButton(Scene& scene, ScoreBoard& board) {
   GameObject& page = scene.RequireAny(names::MenuPage);
   Place(scene.RequireAny(names::MultiPlayer), {{-275, -120}, {520, 130}, {-190, 5}, {360, 110}});
-  GameObject& friends = MakeButton(scene, names::PlayWithFriends, page, UiRect::Fill(), "Play with friends", art::Button);
-  Place(friends, {{275, -120}, {520, 130}, {190, 5}, {360, 110}});
+  GameObject& friends = Small(MakeButton(scene, names::PlayWithFriends, page,
+                                         UiRect::At({0.5f, 0.5f}, {275, -120}, {520, 130}), "Play with friends", art::Button),
+                              UiRect::At({0.5f, 0.5f}, {190, 5}, {360, 110}));
   friends.GetComponent<tt::Button>()->Bind(board, &ScoreBoard::PlaySP);
+  // The longer caption sets the size of both, so that the pair reads as one row.
+  for (GameObject* button : {&scene.RequireAny(names::MultiPlayer), &friends}) {
+    button->Child(0).GetComponent<Text>()->fontSize = 46;
+  }
   return friends;
 }
 
@@ -74,8 +83,9 @@ void BuildChoicePage(Scene& scene, GameObject& panel, FriendsRoom& room) {
          &FriendsRoom::MakeRoom, art::ButtonAccent);
   RoomLabel(scene, "JoinPrompt", choice, {{0, 120}, {1000, 60}, {0, 135}, {740, 50}}, "Or join a friend's room by its code:",
         44, 32);
-  GameObject& field = Place(MakeImage(scene, "RoomCodeField", choice, UiRect::Fill(), art::TextField),
-                            {{0, 10}, {520, 110}, {0, 45}, {420, 100}});
+  GameObject& field = Small(MakeImage(scene, "RoomCodeField", choice, UiRect::At({0.5f, 0.5f}, {0, 10}, {520, 110}),
+                                      art::TextField),
+                            UiRect::At({0.5f, 0.5f}, {0, 45}, {420, 100}));
   GameObject& shown = MakeLabel(scene, "RoomCodeFieldText", field, UiRect::Fill(16), "", 64, Ink);
   shown.GetComponent<Text>()->bold = true;
   auto& input = field.AddComponent<TextInput>();
@@ -90,11 +100,11 @@ void BuildChoicePage(Scene& scene, GameObject& panel, FriendsRoom& room) {
 void BuildRoomPage(Scene& scene, GameObject& panel, FriendsRoom& room) {
   GameObject& page = MakeRect(scene, "FriendsRoomPage", panel, UiRect::Fill());
   room.RoomPage = &page;
-  RoomLabel(scene, "RoomCodeHeading", page, {{0, 335}, {700, 50}, {0, 300}, {600, 40}}, "Room code", 40, 30);
-  GameObject& code = RoomLabel(scene, "RoomCode", page, {{0, 255}, {800, 120}, {0, 232}, {600, 96}}, "", 110, 84, Gold);
+  RoomLabel(scene, "RoomCodeHeading", page, {{0, 345}, {700, 50}, {0, 300}, {600, 40}}, "Room code", 40, 30);
+  GameObject& code = RoomLabel(scene, "RoomCode", page, {{0, 255}, {800, 110}, {0, 232}, {600, 96}}, "", 110, 84, Gold);
   code.GetComponent<Text>()->bold = true;
   room.CodeText = code.GetComponent<Text>();
-  room.LinkText = RoomLabel(scene, "InviteLink", page, {{0, 170}, {1500, 56}, {0, 162}, {760, 44}}, "", 36, 24)
+  room.LinkText = RoomLabel(scene, "InviteLink", page, {{0, 165}, {1500, 56}, {0, 162}, {760, 44}}, "", 36, 24)
                       .GetComponent<Text>();
   for (int s = 0; s < 4; ++s) {
     const float y = static_cast<float>(s);

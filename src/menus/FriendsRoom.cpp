@@ -6,7 +6,6 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "policies/Level.h"
 #include "prefs/Preferences.h"
 
 namespace tt {
@@ -73,10 +72,10 @@ void FriendsRoom::Open() {
 void FriendsRoom::MakeRoom() {
   Tap();
   online::OnlineSession* session = Session();
-  if (!session) return;
+  // A second press while the first is on its way would make a second room.
+  if (!session || online->SeatAskedFor()) return;
   const PreferenceStore& store = *Device().prefs;
-  const auto level = static_cast<policies::Level>(prefs::StoredOpponents(store));
-  session->Create(prefs::StoredName(store), std::string(policies::LevelKey(level)));
+  session->Create(prefs::StoredName(store), online::LevelName(prefs::StoredOpponents(store)));
   online->SeatAsked();
   Say("Making a room...");
 }
@@ -84,25 +83,16 @@ void FriendsRoom::MakeRoom() {
 void FriendsRoom::JoinRoom() {
   Tap();
   const std::string code = CodeField ? CodeField->Value() : std::string();
-  if (!rooms::IsRoomCode(code) || !online) {
+  online::OnlineSession* session = Session();
+  if (!session || online->SeatAskedFor()) return;
+  if (!rooms::IsRoomCode(code)) {
     Say(BadCodeWords);
     return;
   }
-  Say("Looking for room " + code + "...");
-  Ref<FriendsRoom> self(this);
-  online->AskServer([self, code](bool answered) {
-    if (FriendsRoom* room = self.Get()) room->JoinAnswered(answered, code);
-  }, code);
-}
-
-void FriendsRoom::JoinAnswered(bool answered, const std::string& code) {
-  online::OnlineSession* session = Session();
-  if (!answered || !session) {
-    Say(NoAnswerWords);
-    return;
-  }
+  // The session opens its link to the room's own address, for a proxy to route by.
   session->Join(code, prefs::StoredName(*Device().prefs));
   online->SeatAsked();
+  Say("Looking for room " + code + "...");
 }
 
 void FriendsRoom::StartRoomMatch() {
@@ -123,7 +113,7 @@ void FriendsRoom::Close() {
   Tap();
   if (OnlineMatch* match = online.Get()) {
     match->GiveUpSeat();
-    if (match->session && inRoom_) match->session->Leave();
+    if (match->session) match->session->Leave();
   }
   inRoom_ = false;
   SetShown(Panel, false);
@@ -142,8 +132,12 @@ void FriendsRoom::OnFrame() {
 void FriendsRoom::FollowRoom() {
   online::OnlineSession* session = Session();
   if (!session) return;
-  if (const std::string refusal = session->TakeRefusal(); !refusal.empty()) Say(refusal);
-  if (inRoom_ && session->Link() == online::LinkState::Failed) Say(LostWords);
+  const std::string refusal = session->TakeRefusal();
+  if (!refusal.empty()) Say(refusal);
+  const bool failed = online->SeatAskedFor() && session->Link() == online::LinkState::Failed;
+  if (failed) Say(inRoom_ ? LostWords : NoAnswerWords);
+  // Refused before a seat came: the player may try another code.
+  if (!inRoom_ && (failed || !refusal.empty())) online->GiveUpSeat();
   const auto ticket = session->Ticket();
   // A ticket this menu did not ask for is an earlier match's.
   if (!ticket || !online->SeatAskedFor()) return;
@@ -165,7 +159,7 @@ void FriendsRoom::ShowRoom(const online::SeatTicket& ticket) {
     if (Text* line = SeatLines[s].Get()) line->text = SeatLine(seats[s], s == ticket.seat);
   }
   SetShown(StartButton, ticket.host && Session()->Stage() == online::RoomStage::Lobby);
-  if (!ticket.host && Message && Message->text.empty()) Say("The room's maker starts the match");
+  if (Message && Message->text.empty()) Say(ticket.host ? HostWords : GuestWords);
 }
 
 void FriendsRoom::ShowPage(bool room) {

@@ -25,6 +25,8 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
   inline static const std::string BadCodeWords = "A room code is 6 letters and digits";
   inline static const std::string NoAnswerWords = "The server did not answer. Try again.";
   inline static const std::string LostWords = "The connection to the server was lost";
+  inline static const std::string HostWords = "Free seats are played by the computer";
+  inline static const std::string GuestWords = "The room's maker starts the match";
 
   // The whole panel, its first page (make a room, or type a code to join one)
   // and the room's own page.
@@ -72,7 +74,6 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
 
  private:
   online::OnlineSession* Session() const;
-  void JoinAnswered(bool answered, const std::string& code);
   void FollowRoom();
   void ShowRoom(const online::SeatTicket& ticket);
   void Say(std::string_view words);

@@ -4,7 +4,6 @@
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
-#include "policies/Level.h"
 #include "prefs/Preferences.h"
 
 namespace tt {
@@ -17,26 +16,18 @@ void OnlineMatch::OnFrame() {
   if (session) session->Poll();
 }
 
-std::string OnlineMatch::PlayAddress(std::string_view server, std::string_view room) {
-  std::string address(server);
-  while (!address.empty() && address.back() == '/') address.pop_back();
-  address += "/play";
-  if (!room.empty()) address += "?room=" + std::string(room);
-  return address;
-}
-
-void OnlineMatch::AskServer(std::function<void(bool answered)> done, const std::string& room) {
+void OnlineMatch::AskServer(std::function<void(bool answered)> done) {
   // The words of an earlier refusal must not stand in for the connection's.
   SetErrorWords(connectionWords_);
   if (!session) {
     done(false);
     return;
   }
-  if (room.empty() && session->Link() == online::LinkState::Open) {
+  if (session->Link() == online::LinkState::Open) {
     done(true);
     return;
   }
-  session->Connect(PlayAddress(server, room));
+  session->Connect(server);
   StartSequence(WaitForAnswer(std::move(done), ++checks_));
 }
 
@@ -55,8 +46,7 @@ bool OnlineMatch::LinkSettled() const {
 void OnlineMatch::SeekSeat() {
   if (!session) return;
   const PreferenceStore& store = *Device().prefs;
-  const auto level = static_cast<policies::Level>(prefs::StoredOpponents(store));
-  session->Quick(prefs::StoredName(store), std::string(policies::LevelKey(level)));
+  session->Quick(prefs::StoredName(store), online::LevelName(prefs::StoredOpponents(store)));
   asked_ = true;
 }
 
@@ -66,8 +56,13 @@ bool OnlineMatch::Seated() const {
   return asked_ && session && session->Stage() == online::RoomStage::Playing && session->Ticket().has_value();
 }
 
+// A seat the server finds later would be played for an absent player.
 void OnlineMatch::SayNoSeat() {
-  SetErrorWords(NoSeatWords);
+  asked_ = false;
+  // The server's own reason, when it gave one, says more than ours.
+  const std::string why = session ? session->TakeRefusal() : std::string();
+  if (session) session->Leave();
+  SetErrorWords(why.empty() ? NoSeatWords : why);
   if (GameObject* error = ErrorText.Get()) {
     if (auto* text = error->GetComponent<Text>()) text->SetEnabled(true);
     if (auto* anim = error->GetComponent<Animation>()) anim->PlayDefault();

@@ -30,9 +30,9 @@ class OnlineMatch : public ComponentOf<OnlineMatch> {
   // The menu's connection error: a text shown by enabling it, and its clip.
   ObjectRef ErrorText;
 
-  // Opens the link to the server (to the room's address when a code is
-  // given) and answers through done once it is open, or failed, or silent.
-  void AskServer(std::function<void(bool answered)> done, const std::string& room = "");
+  // Opens the link to the server and answers through done once it is open,
+  // or failed, or silent for AnswerSeconds.
+  void AskServer(std::function<void(bool answered)> done);
   // Quick match: a seat at the next table the server fills.
   void SeekSeat();
   // A room was made or joined: the seat comes with the room.
@@ -46,9 +46,6 @@ class OnlineMatch : public ComponentOf<OnlineMatch> {
   // The seats' names for the table, in seat order from this device's seat.
   std::array<std::string, 4> TableNames() const;
 
-  // The game's endpoint on the server: base + "/play", with the room in the
-  // address when it is known, so that a proxy can route by it.
-  static std::string PlayAddress(std::string_view server, std::string_view room);
   // The session's seats turned so that the ticket's seat comes first.
   static std::array<online::SeatInfo, 4> TurnedSeats(const std::array<online::SeatInfo, model::Seats>& seats,
                                                      model::Seat mine);

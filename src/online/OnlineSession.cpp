@@ -81,6 +81,20 @@ void OnlineSession::Resume(const SeatTicket& ticket) {
 
 void OnlineSession::Start() { Send(StartMessage()); }
 
+void OnlineSession::Leave() {
+  if (opened_) link_->Close();
+  opened_ = false;
+  linkRoom_.clear();
+  ticket_.reset();
+  stage_ = RoomStage::Lobby;
+  seats_ = {};
+  updates_.clear();
+  view_.reset();
+  refusal_.clear();
+  retryAt_ = 0;
+  resuming_ = false;
+}
+
 void OnlineSession::Bid(int bid) { Send(BidMessage(bid)); }
 
 void OnlineSession::Play(model::CardCode card) { Send(PlayMessage(card)); }

@@ -42,7 +42,8 @@ class OnlineSession {
   void Join(const std::string& room, const std::string& name);
   void Resume(const SeatTicket& ticket);
   void Start();
-  // Gives up the seat in a room whose match has not started, and closes the link.
+  // Gives up the seat of a room whose match has not started (the player went
+  // back from its lobby): the link closes and nothing of the room is kept.
   void Leave();
   void Bid(int bid);
   void Play(model::CardCode card);

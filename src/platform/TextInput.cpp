@@ -16,7 +16,7 @@ void TextInput::SetValue(std::string_view text) {
 }
 
 void TextInput::Type(std::string_view typed) {
-  const std::string printable = PrintableText(typed, maxLength);
+  const std::string printable = PrintableText(typed, CountCharacters(typed));
   text_ += PrintableText(filter ? filter(printable) : printable, maxLength - CountCharacters(text_));
   Show();
 }

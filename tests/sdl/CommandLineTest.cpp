@@ -29,6 +29,8 @@ TEST(CommandLine, EveryFlagIsRead) {
   EXPECT_EQ(c.logPath, "-");
   EXPECT_EQ(c.seed, 42u);
 
+  EXPECT_EQ(Parsed({"--room", "k7qf2m"}).room, "K7QF2M") << "a code typed from a message, in lower case";
+
   const CommandLine h = Parsed({"--headless", "--autoplay", "--matches", "3", "--record", "-"});
   EXPECT_TRUE(h.headless && h.autoplay);
   EXPECT_EQ(h.matches, 3);
@@ -58,6 +60,10 @@ TEST(CommandLine, WrongArgumentsNameTheFlag) {
       {{"--matches", "0"}, "--matches"},
       {{"--headless"}, "--headless needs --autoplay"},
       {{"--bogus"}, "unknown flag --bogus"},
+      {{"--room", "K7QF2"}, "--room K7QF2: wants a room code"},
+      {{"--room", "K7QF2O"}, "--room K7QF2O: wants a room code"},
+      {{"--room", "K7Q F2"}, "--room"},
+      {{"--headless", "--autoplay", "--room", "K7QF2M"}, "--room needs a window"},
       // Flags that would do nothing in the mode given.
       {{"--record", "r.jsonl"}, "--record needs --autoplay"},
       {{"--matches", "3"}, "--matches needs --autoplay"},
