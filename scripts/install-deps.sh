@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run; only the
-# missing ones, after a single package-list update.
+# missing ones, after a single package-list update. Given package names, it
+# installs those instead, the same way (bench/server/fleet.sh asks for nginx).
+#
+#   scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,7 @@ packages=(
   dpkg-dev lintian
   libboost1.81-dev nlohmann-json3-dev libsqlite3-dev brotli gzip
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

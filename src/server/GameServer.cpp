@@ -30,7 +30,14 @@ GameServer::GameServer(asio::io_context& io, Settings settings)
       settings_(std::move(settings)),
       acceptor_(io),
       store_(settings_.database),
-      rooms_(settings_.pacing, store_),
+      thinkers_(io, Thinkers::DefaultThreads()),
+      rooms_(settings_.pacing, store_,
+             [this](const Room& room, std::uint64_t turn, const model::SeatView& view, std::uint64_t seed) {
+               thinkers_.Think(room.Level(), view, seed, [self = self_, code = room.Code(), turn](model::Move move) {
+                 if (GameServer* server = *self) server->Thought(code, turn, move);
+               });
+             },
+             RingShare{HashRing(settings_.ring), settings_.ringSelf}),
       timer_(io),
       housekeeping_(io),
       self_(std::make_shared<GameServer*>(this)) {
@@ -138,8 +145,8 @@ void GameServer::Seat(PlaySession& session, const ClientMessage& message, Millis
   AddressState& address = Address(session.address(), now);
   Seating seating;
   switch (message.kind) {
-    case Kind::Quick: seating = rooms_.Quick(message.name, now); break;
-    case Kind::Create: seating = rooms_.Create(message.name, now); break;
+    case Kind::Quick: seating = rooms_.Quick(message.name, message.level, now); break;
+    case Kind::Create: seating = rooms_.Create(message.name, message.level, now); break;
     case Kind::Join: seating = rooms_.Join(message.room, message.name, now); break;
     default: seating = rooms_.Resume(message.room, message.token); break;
   }
@@ -192,6 +199,12 @@ void GameServer::Closed(PlaySession& session) {
     rooms_.Touched(*room);
   }
   session.Bind({}, model::NoSeat);
+  ArmTimer();
+}
+
+void GameServer::Thought(const std::string& room, std::uint64_t turn, const model::Move& move) {
+  if (stopped_) return;
+  rooms_.Thought(room, turn, move, Now());
   ArmTimer();
 }
 

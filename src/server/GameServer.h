@@ -2,7 +2,8 @@
 // The game server: one port that serves the browser build's files and, at
 // /play, the game's WebSocket. Everything runs on one thread of one
 // io_context, so the rooms need no locks; a room's work is a few
-// microseconds, far below what a move may take.
+// microseconds, far below what a move may take. Only Hard's decisions, which
+// take milliseconds, are worked out on threads of their own (Thinkers).
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -14,6 +15,7 @@
 #include "server/RoomStore.h"
 #include "server/Rooms.h"
 #include "server/Settings.h"
+#include "server/Thinkers.h"
 
 namespace tt::server {
 
@@ -50,6 +52,8 @@ class GameServer {
 
   void Message(PlaySession& session, const std::string& text);
   void Closed(PlaySession& session);
+  // A computer seat's decision, back from the thinkers.
+  void Thought(const std::string& room, std::uint64_t turn, const model::Move& move);
 
  private:
   void Accept();
@@ -64,6 +68,7 @@ class GameServer {
   Settings settings_;
   boost::asio::ip::tcp::acceptor acceptor_;
   RoomStore store_;
+  Thinkers thinkers_;
   Rooms rooms_;
   boost::asio::steady_timer timer_;
   Millis timerAt_ = 0;

@@ -1,5 +1,6 @@
 #include "server/Messages.h"
 
+#include <algorithm>
 
 #include "model/SeatView.h"
 #include "server/MessageArena.h"
@@ -37,6 +38,18 @@ MessageJson TrickJson(const model::Trick& trick) {
   return {{"leader", SeatJson(trick.leader)}, {"winner", SeatJson(trick.winner)}, {"cards", plays}};
 }
 
+// This round's cards in the order they were played: every seat saw them go
+// down, and a client that comes back rebuilds the round from them.
+MessageJson PlayedJson(const model::SeatView& view) {
+  const auto count = std::count_if(view.playedBy.begin(), view.playedBy.end(), [](model::Seat s) { return s != model::NoSeat; });
+  MessageJson plays = MessageJson::array();
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    const model::CardCode card = view.playOrder[static_cast<std::size_t>(i)];
+    plays.push_back({{"seat", view.playedBy[card]}, {"card", model::CardName(card)}});
+  }
+  return plays;
+}
+
 MessageJson LegalJson(const model::Moves& legal) {
   if (legal.bidding) return {{"bids", {legal.lowestBid, legal.highestBid}}};
   if (legal.count == 0) return nullptr;
@@ -60,6 +73,7 @@ MessageJson ViewJson(const Room& room, model::Seat seat, Millis timeLeft) {
             {"handSizes", view.handSizes},
             {"trick", TrickJson(view.trick)},
             {"lastTrick", TrickJson(view.lastTrick)},
+            {"played", PlayedJson(view)},
             {"bids", view.bids},
             {"won", view.won},
             {"tally", view.tally},
@@ -90,6 +104,7 @@ std::string SeatedMessage(const Room& room, model::Seat seat, bool host) {
   json["token"] = room.SeatAt(seat).token;
   json["host"] = host;
   json["quick"] = room.Quick();
+  json["level"] = policies::LevelKey(room.Level());
   return json.dump();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The messages the server sends, written as JSON. Each carries "v" (the
 // protocol version) and "t":
-//   seated   {room, seat, token, host, quick}: you hold this seat; keep the
-//            token to take it back after a drop or a restart
+//   seated   {room, seat, token, host, quick, level}: you hold this seat; keep
+//            the token to take it back after a drop or a restart; the
+//            computer seats play at the level
 //   seats    {stage, seats: [{name, computer, connected, away}]}: who sits where
 //   update   {events: [...], view: {...}}: what just happened, and the table as
-//            your seat sees it
+//            your seat sees it, with this round's cards in play order
+//            (played: [{seat, card}])
 //   refused  {move, reason}: that move was not made; nothing changed
 //   error    {reason}: the connection closes after this
 // Seats are 0 to 3 in the table's order; a client turns the table so that its

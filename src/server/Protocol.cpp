@@ -38,6 +38,15 @@ bool IsToken(const std::string& text) {
   return true;
 }
 
+// Missing is the default level; a level the game does not have is an error.
+bool ReadLevel(const Json& json, policies::Level& level) {
+  const auto it = json.find("level");
+  if (it == json.end()) return true;
+  const auto read = it->is_string() ? policies::LevelFromKey(it->get_ref<const std::string&>()) : std::nullopt;
+  if (read) level = *read;
+  return read.has_value();
+}
+
 // The fields each kind needs, read into the message; an error when one is wrong.
 std::string ReadFields(const Json& json, ClientMessage& m) {
   switch (m.kind) {
@@ -47,7 +56,7 @@ std::string ReadFields(const Json& json, ClientMessage& m) {
       const std::string* name = StringField(json, "name");
       if (!name) return "a name is needed";
       m.name = PrintableText(*name, NameCharacters);
-      if (m.kind != Kind::Join) return {};
+      if (m.kind != Kind::Join) return ReadLevel(json, m.level) ? "" : R"(a level is "easy", "normal" or "hard")";
       [[fallthrough]];
     }
     case Kind::Resume: {

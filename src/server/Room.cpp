@@ -42,8 +42,14 @@ model::Moves PersonLegal(const model::Match& match) {
   return model::LegalCards(match.hand(match.toAct()), match.trick(), true);
 }
 
-Room::Room(std::string code, bool quick, const Pacing& pacing, SaveCall save)
-    : code_(std::move(code)), quick_(quick), pacing_(pacing), save_(std::move(save)) {}
+Room::Room(std::string code, bool quick, policies::Level level, const Pacing& pacing, SaveCall save, ThinkCall think)
+    : code_(std::move(code)),
+      quick_(quick),
+      level_(level),
+      pacing_(pacing),
+      save_(std::move(save)),
+      think_(std::move(think)),
+      computer_(policies::MakeLevel(level)) {}
 
 int Room::People() const {
   return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const SeatInfo& s) { return s.Person(); }));
@@ -146,6 +152,8 @@ bool Room::Automatic(model::Seat seat) const {
 std::optional<Millis> Room::DueOfTurn() const {
   const model::Seat seat = SeatToAct();
   const SeatInfo& info = seats_[seat];
+  // The answer's arrival looks at the room again.
+  if (ThinksAway() && !thought_) return std::nullopt;
   if (!Automatic(seat)) return changedAt_ + pacing_.turnMs;
   // A person whose server restarted gets his turn's time to come back.
   if (info.Person() && !info.peer) return std::max(changedAt_ + pacing_.computerMs, graceUntil_);
@@ -204,12 +212,20 @@ void Room::Tick(Millis now) {
   }
 }
 
-// The classic policy sees only the seat's view; for a person it is held to
-// the table's rule, and where its pick falls outside it the first card allowed is played.
+// A policy sees only the seat's view: a person's move is the Normal
+// policy's, held to the table's rule, a computer seat's is its level's; where
+// a pick falls outside the rule the first card allowed is played.
 void Room::AutoMove(model::Seat seat, AutoReason why, Millis now) {
   model::SeatView view = model::ViewOf(match_, seat);
-  if (seats_[seat].Person()) view.legal = PersonLegal(match_);
-  model::Move move = classic_.Choose(view, random_);
+  model::Move move;
+  if (seats_[seat].Person()) {
+    view.legal = PersonLegal(match_);
+    move = classic_.Choose(view, random_);
+  } else if (thought_) {
+    move = *std::exchange(thought_, std::nullopt);
+  } else {
+    move = computer_->Choose(view, random_);
+  }
   if (!view.legal.Allows(move)) move = view.legal.At(0);
   const model::Outcome outcome = match_.Apply(seat, move);
   Applied(outcome.events, why == AutoReason::None ? model::NoSeat : seat, why, now);
@@ -217,6 +233,9 @@ void Room::AutoMove(model::Seat seat, AutoReason why, Millis now) {
 
 void Room::Applied(const model::Events& events, model::Seat autoSeat, AutoReason why, Millis now) {
   changedAt_ = now;
+  ++turn_;
+  thinking_ = false;
+  thought_.reset();
   if (events.Has(model::EventKind::RoundScored)) {
     for (SeatInfo& info : seats_) info.ready = false;
   }
@@ -226,6 +245,28 @@ void Room::Applied(const model::Events& events, model::Seat autoSeat, AutoReason
   }
   for (model::Seat s = 0; s < model::Seats; ++s) SendUpdate(s, events, autoSeat, why, now);
   if (SafePoint(events)) save_(*this);
+  StartThinking();
+}
+
+bool Room::ThinksAway() const {
+  if (!think_ || level_ != policies::Level::Hard || stage_ != RoomStage::Playing) return false;
+  const Phase phase = match_.phase();
+  return (phase == Phase::Bidding || phase == Phase::Playing) && seats_[SeatToAct()].computer;
+}
+
+// The thinking starts as the turn does, so it has the seat's whole pause.
+void Room::StartThinking() {
+  if (!ThinksAway()) return;
+  thinking_ = true;
+  std::uint64_t seed = 0;
+  SecureBytes(&seed, sizeof seed);
+  think_(*this, turn_, model::ViewOf(match_, SeatToAct()), seed);
+}
+
+void Room::Thought(std::uint64_t turn, const model::Move& move) {
+  if (turn != turn_ || !thinking_) return;
+  thinking_ = false;
+  thought_ = move;
 }
 
 bool Room::SafePoint(const model::Events& events) const {
@@ -256,6 +297,10 @@ void Room::Restore(RoomStage stage, std::array<SeatInfo, model::Seats> seats, co
   lastSeen_ = now;
   finishedAt_ = stage == RoomStage::Finished ? now : 0;
   graceUntil_ = now + pacing_.turnMs;
+  ++turn_;
+  thinking_ = false;
+  thought_.reset();
+  StartThinking();
 }
 
 }  // namespace tt::server

@@ -1,9 +1,10 @@
 #pragma once
 // One table of the server: its seats, the match it runs and the clock that
 // paces it. The room is the authority: every move is checked by the match's
-// rules before it changes anything, computer seats and absent people are
-// moved by the classic policy, and each person is sent only what his seat may
-// know. It knows nothing of sockets: a person's connection is a Peer.
+// rules before it changes anything, computer seats play at the room's level,
+// absent people are moved by the Normal policy, and each person is sent only
+// what his seat may know. It knows nothing of sockets: a person's connection
+// is a Peer.
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "model/Match.h"
 #include "policies/ClassicPolicy.h"
+#include "policies/Level.h"
 #include "server/SecureRandom.h"
 #include "server/Settings.h"
 
@@ -52,11 +54,17 @@ class Room {
   // round scored) and whenever a seat changes hands: what a restarted server
   // needs to go on.
   using SaveCall = std::function<void(const Room&)>;
+  // Hands a computer seat's decision to threads of their own, for a level
+  // whose thinking would hold up every other room (Hard): the move for the
+  // view, drawn from the seed, is to come back through Thought with the turn.
+  // Without one the room decides at once.
+  using ThinkCall = std::function<void(const Room&, std::uint64_t turn, const model::SeatView&, std::uint64_t seed)>;
 
-  Room(std::string code, bool quick, const Pacing& pacing, SaveCall save);
+  Room(std::string code, bool quick, policies::Level level, const Pacing& pacing, SaveCall save, ThinkCall think = {});
 
   const std::string& Code() const { return code_; }
   bool Quick() const { return quick_; }
+  policies::Level Level() const { return level_; }
   RoomStage Stage() const { return stage_; }
   const model::Match& Match() const { return match_; }
   const SeatInfo& SeatAt(model::Seat seat) const { return seats_[seat]; }
@@ -91,6 +99,9 @@ class Room {
   // Lets every connection go, telling it why.
   void Close();
 
+  // The decision asked of ThinkCall for that turn; one for a turn gone by is dropped.
+  void Thought(std::uint64_t turn, const model::Move& move);
+
   // Does what is due by now: computer moves, moves of people whose time ran
   // out, gathering a trick, the next round.
   void Tick(Millis now);
@@ -105,6 +116,9 @@ class Room {
  private:
   model::Seat SeatToAct() const { return match_.toAct(); }
   bool Automatic(model::Seat seat) const;
+  // A computer seat to act whose level thinks on ThinkCall's threads.
+  bool ThinksAway() const;
+  void StartThinking();
   std::optional<Millis> DueOfTurn() const;
   void AutoMove(model::Seat seat, AutoReason why, Millis now);
   void Applied(const model::Events& events, model::Seat autoSeat, AutoReason why, Millis now);
@@ -114,8 +128,10 @@ class Room {
 
   std::string code_;
   bool quick_;
+  policies::Level level_;
   Pacing pacing_;
   SaveCall save_;
+  ThinkCall think_;
   RoomStage stage_ = RoomStage::Lobby;
   std::array<SeatInfo, model::Seats> seats_{};
   model::Match match_ = model::Match::New();
@@ -128,6 +144,11 @@ class Room {
   Millis graceUntil_ = 0;
   SecureRandom random_;
   policies::ClassicPolicy classic_;
+  std::unique_ptr<policies::Policy> computer_;
+  // Counts the match's changes: a decision asked for one is of no use after the next.
+  std::uint64_t turn_ = 0;
+  bool thinking_ = false;
+  std::optional<model::Move> thought_;
 };
 
 // A person is held to the table's rule in every seat: beat the winning card

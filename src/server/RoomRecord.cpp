@@ -27,7 +27,8 @@ Json SeatsRecord(const Room& room) {
 }  // namespace
 
 StoredRoom RecordOf(const Room& room) {
-  return {room.Code(), static_cast<int>(room.Stage()), room.Quick(), SeatsRecord(room).dump(), model::WriteMatch(room.Match())};
+  return {room.Code(), static_cast<int>(room.Stage()), room.Quick(), SeatsRecord(room).dump(),
+          model::WriteMatch(room.Match()), std::string(policies::LevelKey(room.Level()))};
 }
 
 bool RestoreRoom(const StoredRoom& stored, Room& room, Millis now) {

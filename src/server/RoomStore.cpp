@@ -33,6 +33,13 @@ std::string Column(sqlite3_stmt* stmt, int index) {
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))) : std::string();
 }
 
+bool HasColumn(sqlite3* db, const std::string& name) {
+  Statement column(db, "SELECT 1 FROM pragma_table_info('rooms') WHERE name = ?1");
+  if (!column.get()) return false;
+  column.Text(1, name);
+  return sqlite3_step(column.get()) == SQLITE_ROW;
+}
+
 }  // namespace
 
 RoomStore::RoomStore(const std::string& path) {
@@ -49,7 +56,9 @@ RoomStore::RoomStore(const std::string& path) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("CREATE TABLE IF NOT EXISTS rooms (code TEXT PRIMARY KEY, stage INTEGER NOT NULL, quick INTEGER NOT NULL,"
-       " seats TEXT NOT NULL, match TEXT NOT NULL)");
+       " seats TEXT NOT NULL, match TEXT NOT NULL, level TEXT NOT NULL DEFAULT 'normal')");
+  // A file of a server from before the levels: its rooms played at Normal.
+  if (!HasColumn(db_, "level")) Exec("ALTER TABLE rooms ADD COLUMN level TEXT NOT NULL DEFAULT 'normal'");
   writer_ = std::thread([this] { Writer(); });
 }
 
@@ -115,10 +124,11 @@ void RoomStore::Exec(const char* sql) {
 std::vector<StoredRoom> RoomStore::LoadAll() {
   std::vector<StoredRoom> rooms;
   if (!db_) return rooms;
-  Statement select(db_, "SELECT code, stage, quick, seats, match FROM rooms");
+  Statement select(db_, "SELECT code, stage, quick, seats, match, level FROM rooms");
   while (select.get() && sqlite3_step(select.get()) == SQLITE_ROW) {
     rooms.push_back({Column(select.get(), 0), sqlite3_column_int(select.get(), 1),
-                     sqlite3_column_int(select.get(), 2) != 0, Column(select.get(), 3), Column(select.get(), 4)});
+                     sqlite3_column_int(select.get(), 2) != 0, Column(select.get(), 3), Column(select.get(), 4),
+                     Column(select.get(), 5)});
   }
   return rooms;
 }
@@ -139,7 +149,8 @@ void RoomStore::Remove(const std::string& code) {
 bool RoomStore::Write(const Batch& batch) {
   bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
   {
-    Statement upsert(db_, "INSERT OR REPLACE INTO rooms (code, stage, quick, seats, match) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement upsert(db_,
+                     "INSERT OR REPLACE INTO rooms (code, stage, quick, seats, match, level) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     Statement remove(db_, "DELETE FROM rooms WHERE code = ?1");
     ok = ok && upsert.get() && remove.get();
     for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
@@ -152,6 +163,7 @@ bool RoomStore::Write(const Batch& batch) {
         sqlite3_bind_int(stmt.get(), 3, room.quick ? 1 : 0);
         stmt.Text(4, room.seats);
         stmt.Text(5, room.match);
+        stmt.Text(6, room.level);
       }
       ok = sqlite3_step(stmt.get()) == SQLITE_DONE;
     }

@@ -17,13 +17,15 @@ struct sqlite3;
 namespace tt::server {
 
 // What a room keeps: its stage, whether it came from quick match, its seats
-// (names, tokens, computer seats) and its match, each as text.
+// (names, tokens, computer seats), its match and its computer seats' level,
+// each as text. A database written before rooms had levels reads as "normal".
 struct StoredRoom {
   std::string code;
   int stage = 0;
   bool quick = false;
   std::string seats;
   std::string match;
+  std::string level = "normal";
 };
 
 class RoomStore {

@@ -8,12 +8,18 @@
 
 namespace tt::server {
 
-Rooms::Rooms(const Pacing& pacing, RoomStore& store) : pacing_(pacing), store_(store) {}
+Rooms::Rooms(const Pacing& pacing, RoomStore& store, Room::ThinkCall think, RingShare share)
+    : pacing_(pacing), store_(store), think_(std::move(think)), share_(std::move(share)) {}
+
+std::unique_ptr<Room> Rooms::Make(const std::string& code, bool quick, policies::Level level) {
+  return std::make_unique<Room>(code, quick, level, pacing_, [this](const Room& r) { Save(r); }, think_);
+}
 
 void Rooms::Resume(Millis now) {
   for (const StoredRoom& stored : store_.LoadAll()) {
-    auto room = std::make_unique<Room>(stored.code, stored.quick, pacing_, [this](const Room& r) { Save(r); });
-    if (!RestoreRoom(stored, *room, now)) {
+    const std::optional<policies::Level> level = policies::LevelFromKey(stored.level);
+    std::unique_ptr<Room> room = level ? Make(stored.code, stored.quick, *level) : nullptr;
+    if (!room || !RestoreRoom(stored, *room, now)) {
       std::fprintf(stderr, "tricktable-server: room %s in the database cannot be read; left out\n", stored.code.c_str());
       continue;
     }
@@ -24,29 +30,31 @@ void Rooms::Resume(Millis now) {
   }
 }
 
-Room& Rooms::Open(bool quick, Millis now) {
+Room& Rooms::Open(bool quick, policies::Level level, Millis now) {
+  // Behind a proxy the code is drawn again until it leads back here: with n
+  // servers that takes n draws on average, and the code stays as unguessable.
   std::string code;
   do {
     code = RoomCode();
-  } while (rooms_.count(code));
-  auto room = std::make_unique<Room>(code, quick, pacing_, [this](const Room& r) { Save(r); });
+  } while (rooms_.count(code) || !share_.Holds(code));
+  std::unique_ptr<Room> room = Make(code, quick, level);
   Room& opened = *room;
   rooms_.emplace(code, std::move(room));
   Schedule(now + (quick ? pacing_.quickWaitMs : pacing_.idleLobbyMs), code);
   return opened;
 }
 
-Seating Rooms::Quick(const std::string& name, Millis now) {
+Seating Rooms::Quick(const std::string& name, policies::Level level, Millis now) {
   Room* room = Find(quick_);
   if (!room || room->Stage() != RoomStage::Lobby || room->Full()) {
-    room = &Open(true, now);
+    room = &Open(true, level, now);
     quick_ = room->Code();
   }
   return {room, *room->Seat(name, SeatToken(), now), {}};
 }
 
-Seating Rooms::Create(const std::string& name, Millis now) {
-  Room& room = Open(false, now);
+Seating Rooms::Create(const std::string& name, policies::Level level, Millis now) {
+  Room& room = Open(false, level, now);
   return {&room, *room.Seat(name, SeatToken(), now), {}};
 }
 
@@ -69,6 +77,14 @@ Seating Rooms::Resume(const std::string& code, const std::string& token) const {
 Room* Rooms::Find(const std::string& code) const {
   const auto it = rooms_.find(code);
   return it == rooms_.end() ? nullptr : it->second.get();
+}
+
+void Rooms::Thought(const std::string& code, std::uint64_t turn, const model::Move& move, Millis now) {
+  Room* room = Find(code);
+  if (!room) return;
+  room->Thought(turn, move);
+  room->Tick(now);
+  Touched(*room);
 }
 
 void Rooms::Touched(const Room& room) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/HashRing.h"
 #include "server/Room.h"
 #include "server/RoomStore.h"
 
@@ -23,22 +24,27 @@ struct Seating {
 
 class Rooms {
  public:
-  Rooms(const Pacing& pacing, RoomStore& store);
+  // think is handed to every room (Room::ThinkCall); share holds the codes
+  // new rooms may have.
+  Rooms(const Pacing& pacing, RoomStore& store, Room::ThinkCall think = {}, RingShare share = {});
 
   // The rooms of the database, back as they were saved.
   void Resume(Millis now);
 
   // A person into the quick match being filled, which starts when it is full
-  // (StartIfFull, once he is connected) or its wait is over (Tick).
-  Seating Quick(const std::string& name, Millis now);
+  // (StartIfFull, once he is connected) or its wait is over (Tick). The
+  // level is the room's when he is the first in it.
+  Seating Quick(const std::string& name, policies::Level level, Millis now);
   void StartIfFull(const Room& room, Millis now);
   // A new room with a code, the person in seat 0, its host.
-  Seating Create(const std::string& name, Millis now);
+  Seating Create(const std::string& name, policies::Level level, Millis now);
   Seating Join(const std::string& code, const std::string& name, Millis now);
   // The seat the token holds in that room; a token of any other room is refused.
   Seating Resume(const std::string& code, const std::string& token) const;
 
   Room* Find(const std::string& code) const;
+  // A computer seat's decision is back: the room plays it when its pause is over.
+  void Thought(const std::string& code, std::uint64_t turn, const model::Move& move, Millis now);
   // The room has changed: its next due time is looked at again.
   void Touched(const Room& room);
   // Does what is due by now: the rooms' own steps, the start of the quick
@@ -49,7 +55,8 @@ class Rooms {
   std::size_t Count() const { return rooms_.size(); }
 
  private:
-  Room& Open(bool quick, Millis now);
+  Room& Open(bool quick, policies::Level level, Millis now);
+  std::unique_ptr<Room> Make(const std::string& code, bool quick, policies::Level level);
   void StartQuick(Millis now);
   void CloseIfIdle(const Room& room, Millis now);
   void Close(std::string code);
@@ -58,6 +65,8 @@ class Rooms {
 
   Pacing pacing_;
   RoomStore& store_;
+  Room::ThinkCall think_;
+  RingShare share_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   // The quick match being filled, if any.
   std::string quick_;

@@ -29,11 +29,32 @@ bool Listen(std::string_view text, Settings& settings) {
   return true;
 }
 
+std::vector<std::string> Split(std::string_view list) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    if (comma > start) parts.emplace_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return parts;
+}
+
+// The ring's entry for this server; an error when the ring has none.
+std::string FindSelf(const std::string& self, Settings& settings) {
+  if (settings.ring.empty()) return {};
+  const auto it = std::find(settings.ring.begin(), settings.ring.end(), self);
+  if (it == settings.ring.end()) return "--ring does not name this server, " + self + " (see --ring-self)";
+  settings.ringSelf = static_cast<std::size_t>(it - settings.ring.begin());
+  return {};
+}
+
 }  // namespace
 
 FlagsResult ReadServerFlags(int argc, char** argv) {
   FlagsResult result;
   Settings& s = result.settings;
+  std::string listen = "127.0.0.1:8845";
+  std::string self;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help") {
@@ -41,7 +62,7 @@ FlagsResult ReadServerFlags(int argc, char** argv) {
       continue;
     }
     constexpr std::string_view known[] = {"--listen", "--page", "--db", "--connections-per-address",
-                                          "--messages-per-address"};
+                                          "--messages-per-address", "--ring", "--ring-self"};
     if (std::find(std::begin(known), std::end(known), flag) == std::end(known)) {
       result.error = "unknown flag " + std::string(flag);
       return result;
@@ -56,6 +77,10 @@ FlagsResult ReadServerFlags(int argc, char** argv) {
       if (!Listen(value, s)) result.error = "--listen takes ADDR:PORT, not " + std::string(value);
     } else if (flag == "--page") {
       s.pageDir = std::string(value);
+    } else if (flag == "--ring") {
+      s.ring = Split(value);
+    } else if (flag == "--ring-self") {
+      self = std::string(value);
     } else if (flag == "--db") {
       s.database = std::string(value);
     } else if (flag == "--connections-per-address") {
@@ -72,7 +97,9 @@ FlagsResult ReadServerFlags(int argc, char** argv) {
       result.error = "unknown flag " + std::string(flag);
     }
     if (!result.error.empty()) return result;
+    if (flag == "--listen") listen = std::string(value);
   }
+  result.error = FindSelf(self.empty() ? listen : self, s);
   return result;
 }
 

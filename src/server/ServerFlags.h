@@ -14,6 +14,9 @@ inline constexpr std::string_view ServerUsage =
     "  --db FILE               keep the rooms in this SQLite file, and resume them from it on start\n"
     "  --connections-per-address N   connections one address may hold at once (default 16)\n"
     "  --messages-per-address N      messages per second one address may send (default 40)\n"
+    "  --ring A,B,...          the servers behind a proxy that routes by `hash $arg_room consistent`, as its\n"
+    "                          upstream block names them; this one makes only codes that lead to itself\n"
+    "  --ring-self NAME        which of them this one is (default: the --listen value)\n"
     "  --help                  this text\n";
 
 struct FlagsResult {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tt::server {
 
@@ -55,6 +56,11 @@ struct Settings {
   std::string pageDir;
   // The rooms' database; empty keeps them in memory only.
   std::string database;
+  // The servers behind a proxy that routes by a consistent hash of the room
+  // code, as its upstream block names them, and which of them this one is:
+  // its rooms get only codes that the hash leads back to it. Empty alone.
+  std::vector<std::string> ring;
+  std::size_t ringSelf = 0;
   Pacing pacing;
   Limits limits;
 };

@@ -155,6 +155,12 @@ TEST(AbsentPlayer, ARestartedServerResumesTheRoomAndTheTokenGetsTheSameHand) {
   EXPECT_EQ(view["view"]["hand"], waiting["view"]["hand"]);
   EXPECT_EQ(view["view"]["tricksPlayed"], waiting["view"]["tricksPlayed"]);
   EXPECT_EQ(view["view"]["bids"], waiting["view"]["bids"]);
+  // The tricks of the round so far, for the table to be laid again; the
+  // trick on the table went on after the last safe point, and is played again.
+  const std::size_t gathered = 4 * view["view"]["tricksPlayed"].get<std::size_t>();
+  ASSERT_GE(view["view"]["played"].size(), gathered);
+  ASSERT_GE(waiting["view"]["played"].size(), gathered);
+  for (std::size_t i = 0; i < gathered; ++i) EXPECT_EQ(view["view"]["played"][i], waiting["view"]["played"][i]);
   // And the match goes on from there.
   back.Send(LegalMove(view["view"]));
   EXPECT_TRUE(back.Until("update", [&](const Json& m) {

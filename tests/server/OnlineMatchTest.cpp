@@ -141,5 +141,20 @@ TEST(OnlineMatch, QuickMatchSeatsThePeopleWaitingAndFillsTheRestWithComputerSeat
   EXPECT_TRUE(ann.Until("update").has_value());
 }
 
+// A front proxy routes by the room in the address: the game answers at /play
+// whatever the query, and nowhere else.
+TEST(OnlineMatch, TheGameIsAtPlayWithAnyQueryAndTheRoomInItIsForTheProxyOnly) {
+  RunningServer server(FastSettings());
+  TestClient maker(server.Port(), "/play?room=K7QF2M");
+  maker.Send({{"t", "create"}, {"name", "Ann"}});
+  const std::string room = (*maker.Until("seated"))["room"];
+  TestClient friend_(server.Port(), "/play?room=" + room + "&from=invite");
+  friend_.Send({{"t", "join"}, {"room", room}, {"name", "Bo"}});
+  EXPECT_EQ((*friend_.Until("seated"))["room"], room);
+  for (const std::string& target : {"/players?room=" + room, "/play/" + room, "/?room=" + room}) {
+    EXPECT_THROW(TestClient(server.Port(), target), boost::system::system_error) << target;
+  }
+}
+
 }  // namespace
 }  // namespace tt::testing

@@ -13,6 +13,8 @@ namespace {
 const std::vector<std::string> RealMessages{
     R"({"v":1,"t":"quick","name":"Ann"})",
     R"({"v":1,"t":"create","name":"Bo"})",
+    R"({"v":1,"t":"quick","name":"Di","level":"hard"})",
+    R"({"v":1,"t":"create","name":"Ed","level":"easy"})",
     R"({"v":1,"t":"join","room":"K7QF2M","name":"Cy"})",
     R"({"v":1,"t":"start"})",
     R"({"v":1,"t":"resume","room":"K7QF2M","token":"0123456789abcdef0123456789abcdef"})",
