@@ -688,9 +688,7 @@ const tests = {
     // The live region said the first round as the record has it.
     const round = JSON.parse(native.split("\n")[0]).rounds[0];
     const who = (seat, verb) => (seat === "Player" ? "You " + verb : seat + " " + verb + "s");
-    const ranks = {A: "ace", K: "king", Q: "queen", J: "jack"};
-    const suits = {S: "spades", H: "hearts", C: "clubs", D: "diamonds"};
-    const words = (card) => "the " + (ranks[card.slice(0, -1)] || card.slice(0, -1)) + " of " + suits[card.slice(-1)];
+    const words = cardWords;
     const seats = ["Player", "Bot1", "Bot2", "Bot3"];
     const first = seats.indexOf(round.leader);
     const expected = ["Round 1: the cards are dealt. " + who(round.leader, "bid") + " first."];
@@ -706,6 +704,13 @@ const tests = {
     assert.deepStrictEqual(said.slice(0, expected.length), expected, "the live region's first round");
   },
 };
+
+// A card as the live region says it: "10H" is "the 10 of hearts".
+function cardWords(card) {
+  const ranks = {A: "ace", K: "king", Q: "queen", J: "jack"};
+  const suits = {S: "spades", H: "hearts", C: "clubs", D: "diamonds"};
+  return "the " + (ranks[card.slice(0, -1)] || card.slice(0, -1)) + " of " + suits[card.slice(-1)];
+}
 
 // The page as the game server serves it: its own origin is the server.
 const online = {
@@ -778,6 +783,13 @@ const onlineTests = {
     await tapLaidOut(friend, friends.join);
     await tapLaidOut(maker, friends.start, 30);
     for (const page of [maker, friend]) await waitFor("the table", async () => (await probe(page)).controls.BackButton, 30);
+    // One deal at one table: the two hands the server dealt share no card.
+    const hands = [];
+    for (const page of [maker, friend]) hands.push(await waitFor("the hand", async () => {
+      const h = (await probe(page)).hand;
+      return h.length === 13 ? h : null;
+    }, 30));
+    assert(!hands[0].some((card) => hands[1].includes(card)), "the phones were dealt apart: " + hands.join(" / "));
 
     // Mid-round: the friend has played two cards of its hand.
     await online.play([maker, friend], friend, 11, 240);
@@ -794,7 +806,12 @@ const onlineTests = {
     assert.deepStrictEqual((await probe(friend)).hand, hand, "the hand after the network came back");
     const before = hand.length;
     await online.play([maker, friend], friend, before - 1, 180);
-    assert.strictEqual((await probe(friend)).hand.length, before - 1, "the friend plays on after coming back");
+    const after = (await probe(friend)).hand;
+    assert.strictEqual(after.length, before - 1, "the friend plays on after coming back");
+    // The maker's table sees that card, so the server took it.
+    const played = hand.find((card) => !after.includes(card));
+    await waitFor("the maker's table to show " + played, () =>
+      maker.evaluate((words) => ttWeb.said.some((line) => line.includes(words)), cardWords(played)), 20);
 
     // A reload (a phone closes a tab in the background) takes the seat back by its ticket.
     const kept = (await probe(friend)).hand;
