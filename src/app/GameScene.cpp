@@ -13,6 +13,7 @@
 #include "menus/CardBackSelector.h"
 #include "menus/UIScript.h"
 #include "platform/SoundSource.h"
+#include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
 #include "seats/BotAI.h"
@@ -57,9 +58,51 @@ void AddMenuParts(Scene& scene, ScoreBoard& board, TableSpine& spine) {
 
 }  // namespace
 
-void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, {}); }
+namespace {
 
-void BuildOnlineGameScene(Scene& scene, const OnlineStart& online) {
+OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& online) {
+  const std::string url = online.server.empty() ? scene.Device().prefs->GetString(prefs::Server) : online.server;
+  if (url.empty() || !online.makeLink) return nullptr;
+  ScoreBoard& board = *spine.board;
+  auto& seat = board.Object().AddComponent<OnlineSeat>();
+  seat.url = url;
+  seat.makeLink = online.makeLink;
+  seat.board = &board;
+  seat.engine = spine.engine;
+  seat.menu = spine.menu;
+  seat.MakeSession();
+  Ref<OnlineSeat> seatRef(&seat);
+  GameController& engine = *spine.engine;
+  engine.parts.dealThese = [dealer = spine.dealer](std::vector<std::vector<std::string>> hands) {
+    if (LoadCards* d = dealer.Get()) d->PresetHands = std::move(hands);
+  };
+  // The second mode plays at the server's table when the session holds a seat there.
+  board.menu.SetMultiplayer = [original = board.menu.SetMultiplayer, seatRef, engineRef = spine.engine](bool multiplayer) {
+    if (original) original(multiplayer);
+    const OnlineSeat* s = seatRef.Get();
+    if (GameController* e = engineRef.Get()) e->parts.online = multiplayer && s ? s->Session() : nullptr;
+  };
+  board.menu.SetNames = [original = board.menu.SetNames, seatRef, engineRef = spine.engine, menu = spine.menu] {
+    const GameController* e = engineRef.Get();
+    online::OnlineSession* session = e && e->Online() ? e->parts.online : nullptr;
+    UIScript* ui = menu.Get();
+    if (session && ui && session->Ticket()) {
+      const model::Seat mine = session->Ticket()->seat;
+      ui->ResumedNames.clear();
+      for (int k = 1; k < model::Seats; ++k) {
+        ui->ResumedNames.push_back(OnlineSeat::SeatLabel(*session, static_cast<model::Seat>((mine + k) % model::Seats)));
+      }
+    }
+    if (original) original();
+  };
+  return &seat;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, OnlinePlay{}); }
+
+void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online) {
   ScoreBoard& board = BuildGameManager(scene);
   TableSpine spine = BuildTable(scene);
   WireTable(scene, board, spine);
@@ -71,10 +114,13 @@ void BuildOnlineGameScene(Scene& scene, const OnlineStart& online) {
   AddMenuParts(scene, board, spine);
   CheckWired(spine);
   HandOut(spine);
-  BuildOnlineMenu(scene, board, online);
+  OnlineSeat* seat = WireOnline(scene, spine, online);
+  OnlineStart start;
+  if (seat) start = {seat->Session(), seat->url, online.room, online.page};
+  BuildOnlineMenu(scene, board, start);
 }
 
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlineStart online) {
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online) {
   return [&keeper, online](Scene& scene) mutable {
     BuildOnlineGameScene(scene, online);
     online.room.clear();

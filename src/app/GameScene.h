@@ -3,6 +3,7 @@
 // match start and the table, with "GameManager" carrying the components that
 // live from one load of the scene to the next.
 #include "app/OnlineStart.h"
+#include "app/OnlineSeat.h"
 #include "platform/Scene.h"
 
 namespace tt {
@@ -10,10 +11,11 @@ namespace tt {
 class MatchKeeper;
 
 void BuildGameScene(Scene& scene);
-// The scene playing online through the given session.
-void BuildOnlineGameScene(Scene& scene, const OnlineStart& online);
+// With a server set (online.server, else the Server preference) and a link
+// to reach it, the second mode plays at the server's tables.
+void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online);
 // The scene with the keeper of the match in progress wired in. A room given
 // at start is joined from the first scene only, not from every reload.
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlineStart online = {});
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online = {});
 
 }  // namespace tt

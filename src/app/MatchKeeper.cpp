@@ -264,6 +264,8 @@ void MatchKeeper::ApplySeats(const saves::MatchSave& save) {
 
 void MatchKeeper::Save() {
   if (!slot_ || !scene_ || !FindTable(*scene_).Whole()) return;
+  // A match at a server's table is the server's to keep; its ticket takes it back.
+  if (FindTable(*scene_).engine->Online()) return;
   saves::MatchSave save = Capture();
   baseline_ = save.counters;
   for (const auto& [key, state] : extras_) save.extras.emplace_back(key, state());

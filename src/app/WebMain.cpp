@@ -23,10 +23,11 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/MatchKeeper.h"
-#include "app/OnlineStart.h"
+#include "app/OnlineSeat.h"
 #include "app/ScreenProbe.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
+#include "cards/SeatNames.h"
 #include "online/OnlineSession.h"
 #include "online/WebSocketLink.h"
 #include "platform/Application.h"
@@ -101,8 +102,6 @@ struct WebGame {
   CommandLine options;
   std::unique_ptr<WebServices> services;
   std::unique_ptr<tt::SdlBackend> backend;
-  // Made before the scene and kept across its reloads, as the connection is.
-  std::unique_ptr<tt::online::OnlineSession> online;
   std::unique_ptr<tt::Application> app;
   std::unique_ptr<tt::AutoplaySession> session;
   std::ostringstream record;
@@ -167,8 +166,11 @@ EM_JS(void, tt_wake_after, (double millis), {
 constexpr std::int64_t kRetryLookMicros = 250000;
 
 bool RetryingLink() {
-  if (!game->online || !game->online->Ticket() || game->online->Stage() == tt::online::RoomStage::Finished) return false;
-  const tt::online::LinkState link = game->online->Link();
+  const tt::GameObject* manager = game->app->GetScene().FindAny(tt::names::GameManager);
+  const tt::OnlineSeat* seat = manager ? manager->GetComponent<tt::OnlineSeat>() : nullptr;
+  const tt::online::OnlineSession* session = seat ? seat->Session() : nullptr;
+  if (!session || !session->Ticket() || session->Stage() == tt::online::RoomStage::Finished) return false;
+  const tt::online::LinkState link = session->Link();
   return link == tt::online::LinkState::Closed || link == tt::online::LinkState::Failed;
 }
 
@@ -225,16 +227,16 @@ void PushKey(SDL_Scancode scancode, bool shift = false) {
 }
 
 // The page's own origin, when it is a game server (page.js asks it before the
-// program starts); autoplay plays the local game, as the desktop's runner does.
-tt::OnlineStart OnlinePlay(const CommandLine& c) {
-  tt::OnlineStart start;
-  start.server = c.autoplay ? "" : tt::WebPage::Told("server");
-  if (start.server.empty()) return start;
-  game->online = std::make_unique<tt::online::OnlineSession>(std::make_unique<tt::online::WebSocketLink>(Wake));
-  start.session = game->online.get();
-  start.room = tt::WebPage::Told("room");
-  start.page = tt::WebPage::Address();
-  return start;
+// program starts), through the page's own socket; autoplay plays the local
+// game, as the desktop's runner does.
+tt::OnlinePlay OnlinePlay(const CommandLine& c) {
+  tt::OnlinePlay play;
+  play.server = c.autoplay ? "" : tt::WebPage::Told("server");
+  if (play.server.empty()) return play;
+  play.makeLink = [] { return std::make_unique<tt::online::WebSocketLink>(Wake); };
+  play.room = tt::WebPage::Told("room");
+  play.page = tt::WebPage::Address();
+  return play;
 }
 
 int Start(const std::vector<std::string>& arguments) {

@@ -21,6 +21,7 @@
 #include "app/MatchKeeper.h"
 #include "app/MatchRunner.h"
 #include "app/OnlineRunner.h"
+#include "online/BeastLink.h"
 #include "app/Showcase.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
@@ -330,7 +331,8 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   tt::MatchKeeper keeper(services.prefs.KeepsAFile() ? std::make_unique<tt::SaveSlot>(
                                                            tt::MatchKeeper::SavePathFor(services.prefs.Path()), *services.log)
                                                      : nullptr);
-  tt::Application app(*backend, services.All(), tt::GameSceneKeptBy(keeper));
+  tt::OnlinePlay online{c.server, [] { return std::make_unique<tt::online::BeastLink>(); }, c.room, ""};
+  tt::Application app(*backend, services.All(), tt::GameSceneKeptBy(keeper, online));
   const int autoplayResult = c.autoplay ? RunAutoplayInWindow(c, app, *backend, services, keeper) : 0;
   if (!c.autoplay) backend->Run(app);
   if (c.stats) PrintStats(*backend);

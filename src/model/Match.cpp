@@ -264,7 +264,23 @@ Refusal Match::WhyNotCard(Seat seat, CardCode card) const {
 Outcome Match::Apply(Seat seat, Move move) {
   Outcome outcome;
   outcome.refused = WhyNot(seat, move);
-  if (!outcome.Applied()) return outcome;
+  if (outcome.Applied()) Carry(seat, move, outcome);
+  return outcome;
+}
+
+Outcome Match::Impose(Seat seat, Move move) {
+  Outcome outcome;
+  const Refusal why = WhyNot(seat, move);
+  const bool structural = why == Refusal::NotNow || why == Refusal::OutOfTurn || why == Refusal::NotInHand;
+  if (structural) {
+    outcome.refused = why;
+  } else {
+    Carry(seat, move, outcome);
+  }
+  return outcome;
+}
+
+void Match::Carry(Seat seat, Move move, Outcome& outcome) {
   if (move.kind == Move::Kind::Card) {
     PlayCard(seat, move.card, outcome.events);
   } else {
@@ -277,7 +293,6 @@ Outcome Match::Apply(Seat seat, Move move) {
     }
   }
   FindLegal();
-  return outcome;
 }
 
 void Match::PlayCard(Seat seat, CardCode card, Events& events) {

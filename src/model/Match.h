@@ -232,6 +232,11 @@ class Match {
   // A bid or a card of the seat; refused with its reason, and nothing
   // changed, unless it is legal now.
   Outcome Apply(Seat seat, Move move);
+  // A move the match is told of rather than asked: a seat at a server's
+  // table, whose hand this device holds only stand-ins for. The turn, the
+  // phase and the card's being in the hand are checked; the server has
+  // judged the rest.
+  Outcome Impose(Seat seat, Move move);
   // A full trick is credited to its winner, counted in the led-suit tally,
   // kept as the last trick and cleared; the 13th scores the round.
   Outcome Gather();
@@ -256,6 +261,7 @@ class Match {
 
  private:
   void DrawFirstLeader(Random& random);
+  void Carry(Seat seat, Move move, Outcome& outcome);
   void StartBidding(Events& events);
   Refusal WhyNot(Seat seat, const Move& move) const;
   Refusal WhyNotCard(Seat seat, CardCode card) const;

@@ -59,7 +59,32 @@ char16_t GameController::GetSymbol(const GameObject& go) { return cards::GetSymb
 
 cards::Card GameController::CardOf(const ObjectRef& card) const { return cards::ReadCard(card, CardOrder); }
 
-void GameController::OnCreate() { LastMatchPlayer = StoredFirstLeader(*Device().prefs); }
+void GameController::OnCreate() {
+  LastMatchPlayer = StoredFirstLeader(*Device().prefs);
+  online::OnlineSession* session = parts.online;
+  if (!session || !session->Ticket() || session->Stage() != online::RoomStage::Playing) return;
+  online_ = std::make_shared<OnlineRound>(*session);
+  online_->Poll();
+  // Every first-frame call comes after every creation: the dealer hands out
+  // the server's deal, and the engine takes the round up as a resumed one.
+  std::optional<model::MatchState> round = online_->TakeRound();
+  if (!round) {
+    Device().log->Write("The server's table has no round dealt yet; the match is played at this device");
+    online_.reset();
+    return;
+  }
+  TakeOnlineRound(*round);
+  resumeAt = RoundResume{*round};
+}
+
+void GameController::TakeOnlineRound(const model::MatchState& round) {
+  if (!parts.dealThese) return;
+  std::vector<std::vector<std::string>> hands(kSeats);
+  for (int seat = 0; seat < kSeats; ++seat) {
+    for (model::CardCode card : round.hands[seat]) hands[seat].emplace_back(model::CardName(card));
+  }
+  parts.dealThese(std::move(hands));
+}
 
 void GameController::OnFirstFrame() {
   if (resumeAt) return ResumeRound(*resumeAt);
@@ -106,9 +131,23 @@ ComputerSeat* GameController::Bot(int seatNumber) const {
 void GameController::CloneStart() {
   SetCompleted = FirstChance = SetYourBids = SetBid = true;
   BidSet = false;
+  if (online_) return StartOnlineRound();
   match_.NextRound();
   ShowMatch();
   TurnValue = StoredFirstLeader(*Device().prefs) + 1;
+  TakeHumanSeat();
+  StartSequence(ChangePlayer(TurnValue));
+}
+
+// The server's next round, in place of the one the value would deal.
+void GameController::StartOnlineRound() {
+  if (!NextRoundDealt()) return;
+  const model::MatchState round = *std::exchange(nextRound_, std::nullopt);
+  TakeOnlineRound(round);
+  ct = CardTurn::None;
+  KeepMatch(round);
+  TurnValue = match_.toAct() + 1;
+  ShowMatch();
   TakeHumanSeat();
   StartSequence(ChangePlayer(TurnValue));
 }
@@ -226,6 +265,11 @@ void GameController::PutOnTable(const ObjectRef& card, Vec2 landing, int drawing
 }
 
 void GameController::OnFrame() {
+  if (online_) {
+    online_->Poll();
+    if (const std::string refused = online_->TakeRefusal(); !refused.empty()) Device().log->Write("The server refused: " + refused);
+    ApplyToldToHuman();
+  }
   // The dimming ends with the human's play, not a second later when the turn moves on.
   const bool played = ActiveCards.size() != cardsWhenMarked_;
   if (!dimmedCards_.empty() && ((ct != CardTurn::Player && !held_) || played)) LiftRestriction();
@@ -423,7 +467,11 @@ void GameController::ShowMatch() {
 }
 
 model::Events GameController::TellModel(int seatNumber, const model::Move& move) {
-  const model::Outcome outcome = match_.Apply(static_cast<model::Seat>(seatNumber - 1), move);
+  const model::Seat seat = static_cast<model::Seat>(seatNumber - 1);
+  // At a server's table the others' moves are the server's, applied as told.
+  const bool told = online_ && seatNumber != 1;
+  const model::Outcome outcome = told ? match_.Impose(seat, move) : match_.Apply(seat, move);
+  if (outcome.Applied() && online_ && seatNumber == 1 && !applyingTold_) online_->Send(move);
   if (outcome.Applied()) {
     ShowMatch();
   } else if (refused_.empty()) {
@@ -494,6 +542,70 @@ std::string GameController::ModelMismatch() const {
   table.tally = {H_turn, C_turn, D_turn};
   table.leader = TurnValue;
   return Mismatch(match_, table);
+}
+
+}  // namespace tt
+
+namespace tt {
+
+std::optional<model::Move> GameController::ToldMove(int seatNumber) const {
+  return online_ ? online_->NextMove(seatNumber - 1) : std::nullopt;
+}
+
+void GameController::TakeToldMove() {
+  if (online_) online_->TakeMove();
+}
+
+void GameController::BringIntoHand(int seatNumber, model::CardCode card) {
+  ComputerSeat* seat = Bot(seatNumber);
+  if (!seat || HandOf(seat->HandCards()).Contains(card) || seat->HandCards().empty()) return;
+  for (int other = 2; other <= kSeats; ++other) {
+    ComputerSeat* holder = Bot(other);
+    if (!holder || holder == seat) continue;
+    const std::vector<ObjectRef>& hand = holder->HandCards();
+    const auto found = std::find_if(hand.begin(), hand.end(), [&](const ObjectRef& c) { return CodeOfCard(c) == card; });
+    if (found == hand.end()) continue;
+    const ObjectRef theirs = *found;
+    const ObjectRef mine = seat->HandCards().front();
+    model::MatchState state = match_.state();
+    model::HandCards& from = state.hands[static_cast<std::size_t>(other - 1)];
+    model::HandCards& to = state.hands[static_cast<std::size_t>(seatNumber - 1)];
+    from.RemoveAt(from.Find(card));
+    to.RemoveAt(to.Find(CodeOfCard(mine)));
+    from.Insert(CodeOfCard(mine));
+    to.Insert(card);
+    holder->Trade(theirs, mine);
+    seat->Trade(mine, theirs);
+    KeepMatch(state);
+    return;
+  }
+  Device().log->Write("The server's card " + std::string(model::CardName(card)) + " is in no hidden hand");
+}
+
+bool GameController::NextRoundDealt() {
+  if (!online_) return true;
+  if (!nextRound_) nextRound_ = online_->TakeRound();
+  return nextRound_.has_value();
+}
+
+void GameController::SheetClosed() {
+  if (online_) online_->Session().Ready();
+}
+
+void GameController::ApplyToldToHuman() {
+  const std::optional<model::Move> move = online_->NextMove(0);
+  if (!move || ct != CardTurn::Player || !ps) return;
+  applyingTold_ = true;
+  if (move->kind == model::Move::Kind::Bid && SetYourBids == false && !BidSet) {
+    if (Slider* slider = parts.bidSlider.Get()) slider->SetValue(static_cast<float>(move->bid));
+    SetBidButton();
+    online_->TakeMove();
+  } else if (move->kind == model::Move::Kind::Card) {
+    const std::vector<ObjectRef>& hand = ps->HandCards();
+    const auto card = std::find_if(hand.begin(), hand.end(), [&](const ObjectRef& c) { return CodeOfCard(c) == move->card; });
+    if (card != hand.end() && ps->PlayThis(*card)) online_->TakeMove();
+  }
+  applyingTold_ = false;
 }
 
 }  // namespace tt

@@ -6,6 +6,7 @@
 // Disabling the component (the leave dialog does) stops its frame step, so no
 // bid panel opens and no full table is resolved; sequences already started run on.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/Sequence.h"
 #include "round/CardTurn.h"
 #include "round/EngineParts.h"
+#include "round/OnlineRound.h"
 #include "round/RoundEndCalls.h"
 #include "round/RoundResume.h"
 
@@ -113,6 +115,20 @@ class GameController : public ComponentOf<GameController> {
   // "" while the table at rest shows the value it keeps, else what differs.
   std::string ModelMismatch() const;
 
+  // The match is played at a server's table (EngineParts.online).
+  bool Online() const { return online_ != nullptr; }
+  // The move the server made for the seat with that number, when it is the
+  // next thing the server told; TakeToldMove once it is made at the table.
+  std::optional<model::Move> ToldMove(int seatNumber) const;
+  void TakeToldMove();
+  // The card the server says a computer-side seat played, brought into its
+  // hand from the stand-ins of whichever hidden seat holds it.
+  void BringIntoHand(int seatNumber, model::CardCode card);
+  // The server has dealt the round the score sheet is to start.
+  bool NextRoundDealt();
+  // The score sheet is closed: the server may deal on.
+  void SheetClosed();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -120,6 +136,11 @@ class GameController : public ComponentOf<GameController> {
 
  private:
   void ResumeRound(const RoundResume& at);
+  // The server's round set up for the dealer and the engine.
+  void TakeOnlineRound(const model::MatchState& round);
+  void StartOnlineRound();
+  // A move the server made for the human seat (time ran out, or he was away) is made at the table.
+  void ApplyToldToHuman();
   void TakeHumanSeat();
   // The computer seat with that seat number (2 to 4) while the table is on.
   ComputerSeat* Bot(int seatNumber) const;
@@ -170,6 +191,12 @@ class GameController : public ComponentOf<GameController> {
   bool outOfStep_ = false;
   // The trick the match has gathered still lies on the table, its led suit not yet counted.
   bool clearing_ = false;
+  // Shared by a copy of the component, as the scene copies a template.
+  std::shared_ptr<OnlineRound> online_;
+  // The server's next round, taken before the dealer hands it out.
+  std::optional<model::MatchState> nextRound_;
+  // A move of the human seat that the server made, being made at the table: not sent back.
+  bool applyingTold_ = false;
 };
 
 }  // namespace tt

@@ -26,6 +26,9 @@ class HumanSeat : public TableSeat {
   virtual cards::SuitCounts HandSuits() const = 0;
   // The bidding pass is over: the hand may be played.
   virtual void FinishBid() = 0;
+  // Plays the card as a person's drag would, while it may be played; false
+  // when it may not be now.
+  virtual bool PlayThis(const ObjectRef& card) = 0;
 };
 
 // A computer seat: bids on its first turn and picks its card on the others.
@@ -33,6 +36,10 @@ class ComputerSeat : public TableSeat {
  public:
   // Landing is where a card played on this turn comes to rest.
   virtual void TakeTurn(Vec2 landing) = 0;
+  // At a server's table: the seat's hidden card give goes to the other seat,
+  // whose card take comes in its place, so that a card the server says this
+  // seat played is in its hand. Nothing shows: both are face down.
+  virtual void Trade(const ObjectRef& give, const ObjectRef& take) = 0;
 };
 
 // A seat's line shows the bid in child 0 and the tricks won in child 1.

@@ -241,6 +241,7 @@ void ScoreBoard::OKbutton() {
   } else if (MatchesPlayed == RoundsPerMatch) {
     GetScene().RequestReload();
   } else {
+    if (GameController* engine = parts.engine.Get()) engine->SheetClosed();
     StartNextRound();
   }
   PlayButtonSound(1);
@@ -260,6 +261,11 @@ void ScoreBoard::StartNextRound() {
   PlayerScript* human = parts.human.Get();
   // Without the table no round can start; the sheet stays up rather than half a round.
   if (!engine || !dealer || !human || !engine->Object().ActiveInHierarchy()) return;
+  // At a server's table the sheet stays up until the server has dealt.
+  if (!engine->NextRoundDealt()) {
+    StartSequence(WaitForTheDeal());
+    return;
+  }
   gc = &engine->Object();
   ScoreCardPanel->SetActive(false);
   dealer->SetEnabled(true);
@@ -277,6 +283,14 @@ void ScoreBoard::StartNextRound() {
     if (BotAI* seat = bot.Get(); seat && seat->Object().ActiveInHierarchy()) seat->ResetForRound();
   }
   if (keep.RoundDealt) keep.RoundDealt();
+}
+
+Sequence ScoreBoard::WaitForTheDeal() {
+  for (GameController* engine = parts.engine.Get(); engine && !engine->NextRoundDealt(); engine = parts.engine.Get()) {
+    const auto frame = NextFrame();
+    co_await frame;
+  }
+  StartNextRound();
 }
 
 void ScoreBoard::PlayButtonSound(std::size_t index) {
@@ -334,6 +348,14 @@ void ScoreBoard::ResumeSP() {
   if (!mode) return;
   PlayModeName = *mode;
   if (menu.SetMultiplayer) menu.SetMultiplayer(PlayModeName != names::SinglePlayer);
+  StartMatch(false);
+}
+
+void ScoreBoard::StartSecondMode(const std::string& mode) {
+  if (transitionRunning_) return;
+  if (menu.DisableAllPanelsFirst) menu.DisableAllPanelsFirst();
+  PlayModeName = mode;
+  if (menu.SetMultiplayer) menu.SetMultiplayer(true);
   StartMatch(false);
 }
 

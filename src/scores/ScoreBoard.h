@@ -80,6 +80,10 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   // friends' room): no name to ask, no seat to look for.
   void StartSeatedMatch();
   // The menu's "Resume match" button.
+  // Starts a match in the second mode under that play button's name, as its
+  // press would once the connection and the name are settled: a seat taken
+  // back at a server's table on the next start.
+  void StartSecondMode(const std::string& mode);
   void ResumeSP();
   // The sheet of a resumed match: each earlier round's score per seat, in seat order.
   void RestoreRounds(const std::vector<std::array<float, 4>>& rounds);
@@ -114,6 +118,7 @@ class ScoreBoard : public ComponentOf<ScoreBoard> {
   void NameTheSeats();
   bool TurnFlowHalts() const;
   void OpenMidRoundView();
+  Sequence WaitForTheDeal();
   void StartNextRound();
   void PlayButtonSound(std::size_t index);
   void PlayOnInterfaceSource(const SoundClip& clip);

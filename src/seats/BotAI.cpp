@@ -151,6 +151,10 @@ void BotAI::ShowBidAndWon(int bid, int won) {
 }
 
 void BotAI::BotsChance(Vec2 Pos) {
+  if (gc && gc->Online()) {
+    StartSequence(PlayTold(Pos));
+    return;
+  }
   if (!IsBetSet) {
     SetTheBet();
     return;
@@ -167,6 +171,37 @@ void BotAI::BotsChance(Vec2 Pos) {
   const std::string range = gc->CardToPlay(Object());
   PlayThisCard(range, Pos);
   Device().log->Write(range);
+}
+
+Sequence BotAI::PlayTold(Vec2 Pos) {
+  const int seat = seats::SeatNumber(Object().Name());
+  while (gc && !gc->ToldMove(seat)) {
+    const auto frame = NextFrame();
+    co_await frame;
+  }
+  if (!gc) co_return;
+  const model::Move move = *gc->ToldMove(seat);
+  gc->TakeToldMove();
+  if (move.kind == model::Move::Kind::Bid) {
+    IsBetSet = true;
+    gc->TakeBid(seat, move.bid);
+    gc->ChangeTurn();
+    co_return;
+  }
+  gc->BringIntoHand(seat, move.card);
+  SelectedCard = CardFor(move);
+  if (SelectedCard) StartSequence(PlayCard(Pos));
+}
+
+void BotAI::Trade(const ObjectRef& give, const ObjectRef& take) {
+  GameObject* incoming = take.Get();
+  if (!incoming) return;
+  std::erase(CardsInDeck, give);
+  incoming->SetParent(&Object());
+  incoming->SetPosition(Object().Position());
+  CardsInDeck.push_back(take);
+  if (const PlayerScript* ps = parts.human.Get()) ps->SortCards(CardsInDeck);
+  CountSuits();
 }
 
 void BotAI::PlayFirstCard(Vec2 Pos) {

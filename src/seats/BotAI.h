@@ -64,6 +64,7 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   const std::vector<ObjectRef>& HandCards() const override { return CardsInDeck; }
   void ShowBidAndWon(int bid, int won) override;
   void TakeTurn(Vec2 landing) override { BotsChance(landing); }
+  void Trade(const ObjectRef& give, const ObjectRef& take) override;
 
  protected:
   void OnCreate() override;
@@ -79,6 +80,8 @@ class BotAI : public ComponentOf<BotAI, ComputerSeat> {
   void TakeLevel();
   model::Generator LevelRandom();
   model::SeatView View() const;
+  // At a server's table: the seat waits for the move the server made for it.
+  Sequence PlayTold(Vec2 Pos);
   // Hard thinks a slice at a time, one per frame, and plays once it has
   // decided and the seat's pause is over.
   Sequence ThinkThenPlay(model::SeatView view, Vec2 Pos);

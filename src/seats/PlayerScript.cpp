@@ -179,6 +179,13 @@ void PlayerScript::PlayByChoice(GameObject& card) {
   PlayChosen();
 }
 
+bool PlayerScript::PlayThis(const ObjectRef& card) {
+  GameObject* object = card.Get();
+  if (!object) return false;
+  PlayByChoice(*object);
+  return !InHand(*object);
+}
+
 // Plays as a drag would, only while a card may be played and no panel lies
 // over the chosen card; with none chosen yet, the first playable is chosen.
 void PlayerScript::PlayChosen() {

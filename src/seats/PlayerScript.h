@@ -67,6 +67,7 @@ class PlayerScript : public ComponentOf<PlayerScript, HumanSeat> {
   void ShowBidAndWon(int bid, int won) override;
   cards::SuitCounts HandSuits() const override { return {S_Cards, H_Cards, C_Cards, D_Cards}; }
   void FinishBid() override { IsBidDone = true; }
+  bool PlayThis(const ObjectRef& card) override;
   // Plays the card as the keys would, choosing it first: only on the seat's
   // turn, a card that may be played, while the seat may act.
   void PlayByChoice(GameObject& card);

@@ -18,7 +18,9 @@ CommandLine Parsed(std::vector<std::string> arguments) {
 
 TEST(CommandLine, EveryFlagIsRead) {
   const CommandLine c = Parsed({"--window", "1920x1080", "--fullscreen", "--screenshot", "a.png", "--screenshot-at",
-                                "2.5", "--stats", "--prefs", "p.txt", "--log", "-", "--seed", "42"});
+                                "2.5", "--stats", "--prefs", "p.txt", "--log", "-", "--seed", "42", "--server",
+                                "ws://127.0.0.1:8845"});
+  EXPECT_EQ(c.server, "ws://127.0.0.1:8845");
   EXPECT_EQ(c.windowWidth, 1920);
   EXPECT_EQ(c.windowHeight, 1080);
   EXPECT_TRUE(c.fullscreen);
@@ -64,6 +66,10 @@ TEST(CommandLine, WrongArgumentsNameTheFlag) {
       {{"--room", "K7QF2O"}, "--room K7QF2O: wants a room code"},
       {{"--room", "K7Q F2"}, "--room"},
       {{"--headless", "--autoplay", "--room", "K7QF2M"}, "--room needs a window"},
+      {{"--server", "http://127.0.0.1:8845"}, "--server http://127.0.0.1:8845: wants a game server's address"},
+      {{"--server", "ws://host:70000"}, "--server ws://host:70000: wants"},
+      {{"--server", "ws://a b"}, "--server"},
+      {{"--server", "ws://h:1", "--keys", "--autoplay"}, "--server plays at the server's table"},
       // Flags that would do nothing in the mode given.
       {{"--record", "r.jsonl"}, "--record needs --autoplay"},
       {{"--matches", "3"}, "--matches needs --autoplay"},

@@ -1,0 +1,61 @@
+#pragma once
+// The scene's one session with a game server, on "GameManager": made when a
+// server is set (--server, or the Server preference), gone with the scene.
+// It keeps the seat's ticket in the preferences as the server gives it,
+// drops it when the match ends or the server refuses it, and on a start with
+// a ticket kept takes that seat back and goes straight to its table.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "online/OnlineSession.h"
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "menus/UIScript.h"
+#include "round/GameController.h"
+#include "scores/ScoreBoard.h"
+
+namespace tt {
+
+struct OnlinePlay {
+  // The server's base address; "" for the Server preference, or none.
+  std::string server;
+  // The platform's link; without one the second mode stays at this device.
+  std::function<std::unique_ptr<online::ServerLink>()> makeLink;
+  // A friends' room to join (--room CODE, or the page's ?room=CODE).
+  std::string room;
+  // The page's address without its query, for invites; "" on the desktop.
+  std::string page;
+};
+
+class OnlineSeat : public ComponentOf<OnlineSeat> {
+ public:
+  std::string url;
+  std::function<std::unique_ptr<online::ServerLink>()> makeLink;
+  Ref<ScoreBoard> board;
+  Ref<GameController> engine;
+  Ref<UIScript> menu;
+
+  // A seat's name on the table as the server gives it: a computer seat's
+  // carries its badge, and a person whose last move the server made for him
+  // an "auto" mark until he moves again.
+  static std::string SeatLabel(const online::OnlineSession& session, model::Seat server);
+
+  // Made as the scene is built, so the menu's parts can hold it; it connects when the object is created.
+  void MakeSession();
+  online::OnlineSession* Session() const { return session_.get(); }
+  // The session, while it holds a seat at a table in play; null otherwise.
+  online::OnlineSession* Playing() const;
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  std::shared_ptr<online::OnlineSession> session_;
+  // A kept seat was asked back at the start: its table opens once it is given.
+  bool resuming_ = false;
+  void ShowNames();
+};
+
+}  // namespace tt
