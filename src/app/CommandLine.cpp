@@ -7,8 +7,8 @@
 #include <set>
 
 #include "app/MatchKeeper.h"
-#include "online/LinkAddress.h"
 #include "menus/RoomCode.h"
+#include "online/LinkAddress.h"
 #include "platform/FileIdentity.h"
 #include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"

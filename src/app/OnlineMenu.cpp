@@ -6,7 +6,7 @@
 #include "app/SceneWidgets.h"
 #include "menus/FriendsRoom.h"
 #include "menus/MenuNames.h"
-#include "menus/OnlineMatch.h"
+#include "menus/OnlinePlay.h"
 #include "menus/UIScript.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -135,24 +135,24 @@ FriendsRoom& BuildFriendsPanel(Scene& scene, GameObject& page) {
   return room;
 }
 
-OnlineMatch& AddOnlineMatch(ScoreBoard& board, const OnlineStart& online) {
-  auto& match = board.Object().AddComponent<OnlineMatch>();
+OnlinePlay& AddOnlinePlay(ScoreBoard& board, const OnlineStart& online) {
+  auto& match = board.Object().AddComponent<OnlinePlay>();
   match.session = online.session;
   match.server = online.server;
   match.ErrorText = board.ErrorText;
-  Ref<OnlineMatch> m(&match);
+  Ref<OnlinePlay> m(&match);
   board.menu.AskServer = [m](std::function<void(bool)> done) {
-    if (OnlineMatch* om = m.Get()) om->AskServer(std::move(done));
+    if (OnlinePlay* om = m.Get()) om->AskServer(std::move(done));
   };
   board.menu.SeekSeat = [m] {
-    if (OnlineMatch* om = m.Get()) om->SeekSeat();
+    if (OnlinePlay* om = m.Get()) om->SeekSeat();
   };
   board.menu.Seated = [m] {
-    const OnlineMatch* om = m.Get();
+    const OnlinePlay* om = m.Get();
     return om && om->Seated();
   };
   board.menu.NoSeat = [m] {
-    if (OnlineMatch* om = m.Get()) om->SayNoSeat();
+    if (OnlinePlay* om = m.Get()) om->SayNoSeat();
   };
   return match;
 }
@@ -179,7 +179,7 @@ void WireFriendsRoom(Scene& scene, ScoreBoard& board, FriendsRoom& room, const O
 
 void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlineStart& online) {
   if (!online.session) return;
-  OnlineMatch& match = AddOnlineMatch(board, online);
+  OnlinePlay& match = AddOnlinePlay(board, online);
   GameObject& button = BuildFriendsButton(scene, board);
   FriendsRoom& room = BuildFriendsPanel(scene, scene.RequireAny(names::MenuPage));
   room.online = &match;

@@ -43,7 +43,7 @@ std::string FriendsRoom::SeatLine(const online::SeatInfo& seat, bool mine) {
 }
 
 online::OnlineSession* FriendsRoom::Session() const {
-  const OnlineMatch* match = online.Get();
+  const OnlinePlay* match = online.Get();
   return match ? match->session : nullptr;
 }
 
@@ -62,9 +62,11 @@ void FriendsRoom::Open() {
   ShowPage(false);
   Say("");
   SetShown(Panel, true);
+  // A phone's keyboard would cover the page: it comes up for a code given at
+  // start, or when the player taps the field.
   if (TextInput* field = CodeField.Get()) {
     field->SetValue(StartCode);
-    GetScene().Ui().Focus(field->Object());
+    if (!StartCode.empty()) GetScene().Ui().Focus(field->Object());
   }
   StartCode.clear();
 }
@@ -111,7 +113,7 @@ void FriendsRoom::ShareInvite() {
 
 void FriendsRoom::Close() {
   Tap();
-  if (OnlineMatch* match = online.Get()) {
+  if (OnlinePlay* match = online.Get()) {
     match->GiveUpSeat();
     if (match->session) match->session->Leave();
   }

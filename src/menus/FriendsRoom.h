@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/OnlineMatch.h"
+#include "menus/OnlinePlay.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/Text.h"
@@ -42,7 +42,7 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
   std::vector<Ref<Text>> SeatLines;
   // Only the room's maker starts the match.
   ObjectRef StartButton;
-  Ref<OnlineMatch> online;
+  Ref<OnlinePlay> online;
   Ref<UIScript> menu;
   Ref<ShareAndRate> share;
   // Opens the table of the started match.

@@ -6,7 +6,7 @@
 
 #include "cards/SeatNames.h"
 #include "menus/MenuNames.h"
-#include "menus/OnlineMatch.h"
+#include "menus/OnlinePlay.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -300,7 +300,7 @@ bool UIScript::SetServerNames() {
   const online::OnlineSession* session = parts.online;
   const auto ticket = session ? session->Ticket() : std::nullopt;
   if (!ticket || session->Stage() != online::RoomStage::Playing) return false;
-  const auto seats = OnlineMatch::TurnedSeats(session->Seats(), ticket->seat);
+  const auto seats = OnlinePlay::TurnedSeats(session->Seats(), ticket->seat);
   for (std::size_t k = 0; k < seats.size(); ++k) {
     std::string name = seats[k].name;
     if (name.empty() && !PlayerNames.empty()) name = OnlineName(k);

@@ -315,8 +315,10 @@ void ScoreBoard::PlaySP() {
   if (menu.SetMultiplayer) menu.SetMultiplayer(multiplayer);
   if (multiplayer && menu.AskServer) {
     Ref<ScoreBoard> self(this);
-    menu.AskServer([self](bool answered) {
-      if (ScoreBoard* board = self.Get()) board->ConnectionChecked(answered);
+    menu.AskServer([self, mode = PlayModeName](bool answered) {
+      // Another button may have been pressed while the server was asked.
+      ScoreBoard* board = self.Get();
+      if (board && !board->transitionRunning_ && board->PlayModeName == mode) board->ConnectionChecked(answered);
     });
     return;
   }

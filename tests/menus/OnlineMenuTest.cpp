@@ -12,14 +12,16 @@
 #include "app/GameScene.h"
 #include "app/OnlineMenu.h"
 #include "menus/FriendsRoom.h"
-#include "menus/OnlineMatch.h"
+#include "menus/OnlinePlay.h"
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
 #include "platform/Button.h"
+#include "platform/Input.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
+#include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
 namespace tt {
@@ -76,6 +78,7 @@ struct OnlineScene {
   // Joins room K7QF2M by its code and is seated at the server's seat 1, Bo's room.
   void JoinAsGuest() {
     h->Tap("PlayWithFriends");
+    h->Tap("RoomCodeField");
     h->Type("K7QF2M");
     h->Tap("JoinRoomButton");
     script->Push(SeatedText("K7QF2M", 1, false, false));
@@ -105,7 +108,7 @@ TEST(OnlineMenuTest, NoServerAnsweringShowsTheErrorAndKeepsThePlayerInTheMenu) {
     s.h->Seconds(1);
     EXPECT_FALSE(s.ErrorShows()) << "the server still has time to answer";
     if (c.refused) s.script->Drop("Connection refused");
-    s.h->Seconds(c.refused ? 0.1 : OnlineMatch::AnswerSeconds);
+    s.h->Seconds(c.refused ? 0.1 : OnlinePlay::AnswerSeconds);
     EXPECT_TRUE(s.ErrorShows());
     EXPECT_EQ(s.h->TextOf("ErrorText"), ConnectionWords);
     s.h->Seconds(6);
@@ -114,6 +117,19 @@ TEST(OnlineMenuTest, NoServerAnsweringShowsTheErrorAndKeepsThePlayerInTheMenu) {
     EXPECT_FALSE(s.h->Shown("SceneManager"));
     EXPECT_TRUE(s.Sent("quick").empty());
   }
+}
+
+TEST(OnlineMenuTest, PlayPressedWhileTheServerIsAskedStartsOnlyTheSinglePlayerMatch) {
+  OnlineScene s;
+  s.script->openAtOnce = false;
+  s.h->Tap("MultiPlayer");
+  s.h->Tap("SinglePlayer");
+  ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1));
+  s.script->Accept();
+  s.h->Seconds(7);
+  EXPECT_TRUE(s.Sent("quick").empty());
+  EXPECT_FALSE(s.h->Object("GameManager").GetComponent<ScoreBoard>()->TransitionRunning());
+  EXPECT_EQ(s.h->TextOf("Bot1Name"), "Bot1");
 }
 
 TEST(OnlineMenuTest, QuickMatchSeatedDuringTheClipOpensTheTableWithTheServersNames) {
@@ -149,7 +165,7 @@ TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysWhyAndStaysInTheMenu) {
   EXPECT_FALSE(s.ErrorShows());
   s.h->Seconds(1);
   EXPECT_TRUE(s.ErrorShows());
-  EXPECT_EQ(s.h->TextOf("ErrorText"), OnlineMatch::NoSeatWords);
+  EXPECT_EQ(s.h->TextOf("ErrorText"), OnlinePlay::NoSeatWords);
   s.h->Seconds(1);
   EXPECT_TRUE(s.h->Shown("MenuPage"));
   EXPECT_FALSE(s.h->Shown("SceneManager"));
@@ -203,6 +219,7 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
 TEST(OnlineMenuTest, JoinTakesOnlyACodesLettersAndShowsTheServersRefusal) {
   OnlineScene s;
   s.h->Tap("PlayWithFriends");
+  s.h->Tap("RoomCodeField");
   s.h->Type("k7q");
   EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7Q");
   s.h->Tap("JoinRoomButton");
@@ -237,6 +254,31 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   EXPECT_FALSE(s.session.Ticket());
 }
 
+// Tabs until the named control has the ring; false when a whole cycle misses it.
+bool RingOnto(test::Harness& h, const std::string& name) {
+  for (int i = 0; i < 40; ++i) {
+    if (h.KeyFocusName() == name) return true;
+    h.PressKey(Key::Tab);
+  }
+  return false;
+}
+
+TEST(OnlineMenuTest, TheKeysAloneMakeARoomAndStartIt) {
+  OnlineScene s;
+  ASSERT_TRUE(RingOnto(*s.h, names::PlayWithFriends));
+  s.h->PressEnter();
+  ASSERT_TRUE(s.h->Shown("FriendsPanel"));
+  ASSERT_TRUE(RingOnto(*s.h, "MakeRoomButton"));
+  s.h->PressEnter();
+  ASSERT_EQ(s.Sent("create").size(), 1u);
+  s.script->Push(SeatedText("K7QF2M", 0, true, false));
+  s.script->Push(SeatsText("lobby", {{"Ann"}, {""}, {""}, {""}}));
+  s.h->Frames(2);
+  ASSERT_TRUE(RingOnto(*s.h, "StartRoomButton"));
+  s.h->PressEnter();
+  EXPECT_EQ(s.Sent("start").size(), 1u);
+}
+
 TEST(OnlineMenuTest, AGuestsTableOpensWhenTheMakerStarts) {
   OnlineScene s;
   s.JoinAsGuest();
@@ -252,7 +294,7 @@ TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoin) {
   s.h->Frames(2);
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
   EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7QF2M");
-  s.h->Tap("JoinRoomButton");
+  s.h->PressEnter();
   ASSERT_EQ(s.Sent("join").size(), 1u);
 }
 

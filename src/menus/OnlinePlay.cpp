@@ -1,4 +1,4 @@
-#include "menus/OnlineMatch.h"
+#include "menus/OnlinePlay.h"
 
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
@@ -8,15 +8,15 @@
 
 namespace tt {
 
-void OnlineMatch::OnFirstFrame() {
+void OnlinePlay::OnFirstFrame() {
   if (const Text* text = ErrorText ? ErrorText->GetComponent<Text>() : nullptr) connectionWords_ = text->text;
 }
 
-void OnlineMatch::OnFrame() {
+void OnlinePlay::OnFrame() {
   if (session) session->Poll();
 }
 
-void OnlineMatch::AskServer(std::function<void(bool answered)> done) {
+void OnlinePlay::AskServer(std::function<void(bool answered)> done) {
   // The words of an earlier refusal must not stand in for the connection's.
   SetErrorWords(connectionWords_);
   if (!session) {
@@ -31,33 +31,33 @@ void OnlineMatch::AskServer(std::function<void(bool answered)> done) {
   StartSequence(WaitForAnswer(std::move(done), ++checks_));
 }
 
-Sequence OnlineMatch::WaitForAnswer(std::function<void(bool)> done, int check) {
+Sequence OnlinePlay::WaitForAnswer(std::function<void(bool)> done, int check) {
   const double until = GetScene().Now() + AnswerSeconds;
   while (!LinkSettled() && GetScene().Now() < until) co_await NextFrame();
   if (check != checks_) co_return;
   done(session->Link() == online::LinkState::Open);
 }
 
-bool OnlineMatch::LinkSettled() const {
+bool OnlinePlay::LinkSettled() const {
   const online::LinkState link = session->Link();
   return link == online::LinkState::Open || link == online::LinkState::Failed;
 }
 
-void OnlineMatch::SeekSeat() {
+void OnlinePlay::SeekSeat() {
   if (!session) return;
   const PreferenceStore& store = *Device().prefs;
   session->Quick(prefs::StoredName(store), online::LevelName(prefs::StoredOpponents(store)));
   asked_ = true;
 }
 
-void OnlineMatch::GiveUpSeat() { asked_ = false; }
+void OnlinePlay::GiveUpSeat() { asked_ = false; }
 
-bool OnlineMatch::Seated() const {
+bool OnlinePlay::Seated() const {
   return asked_ && session && session->Stage() == online::RoomStage::Playing && session->Ticket().has_value();
 }
 
 // A seat the server finds later would be played for an absent player.
-void OnlineMatch::SayNoSeat() {
+void OnlinePlay::SayNoSeat() {
   asked_ = false;
   // The server's own reason, when it gave one, says more than ours.
   const std::string why = session ? session->TakeRefusal() : std::string();
@@ -69,18 +69,18 @@ void OnlineMatch::SayNoSeat() {
   }
 }
 
-void OnlineMatch::SetErrorWords(const std::string& words) {
+void OnlinePlay::SetErrorWords(const std::string& words) {
   if (Text* text = ErrorText ? ErrorText->GetComponent<Text>() : nullptr; text && !words.empty()) text->text = words;
 }
 
-std::array<online::SeatInfo, 4> OnlineMatch::TurnedSeats(const std::array<online::SeatInfo, model::Seats>& seats,
+std::array<online::SeatInfo, 4> OnlinePlay::TurnedSeats(const std::array<online::SeatInfo, model::Seats>& seats,
                                                          model::Seat mine) {
   std::array<online::SeatInfo, 4> turned;
   for (std::size_t k = 0; k < turned.size(); ++k) turned[k] = seats[(static_cast<std::size_t>(mine) + k) % seats.size()];
   return turned;
 }
 
-std::array<std::string, 4> OnlineMatch::TableNames() const {
+std::array<std::string, 4> OnlinePlay::TableNames() const {
   std::array<std::string, 4> names;
   if (!session || !session->Ticket()) return names;
   const auto turned = TurnedSeats(session->Seats(), session->Ticket()->seat);

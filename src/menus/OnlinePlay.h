@@ -17,7 +17,7 @@
 
 namespace tt {
 
-class OnlineMatch : public ComponentOf<OnlineMatch> {
+class OnlinePlay : public ComponentOf<OnlinePlay> {
  public:
   // A server that has not answered by then is taken for none.
   static constexpr double AnswerSeconds = 4;
