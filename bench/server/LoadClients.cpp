@@ -5,7 +5,11 @@
 // come back as the server's update, from sending it to reading it.
 //
 //   server-load-clients --port P --rooms N [--think-ms 1000] [--seconds 60] [--warmup-seconds 15]
+//                       [--people 4] [--level easy|normal|hard]
 //                       [--room-in-address] [--tickets FILE] [--resume FILE]
+//
+// With --people 1 to 3 each room has that many people and the rest are
+// computer seats, at the host's --level.
 //
 // Through a proxy that routes by room: --room-in-address connects the three
 // friends only once the host has the code, to /play?room=CODE, as the game
@@ -52,6 +56,8 @@ struct Options {
   int seconds = 60;
   // Moves of the first seconds, while the crowd is still arriving, are not counted.
   int warmupSeconds = 15;
+  int people = 4;
+  std::string level;
   bool roomInAddress = false;
   std::string tickets;
   std::string resume;
@@ -95,9 +101,15 @@ class Person : public std::enable_shared_from_this<Person> {
         self->Read();
         // A join handed over before the handshake was done waits for it.
         if (!self->outbox_.empty()) self->Write();
-        if (self->index_ == 0 && self->token_.empty()) self->Send({{"t", "create"}, {"name", "Host"}});
+        if (self->index_ == 0 && self->token_.empty()) self->Create();
       });
     });
+  }
+
+  void Create() {
+    Json create{{"t", "create"}, {"name", "Host"}};
+    if (!options_.level.empty()) create["level"] = options_.level;
+    Send(create);
   }
 
   void Join() { Send({{"t", "join"}, {"room", table_.code}, {"name", "Guest" + std::to_string(index_)}}); }
@@ -146,12 +158,12 @@ class Person : public std::enable_shared_from_this<Person> {
     token_ = m["token"];
     if (index_ == 0) {
       table_.code = m["room"];
-      for (int i = 1; i < 4; ++i) {
+      for (int i = 1; i < options_.people; ++i) {
         if (options_.roomInAddress) table_.people[i]->Connect(endpoint_);
         table_.people[i]->Join();
       }
     }
-    if (++table_.seated == 4) table_.people[0]->Send({{"t", "start"}});
+    if (++table_.seated == options_.people) table_.people[0]->Send({{"t", "start"}});
   }
 
   void Think(const Json& legal) {
@@ -219,6 +231,8 @@ Options ReadOptions(int argc, char** argv) {
     const std::string value = argv[++i];
     if (flag == "--tickets") options.tickets = value;
     else if (flag == "--resume") options.resume = value;
+    else if (flag == "--level") options.level = value;
+    else if (flag == "--people") options.people = std::clamp(std::stoi(value), 1, 4);
     else if (flag == "--port") options.port = static_cast<std::uint16_t>(std::stoi(value));
     else if (flag == "--rooms") options.rooms = std::stoi(value);
     else if (flag == "--think-ms") options.thinkMs = std::stoi(value);
@@ -270,7 +284,7 @@ int main(int argc, char** argv) {
   }
   for (int r = 0; options.resume.empty() && r < options.rooms; ++r) {
     tables.push_back(std::make_unique<Table>());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < options.people; ++i) {
       tables.back()->people.push_back(std::make_shared<Person>(io, *tables.back(), i, figures, options, seed++));
     }
   }

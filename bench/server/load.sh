@@ -5,7 +5,12 @@
 # and resident memory (before the people came and at the peak) with its
 # growth per room.
 #
-#   bench/server/load.sh [--rooms 4995] [--servers 1] [--think-ms 1000] [--seconds 60] [--build build]
+#   bench/server/load.sh [--rooms 4995] [--servers 1] [--think-ms 1000] [--seconds 60] [--warmup 15]
+#                        [--people 4] [--level easy|normal|hard] [--build build]
+#
+# --warmup: the moves of the first seconds, while the crowd arrives, are not
+# counted. --people 1 to 3 seats that many people in each room and makes the
+# rest computer seats at --level.
 #
 # A process may hold as many sockets as its limit of open files allows
 # (ulimit -n, raised to the hard limit here): a server needs one per person,
@@ -17,6 +22,9 @@ rooms=4995
 servers=1
 think=1000
 seconds=60
+warmup=15
+people=4
+level=()
 build="$here/build"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -24,8 +32,11 @@ while [ $# -gt 0 ]; do
     --servers) servers=$2; shift 2 ;;
     --think-ms) think=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
+    --warmup) warmup=$2; shift 2 ;;
+    --people) people=$2; shift 2 ;;
+    --level) level=(--level "$2"); shift 2 ;;
     --build) build=$2; shift 2 ;;
-    *) echo "usage: $0 [--rooms N] [--servers N] [--think-ms MS] [--seconds S] [--build DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--rooms N] [--servers N] [--think-ms MS] [--seconds S] [--warmup S] [--people N] [--level L] [--build DIR]" >&2; exit 2 ;;
   esac
 done
 ulimit -n "$(ulimit -Hn)"
@@ -63,7 +74,8 @@ for ((s = 0; s < servers; s++)); do
   left=$(((rooms + s) / servers))
   while [ "$left" -gt 0 ]; do
     n=$((left < 2500 ? left : 2500))
-    "$build/server-load-clients" --port "${ports[s]}" --rooms "$n" --think-ms "$think" --seconds "$seconds" &
+    "$build/server-load-clients" --port "${ports[s]}" --rooms "$n" --think-ms "$think" --seconds "$seconds" \
+      --warmup-seconds "$warmup" --people "$people" "${level[@]}" &
     clients+=($!)
     left=$((left - n))
   done

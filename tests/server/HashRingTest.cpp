@@ -6,40 +6,9 @@
 #include "server/HashRing.h"
 #include "server/SecureRandom.h"
 #include "server/ServerFixture.h"
-#include "server/ServerFlags.h"
 
 namespace tt::testing {
 namespace {
-
-server::FlagsResult ReadRingFlags(std::vector<std::string> args) {
-  args.insert(args.begin(), "tricktable-server");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  return server::ReadServerFlags(static_cast<int>(argv.size()), argv.data());
-}
-
-TEST(HashRing, TheServerFindsItselfInTheRingByItsListenAddressOrItsName) {
-  const std::string ring = "127.0.0.1:9001,127.0.0.1:9002";
-  const struct {
-    std::vector<std::string> args;
-    std::size_t self;
-    std::string error;
-  } cases[] = {
-      {{"--ring", ring, "--listen", "127.0.0.1:9002"}, 1, ""},
-      {{"--listen", "127.0.0.1:9001", "--ring", ring}, 0, ""},
-      {{"--ring-self", "127.0.0.1:9002", "--listen", "0.0.0.0:7000", "--ring", ring}, 1, ""},
-      {{"--ring", ring}, 0, "--ring does not name this server, 127.0.0.1:8845 (see --ring-self)"},
-      {{"--ring", ring, "--ring-self", "backend-3:9001"}, 0, "--ring does not name this server, backend-3:9001 (see --ring-self)"},
-  };
-  for (const auto& c : cases) {
-    const server::FlagsResult result = ReadRingFlags(c.args);
-    EXPECT_EQ(result.error, c.error) << c.args[1];
-    if (c.error.empty()) {
-      EXPECT_EQ(result.settings.ring.size(), 2u);
-      EXPECT_EQ(result.settings.ringSelf, c.self) << c.args[1];
-    }
-  }
-}
 
 std::vector<std::string> Codes(int count) {
   std::vector<std::string> codes;

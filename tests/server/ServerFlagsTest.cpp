@@ -1,4 +1,5 @@
-// The server's command line: where it listens, and what it refuses to start with.
+// The server's command line: where it listens, where it stands in a ring of
+// servers, and what it refuses to start with.
 #include <gtest/gtest.h>
 
 #include "server/ServerFlags.h"
@@ -39,6 +40,29 @@ TEST(ServerFlags, ListensOnLoopbackUnlessToldAndRefusesWhatItCannotRead) {
     if (c.error.empty()) {
       EXPECT_EQ(result.settings.address, c.address);
       EXPECT_EQ(result.settings.port, c.port);
+    }
+  }
+}
+
+TEST(ServerFlags, TheServerFindsItselfInTheRingByItsListenAddressOrItsName) {
+  const std::string ring = "127.0.0.1:9001,127.0.0.1:9002";
+  const struct {
+    std::vector<std::string> args;
+    std::size_t self;
+    std::string error;
+  } cases[] = {
+      {{"--ring", ring, "--listen", "127.0.0.1:9002"}, 1, ""},
+      {{"--listen", "127.0.0.1:9001", "--ring", ring}, 0, ""},
+      {{"--ring-self", "127.0.0.1:9002", "--listen", "0.0.0.0:7000", "--ring", ring}, 1, ""},
+      {{"--ring", ring}, 0, "--ring does not name this server, 127.0.0.1:8845 (see --ring-self)"},
+      {{"--ring", ring, "--ring-self", "backend-3:9001"}, 0, "--ring does not name this server, backend-3:9001 (see --ring-self)"},
+  };
+  for (const auto& c : cases) {
+    const server::FlagsResult result = Read(c.args);
+    EXPECT_EQ(result.error, c.error) << c.args[1];
+    if (c.error.empty()) {
+      EXPECT_EQ(result.settings.ring.size(), 2u);
+      EXPECT_EQ(result.settings.ringSelf, c.self) << c.args[1];
     }
   }
 }
