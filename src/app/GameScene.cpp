@@ -60,7 +60,7 @@ void AddMenuParts(Scene& scene, ScoreBoard& board, TableSpine& spine) {
 
 namespace {
 
-OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& online) {
+OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const ServerPlay& online) {
   const std::string url = online.server.empty() ? scene.Device().prefs->GetString(prefs::Server) : online.server;
   if (url.empty() || !online.makeLink) return nullptr;
   ScoreBoard& board = *spine.board;
@@ -100,9 +100,9 @@ OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& 
 
 }  // namespace
 
-void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, OnlinePlay{}); }
+void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, ServerPlay{}); }
 
-void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online) {
+void BuildOnlineGameScene(Scene& scene, const ServerPlay& online) {
   ScoreBoard& board = BuildGameManager(scene);
   TableSpine spine = BuildTable(scene);
   WireTable(scene, board, spine);
@@ -120,7 +120,7 @@ void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online) {
   BuildOnlineMenu(scene, board, start);
 }
 
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online) {
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, ServerPlay online) {
   return [&keeper, online](Scene& scene) mutable {
     BuildOnlineGameScene(scene, online);
     online.room.clear();

@@ -13,9 +13,9 @@ class MatchKeeper;
 void BuildGameScene(Scene& scene);
 // With a server set (online.server, else the Server preference) and a link
 // to reach it, the second mode plays at the server's tables.
-void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online);
+void BuildOnlineGameScene(Scene& scene, const ServerPlay& online);
 // The scene with the keeper of the match in progress wired in. A room given
 // at start is joined from the first scene only, not from every reload.
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online = {});
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, ServerPlay online = {});
 
 }  // namespace tt

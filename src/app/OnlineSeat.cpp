@@ -14,11 +14,12 @@ void OnlineSeat::MakeSession() {
 void OnlineSeat::OnCreate() {
   MakeSession();
   if (!session_) return;
-  session_->Connect(url);
-  if (const std::optional<online::SeatTicket> kept = StoredTicket(*Device().prefs)) {
-    session_->Resume(*kept);
-    resuming_ = true;
-  }
+  // Without a kept seat the link opens with the menu's connection check, or the first message.
+  session_->Aim(url);
+  const std::optional<online::SeatTicket> kept = StoredTicket(*Device().prefs);
+  if (!kept) return;
+  session_->Resume(*kept);
+  resuming_ = true;
 }
 
 online::OnlineSession* OnlineSeat::Playing() const {

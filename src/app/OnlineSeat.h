@@ -17,7 +17,7 @@
 
 namespace tt {
 
-struct OnlinePlay {
+struct ServerPlay {
   // The server's base address; "" for the Server preference, or none.
   std::string server;
   // The platform's link; without one the second mode stays at this device.

@@ -229,8 +229,8 @@ void PushKey(SDL_Scancode scancode, bool shift = false) {
 // The page's own origin, when it is a game server (page.js asks it before the
 // program starts), through the page's own socket; autoplay plays the local
 // game, as the desktop's runner does.
-tt::OnlinePlay OnlinePlay(const CommandLine& c) {
-  tt::OnlinePlay play;
+tt::ServerPlay PlayAtTheOrigin(const CommandLine& c) {
+  tt::ServerPlay play;
   play.server = c.autoplay ? "" : tt::WebPage::Told("server");
   if (play.server.empty()) return play;
   play.makeLink = [] { return std::make_unique<tt::online::WebSocketLink>(Wake); };
@@ -267,7 +267,7 @@ int Start(const std::vector<std::string>& arguments) {
     return 1;
   }
   game->app = std::make_unique<tt::Application>(*game->backend, game->services->All(),
-                                                tt::GameSceneKeptBy(game->services->keeper, OnlinePlay(c)));
+                                                tt::GameSceneKeptBy(game->services->keeper, PlayAtTheOrigin(c)));
   if (c.autoplay) {
     const std::uint64_t seed = c.seed ? *c.seed : game->services->random.Seed();
     game->session = std::make_unique<tt::AutoplaySession>(game->app->GetScene(), *game->backend, seed, c.matches,

@@ -42,10 +42,14 @@ OnlineSession::~OnlineSession() {
 }
 
 void OnlineSession::Connect(const std::string& url) {
+  Aim(url);
+  Open("");
+}
+
+void OnlineSession::Aim(const std::string& url) {
   base_ = url;
   while (!base_.empty() && base_.back() == '/') base_.pop_back();
   error_.clear();
-  Open("");
 }
 
 void OnlineSession::Open(const std::string& room) {

@@ -12,6 +12,7 @@
 #include "app/GameScene.h"
 #include "app/OnlineMenu.h"
 #include "menus/FriendsRoom.h"
+#include "app/OnlineSeat.h"
 #include "menus/OnlinePlay.h"
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
@@ -56,7 +57,11 @@ std::string SeatsText(const std::string& stage, const std::vector<Seat>& seats) 
 struct OnlineScene {
   explicit OnlineScene(std::string room = "", test::HarnessOptions options = {})
       : h(std::make_unique<test::Harness>(
-            [this, room](Scene& scene) { BuildOnlineGameScene(scene, {&session, Server, room, ""}); }, options)) {
+            [this, room](Scene& scene) {
+              BuildOnlineGameScene(scene, {Server, [script = script] { return std::make_unique<online::ScriptedLink>(script); },
+                                           room, ""});
+            },
+            options)) {
     h->Prefs().SetString(prefs::UserName, "Ann");
     h->Frame();
   }
@@ -88,8 +93,10 @@ struct OnlineScene {
   bool ErrorShows() const { return h->AnyObject("ErrorText").GetComponent<Text>()->Enabled(); }
   bool AtTheTable() const { return h->Shown("SceneManager") && !h->Shown("MenuPage"); }
 
+  // The scene's own session, over the scripted link.
+  online::OnlineSession& Session() const { return *h->AnyObject("GameManager").GetComponent<OnlineSeat>()->Session(); }
+
   std::shared_ptr<online::LinkScript> script = std::make_shared<online::LinkScript>();
-  online::OnlineSession session{std::make_unique<online::ScriptedLink>(script)};
   std::unique_ptr<test::Harness> h;
 };
 
@@ -251,7 +258,7 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   EXPECT_FALSE(s.h->Shown("FriendsPanel"));
   EXPECT_FALSE(s.h->Shown("Warning")) << "the back key left the room, it did not ask to exit";
   EXPECT_EQ(s.script->state, online::LinkState::Closed);
-  EXPECT_FALSE(s.session.Ticket());
+  EXPECT_FALSE(s.Session().Ticket());
 }
 
 // Tabs until the named control has the ring; false when a whole cycle misses it.

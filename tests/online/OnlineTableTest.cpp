@@ -30,7 +30,7 @@ struct OnlineTable {
   explicit OnlineTable(std::uint16_t port)
       : h([port](Scene& scene) {
               BuildOnlineGameScene(scene, {"ws://127.0.0.1:" + std::to_string(port),
-                                           [] { return std::make_unique<online::BeastLink>(); }});
+                                           [] { return std::make_unique<online::BeastLink>(); }, "", ""});
             },
             {.seed = 3}) {}
 
@@ -59,12 +59,12 @@ TEST(OnlineTable, TheSecondModePlaysAWholeMatchThroughTheServer) {
   OnlineTable t(server.Port());
   t.h.prefs.SetString(prefs::UserName, "Ann");
   t.h.Frame();
-  t.Session().Quick("Ann", "normal");
+  // The menu's quick match asks for the seat during the loading clip.
+  t.h.Tap(names::MultiPlayer);
   ASSERT_TRUE(t.Until([&] { return t.Seat().Playing() != nullptr; }));
   const online::SeatTicket ticket = *t.Session().Ticket();
   EXPECT_EQ(t.h.prefs.GetString(prefs::OnlineToken), ticket.token) << "the ticket is kept";
 
-  t.h.Object("GameManager").GetComponent<ScoreBoard>()->StartSecondMode(std::string(names::MultiPlayer));
   ASSERT_TRUE(t.Until([&] { return t.Engine().Object().ActiveInHierarchy(); }));
   ASSERT_TRUE(t.Engine().Online());
   ASSERT_TRUE(t.Until([&] { return t.Engine().Model().phase() != model::Phase::Dealing; }));
