@@ -82,7 +82,7 @@ OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const ServerPlay& 
     const OnlineSeat* s = seatRef.Get();
     if (GameController* e = engineRef.Get()) e->parts.online = multiplayer && s ? s->Session() : nullptr;
   };
-  board.menu.SetNames = [original = board.menu.SetNames, seatRef, engineRef = spine.engine, menu = spine.menu] {
+  board.menu.SetNames = [original = board.menu.SetNames, engineRef = spine.engine, menu = spine.menu] {
     const GameController* e = engineRef.Get();
     online::OnlineSession* session = e && e->Online() ? e->parts.online : nullptr;
     UIScript* ui = menu.Get();
