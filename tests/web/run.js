@@ -762,35 +762,42 @@ const online = {
 const friends = {open: "PlayWithFriends", make: "MakeRoomButton", join: "JoinRoomButton", share: "ShareInviteButton",
                  start: "StartRoomButton"};
 
-const onlineTests = {
-  // Two phones in one room, made by one and joined by the other through its
-  // invite; two computer seats fill the rest. One phone loses its network
-  // mid-round: when it comes back it is at the table again with the same
-  // hand, and plays on; a reload takes the seat back as well.
-  async twoPhonesPlayARoomAndOneComesBackAfterItsNetworkWent({browser, address}) {
-    const maker = await online.phone(browser, address, "Ann");
-    const friend = await online.phone(browser, address, "Bo");
-    await tapLaidOut(maker, friends.open);
-    await tapLaidOut(maker, friends.make);
-    await tapLaidOut(maker, friends.share);
-    const invite = await waitFor("the invite", async () =>
-      (await maker.evaluate(() => ttShared)).find((t) => /[?&]room=[A-Z0-9]+/.test(t)));
-    const link = invite.match(/https?:\/\/\S+/)[0];
-    assert(link.startsWith(address), `the invite ${link} is not this page's address ${address}`);
-    const room = link.match(/[?&]room=([A-Z0-9]+)/)[1];
-    await load(friend, link);
-    assert(!(await friend.evaluate(() => location.search)).includes("room"), "the address keeps the room after it was handed over");
-    await tapLaidOut(friend, friends.join);
-    await tapLaidOut(maker, friends.start, 30);
-    for (const page of [maker, friend]) await waitFor("the table", async () => (await probe(page)).controls.BackButton, 30);
-    // One deal at one table: the two hands the server dealt share no card.
-    const hands = [];
-    for (const page of [maker, friend]) hands.push(await waitFor("the hand", async () => {
-      const h = (await probe(page)).hand;
-      return h.length === 13 ? h : null;
-    }, 30));
-    assert(!hands[0].some((card) => hands[1].includes(card)), "the phones were dealt apart: " + hands.join(" / "));
+// Two phones at one table: one makes a room ("Play with friends", Make a
+// room) and shares its invite, the other opens the invite and joins, the
+// maker starts; two computer seats fill the rest.
+async function twoPhonesAtOneTable(browser, address) {
+  const maker = await online.phone(browser, address, "Ann");
+  const friend = await online.phone(browser, address, "Bo");
+  await tapLaidOut(maker, friends.open);
+  await tapLaidOut(maker, friends.make);
+  await tapLaidOut(maker, friends.share);
+  const invite = await waitFor("the invite", async () =>
+    (await maker.evaluate(() => ttShared)).find((t) => /[?&]room=[A-Z0-9]+/.test(t)));
+  const link = invite.match(/https?:\/\/\S+/)[0];
+  assert(link.startsWith(address), `the invite ${link} is not this page's address ${address}`);
+  const room = link.match(/[?&]room=([A-Z0-9]+)/)[1];
+  await load(friend, link);
+  assert(!(await friend.evaluate(() => location.search)).includes("room"), "the address keeps the room after it was handed over");
+  await tapLaidOut(friend, friends.join);
+  // Seated: the friend's panel shows the room, its code and its seats.
+  await waitFor("the friend in the room", async () => (await online.shownTexts(friend)).includes("RoomCode"), 20);
+  await tapLaidOut(maker, friends.start, 30);
+  for (const page of [maker, friend]) await waitFor("the table", async () => (await probe(page)).controls.BackButton, 30);
+  // One deal at one table: the two hands the server dealt share no card.
+  const hands = [];
+  for (const page of [maker, friend]) hands.push(await waitFor("the hand", async () => {
+    const h = (await probe(page)).hand;
+    return h.length === 13 ? h : null;
+  }, 30));
+  assert(!hands[0].some((card) => hands[1].includes(card)), "the phones were dealt apart: " + hands.join(" / "));
+  return {maker, friend, room};
+}
 
+const onlineTests = {
+  // One phone loses its network mid-round: when it comes back it is at the
+  // table again with the same hand, and plays on.
+  async twoPhonesPlayARoomAndOneComesBackAfterItsNetworkWent({browser, address}) {
+    const {maker, friend} = await twoPhonesAtOneTable(browser, address);
     // Mid-round: the friend has played two cards of its hand.
     await online.play([maker, friend], friend, 11, 240);
     const hand = (await probe(friend)).hand;
@@ -812,17 +819,28 @@ const onlineTests = {
     const played = hand.find((card) => !after.includes(card));
     await waitFor("the maker's table to show " + played, () =>
       maker.evaluate((words) => ttWeb.said.some((line) => line.includes(words)), cardWords(played)), 20);
+    await maker.close();
+    await friend.close();
+  },
 
-    // A reload (a phone closes a tab in the background) takes the seat back by its ticket.
+  // A reload mid-round (a phone closes a tab in the background) takes the
+  // seat back by the ticket kept with the preferences, with the same hand.
+  async aReloadMidRoundTakesTheSeatBackWithTheSameHand({browser, address}) {
+    const {maker, friend, room} = await twoPhonesAtOneTable(browser, address);
+    await online.play([maker, friend], friend, 11, 240);
     const kept = (await probe(friend)).hand;
-    assert(/OnlineToken/.test(await stored(friend)), "the seat's ticket is not kept with the preferences");
-    assert(new RegExp(`OnlineRoom\\s+${room}`).test(await stored(friend)), "the ticket names another room");
+    const stored0 = await stored(friend);
+    assert(/OnlineToken/.test(stored0), "the seat's ticket is not kept with the preferences: " + stored0);
+    assert(new RegExp(`OnlineRoom\\s+${room}`).test(stored0), "the ticket names another room: " + stored0);
     await load(friend, address);
-    const shown = await waitFor("the seat taken back after a reload", async () => {
+    // The table is rebuilt as it comes back: the cards already on it leave the hand as they are laid again.
+    let shown = [];
+    const same = await waitFor("the seat taken back after a reload", async () => {
       const s = await probe(friend);
-      return s.controls.BackButton && s.hand.length > 0 ? s.hand : null;
-    }, 30);
-    assert.deepStrictEqual(shown, kept, "the hand after a reload");
+      shown = s.controls.BackButton ? s.hand : [];
+      return shown.join(" ") === kept.join(" ");
+    }, 30).catch(() => false);
+    assert(same, `the hand after a reload: ${shown.join(" ")}, before it: ${kept.join(" ")}`);
     await maker.close();
     await friend.close();
   },
