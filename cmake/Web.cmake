@@ -61,13 +61,13 @@ add_dependencies(tt_page tt_web)
 # which the page has not, the number texts' tests
 # compare with float std::to_chars, which libc++ 13 lacks (they check the same
 # code in the desktop build), and the desktop's link to the game server is not
-# in the page (its own is the browser's socket), nor the auto-player's matches
-# at a server, which start one.
+# in the page (its own is the browser's socket), nor the tables and the
+# auto-player's matches at a server, which start one.
 option(TT_WEB_TESTS "Build the unit tests for node as well" OFF)
 if(TT_WEB_TESTS)
   find_package(GTest CONFIG REQUIRED)
   file(GLOB_RECURSE TT_NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp|online/(BeastLink|OnlineAutoplay)Test\\.cpp)$")
+  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp|online/(BeastLink|OnlineAutoplay|OnlineTable)Test\\.cpp)$")
   add_executable(tt_node_tests ${TT_NODE_TEST_SOURCES})
   tt_unity_by_folder(tt_node_tests ${TT_NODE_TEST_SOURCES})
   target_include_directories(tt_node_tests PRIVATE tests)
