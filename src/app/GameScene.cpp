@@ -60,17 +60,16 @@ void AddMenuParts(Scene& scene, ScoreBoard& board, TableSpine& spine) {
 
 namespace {
 
-OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const ServerPlay& online) {
+void WireOnline(Scene& scene, const TableSpine& spine, const OnlinePlay& online) {
   const std::string url = online.server.empty() ? scene.Device().prefs->GetString(prefs::Server) : online.server;
-  if (url.empty() || !online.makeLink) return nullptr;
+  if (url.empty() || !online.makeLink) return;
   ScoreBoard& board = *spine.board;
   auto& seat = board.Object().AddComponent<OnlineSeat>();
   seat.url = url;
-  seat.makeLink = online.makeLink;
+  seat.Make(online.makeLink());
   seat.board = &board;
   seat.engine = spine.engine;
   seat.menu = spine.menu;
-  seat.MakeSession();
   Ref<OnlineSeat> seatRef(&seat);
   GameController& engine = *spine.engine;
   engine.parts.dealThese = [dealer = spine.dealer](std::vector<std::vector<std::string>> hands) {
@@ -95,14 +94,13 @@ OnlineSeat* WireOnline(Scene& scene, const TableSpine& spine, const ServerPlay& 
     }
     if (original) original();
   };
-  return &seat;
 }
 
 }  // namespace
 
-void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, ServerPlay{}); }
+void BuildGameScene(Scene& scene) { BuildOnlineGameScene(scene, OnlinePlay{}); }
 
-void BuildOnlineGameScene(Scene& scene, const ServerPlay& online) {
+void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online) {
   ScoreBoard& board = BuildGameManager(scene);
   TableSpine spine = BuildTable(scene);
   WireTable(scene, board, spine);
@@ -114,13 +112,11 @@ void BuildOnlineGameScene(Scene& scene, const ServerPlay& online) {
   AddMenuParts(scene, board, spine);
   CheckWired(spine);
   HandOut(spine);
-  OnlineSeat* seat = WireOnline(scene, spine, online);
-  OnlineStart start;
-  if (seat) start = {seat->Session(), seat->url, online.room, online.page};
-  BuildOnlineMenu(scene, board, start);
+  WireOnline(scene, spine, online);
+  BuildOnlineMenu(scene, board, online);
 }
 
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, ServerPlay online) {
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online) {
   return [&keeper, online](Scene& scene) mutable {
     BuildOnlineGameScene(scene, online);
     online.room.clear();

@@ -2,7 +2,6 @@
 // The one scene of the game: the menu page, the score sheet, the fade of the
 // match start and the table, with "GameManager" carrying the components that
 // live from one load of the scene to the next.
-#include "app/OnlineStart.h"
 #include "app/OnlineSeat.h"
 #include "platform/Scene.h"
 
@@ -13,9 +12,9 @@ class MatchKeeper;
 void BuildGameScene(Scene& scene);
 // With a server set (online.server, else the Server preference) and a link
 // to reach it, the second mode plays at the server's tables.
-void BuildOnlineGameScene(Scene& scene, const ServerPlay& online);
+void BuildOnlineGameScene(Scene& scene, const OnlinePlay& online);
 // The scene with the keeper of the match in progress wired in. A room given
 // at start is joined from the first scene only, not from every reload.
-Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, ServerPlay online = {});
+Scene::Builder GameSceneKeptBy(MatchKeeper& keeper, OnlinePlay online = {});
 
 }  // namespace tt

@@ -43,6 +43,12 @@ void BuildPlayButtons(Scene& scene, GameObject& page, ScoreBoard& board) {
   Small(resume, UiRect::At({0.5f, 0.5f}, {190, 130}, {360, 110}));
   resume.GetComponent<Button>()->Bind(board, &ScoreBoard::ResumeSP);
   resume.SetActive(false);
+  // Shown only with a game server; made here so that the page's dialogs are drawn over it.
+  GameObject& friends = MakeButton(scene, std::string(names::PlayWithFriends), page,
+                                   UiRect::At({0.5f, 0.5f}, {275, -120}, {520, 130}), "Play with friends", art::Button);
+  Small(friends, UiRect::At({0.5f, 0.5f}, {190, 5}, {360, 110}));
+  friends.GetComponent<Button>()->Bind(board, &ScoreBoard::PlaySP);
+  friends.SetActive(false);
 }
 
 void BuildErrorText(Scene& scene, GameObject& page, ScoreBoard& board) {

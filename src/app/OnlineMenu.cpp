@@ -6,7 +6,7 @@
 #include "app/SceneWidgets.h"
 #include "menus/FriendsRoom.h"
 #include "menus/MenuNames.h"
-#include "menus/OnlinePlay.h"
+#include "menus/OnlineLobby.h"
 #include "menus/UIScript.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -61,13 +61,10 @@ GameObject& RoomButton(Scene& scene, std::string name, GameObject& parent, const
 }
 
 // "Online match" and "Play with friends" side by side under Play.
-GameObject& BuildFriendsButton(Scene& scene, ScoreBoard& board) {
-  GameObject& page = scene.RequireAny(names::MenuPage);
+GameObject& ShowFriendsButton(Scene& scene) {
   Place(scene.RequireAny(names::MultiPlayer), {{-275, -120}, {520, 130}, {-190, 5}, {360, 110}});
-  GameObject& friends = Small(MakeButton(scene, names::PlayWithFriends, page,
-                                         UiRect::At({0.5f, 0.5f}, {275, -120}, {520, 130}), "Play with friends", art::Button),
-                              UiRect::At({0.5f, 0.5f}, {190, 5}, {360, 110}));
-  friends.GetComponent<tt::Button>()->Bind(board, &ScoreBoard::PlaySP);
+  GameObject& friends = scene.RequireAny(names::PlayWithFriends);
+  friends.SetActive(true);
   // The longer caption sets the size of both, so that the pair reads as one row.
   for (GameObject* button : {&scene.RequireAny(names::MultiPlayer), &friends}) {
     button->Child(0).GetComponent<Text>()->fontSize = 46;
@@ -135,29 +132,32 @@ FriendsRoom& BuildFriendsPanel(Scene& scene, GameObject& page) {
   return room;
 }
 
-OnlinePlay& AddOnlinePlay(ScoreBoard& board, const OnlineStart& online) {
-  auto& match = board.Object().AddComponent<OnlinePlay>();
-  match.session = online.session;
-  match.server = online.server;
-  match.ErrorText = board.ErrorText;
-  Ref<OnlinePlay> m(&match);
-  board.menu.AskServer = [m](std::function<void(bool)> done) {
-    if (OnlinePlay* om = m.Get()) om->AskServer(std::move(done));
+// The session is made when the scene starts, after it is built.
+OnlineLobby& AddOnlineLobby(ScoreBoard& board, OnlineSeat& seat) {
+  auto& lobby = board.Object().AddComponent<OnlineLobby>();
+  lobby.findSession = [s = Ref<OnlineSeat>(&seat)] {
+    const OnlineSeat* found = s.Get();
+    return found ? found->Session() : nullptr;
   };
-  board.menu.SeekSeat = [m] {
-    if (OnlinePlay* om = m.Get()) om->SeekSeat();
+  lobby.ErrorText = board.ErrorText;
+  Ref<OnlineLobby> l(&lobby);
+  board.menu.AskServer = [l](std::function<void(bool)> done) {
+    if (OnlineLobby* lb = l.Get()) lb->AskServer(std::move(done));
   };
-  board.menu.Seated = [m] {
-    const OnlinePlay* om = m.Get();
-    return om && om->Seated();
+  board.menu.SeekSeat = [l] {
+    if (OnlineLobby* lb = l.Get()) lb->SeekSeat();
   };
-  board.menu.NoSeat = [m] {
-    if (OnlinePlay* om = m.Get()) om->SayNoSeat();
+  board.menu.Seated = [l] {
+    const OnlineLobby* lb = l.Get();
+    return lb && lb->Seated();
   };
-  return match;
+  board.menu.NoSeat = [l] {
+    if (OnlineLobby* lb = l.Get()) lb->SayNoSeat();
+  };
+  return lobby;
 }
 
-void WireFriendsRoom(Scene& scene, ScoreBoard& board, FriendsRoom& room, const OnlineStart& online) {
+void WireFriendsRoom(Scene& scene, ScoreBoard& board, FriendsRoom& room, const OnlinePlay& online) {
   Ref<FriendsRoom> r(&room);
   board.menu.TakeStart = [r](const std::string& mode) {
     FriendsRoom* friends = r.Get();
@@ -171,24 +171,23 @@ void WireFriendsRoom(Scene& scene, ScoreBoard& board, FriendsRoom& room, const O
   };
   room.menu = board.Object().GetComponent<UIScript>();
   if (GameObject* notes = scene.FindAny("Notes")) room.share = notes->GetComponent<ShareAndRate>();
+  room.Server = board.Object().GetComponent<OnlineSeat>()->url;
   room.PageAddress = online.page;
   room.StartCode = online.room;
 }
 
 }  // namespace
 
-void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlineStart& online) {
-  if (!online.session) return;
-  OnlinePlay& match = AddOnlinePlay(board, online);
-  GameObject& button = BuildFriendsButton(scene, board);
+void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlinePlay& online) {
+  OnlineSeat* seat = board.Object().GetComponent<OnlineSeat>();
+  if (!seat) return;
+  OnlineLobby& lobby = AddOnlineLobby(board, *seat);
+  GameObject& button = ShowFriendsButton(scene);
   FriendsRoom& room = BuildFriendsPanel(scene, scene.RequireAny(names::MenuPage));
-  room.online = &match;
+  room.online = &lobby;
   room.FriendsButton = &button;
   WireFriendsRoom(scene, board, room, online);
-  if (UIScript* ui = board.Object().GetComponent<UIScript>()) {
-    ui->parts.online = online.session;
-    ui->parts.friendsPanel = room.Panel;
-  }
+  if (UIScript* ui = board.Object().GetComponent<UIScript>()) ui->parts.friendsPanel = room.Panel;
 }
 
 }  // namespace tt

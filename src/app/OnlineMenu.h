@@ -2,7 +2,7 @@
 // The menu's online play, built only when a server is set: the connection
 // check that asks the server, the quick match's seat, and "Play with friends"
 // beside "Online match" with its room panel.
-#include "app/OnlineStart.h"
+#include "app/OnlineSeat.h"
 #include "platform/Scene.h"
 
 namespace tt {
@@ -10,11 +10,11 @@ namespace tt {
 class ScoreBoard;
 
 namespace names {
-inline constexpr const char* PlayWithFriends = "PlayWithFriends";
 inline constexpr const char* FriendsPanel = "FriendsPanel";
 }  // namespace names
 
-// After the scene's parts have been handed out: it adds to them.
-void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlineStart& online);
+// After the scene's session has been wired (an OnlineSeat on "GameManager"):
+// it adds to the menu. Nothing without a session.
+void BuildOnlineMenu(Scene& scene, ScoreBoard& board, const OnlinePlay& online);
 
 }  // namespace tt

@@ -58,9 +58,9 @@ std::unique_ptr<online::ServerLink> MakeLink(const OnlineRunOptions& options) {
 }
 
 // One match, from taking a seat to the last round's score.
-class SeatedRun {
+class OnlineMatch {
  public:
-  SeatedRun(const OnlineRunOptions& options, PreferenceStore& store, SeededRandom& random)
+  OnlineMatch(const OnlineRunOptions& options, PreferenceStore& store, SeededRandom& random)
       : options_(options), store_(store), random_(random), session_(MakeLink(options)) {}
 
   // The record, or why there is none.
@@ -181,7 +181,7 @@ int RunOnlineMatches(const OnlineRunOptions& options, std::ostream& err) {
   err << "tricktable: seed " << random.Seed() << "\n";
   for (int m = 1; m <= options.matches; ++m) {
     std::string why;
-    SeatedRun match(options, *store, random);
+    OnlineMatch match(options, *store, random);
     std::optional<MatchRecord> played = match.Play(why);
     if (!played) {
       err << "tricktable: match " << m << " stopped: " << why << "\n";

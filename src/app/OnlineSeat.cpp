@@ -7,19 +7,13 @@
 
 namespace tt {
 
-void OnlineSeat::MakeSession() {
-  if (!url.empty() && makeLink && !session_) session_ = std::make_shared<online::OnlineSession>(makeLink());
-}
-
 void OnlineSeat::OnCreate() {
-  MakeSession();
-  if (!session_) return;
-  // Without a kept seat the link opens with the menu's connection check, or the first message.
-  session_->Aim(url);
-  const std::optional<online::SeatTicket> kept = StoredTicket(*Device().prefs);
-  if (!kept) return;
-  session_->Resume(*kept);
-  resuming_ = true;
+  if (url.empty() || !session_) return;
+  session_->Connect(url);
+  if (const std::optional<online::SeatTicket> kept = StoredTicket(*Device().prefs)) {
+    session_->Resume(*kept);
+    resuming_ = true;
+  }
 }
 
 online::OnlineSession* OnlineSeat::Playing() const {
@@ -30,7 +24,7 @@ online::OnlineSession* OnlineSeat::Playing() const {
 std::string OnlineSeat::SeatLabel(const online::OnlineSession& session, model::Seat server) {
   const online::SeatInfo& info = session.Seats()[server];
   std::string label = info.name;
-  if (info.computer) label += " \u00b7 CPU";
+  if (info.computer) label += " \u2699";
   if (!info.computer && session.MadeFor(server) != online::AutoMove::None) label += " \u00b7 auto";
   return label;
 }
@@ -41,7 +35,8 @@ void OnlineSeat::ShowNames() {
   UIScript* ui = menu.Get();
   if (!table || !table->Online() || !ui || !session_->Ticket()) return;
   const model::Seat mine = session_->Ticket()->seat;
-  for (int k = 0; k < model::Seats && static_cast<std::size_t>(k) < ui->ScreenNames.size(); ++k) {
+  // This seat keeps the name the table gave it, as the score sheet has it.
+  for (int k = 1; k < model::Seats && static_cast<std::size_t>(k) < ui->ScreenNames.size(); ++k) {
     Text* label = ui->ScreenNames[static_cast<std::size_t>(k)].Get();
     if (!label) continue;
     const std::string text = SeatLabel(*session_, static_cast<model::Seat>((mine + k) % model::Seats));

@@ -17,32 +17,32 @@
 
 namespace tt {
 
-struct ServerPlay {
+struct OnlinePlay {
   // The server's base address; "" for the Server preference, or none.
   std::string server;
   // The platform's link; without one the second mode stays at this device.
   std::function<std::unique_ptr<online::ServerLink>()> makeLink;
-  // A friends' room to join (--room CODE, or the page's ?room=CODE).
+  // A friends' room to join at start (--room CODE, or the page's ?room=CODE).
   std::string room;
-  // The page's address without its query, for invites; "" on the desktop.
+  // The page's address without its query, for a room's invite; "" on the desktop.
   std::string page;
 };
 
 class OnlineSeat : public ComponentOf<OnlineSeat> {
  public:
   std::string url;
-  std::function<std::unique_ptr<online::ServerLink>()> makeLink;
   Ref<ScoreBoard> board;
   Ref<GameController> engine;
   Ref<UIScript> menu;
 
   // A seat's name on the table as the server gives it: a computer seat's
-  // carries its badge, and a person whose last move the server made for him
+  // carries its badge (a gear), and a person whose last move the server made for him
   // an "auto" mark until he moves again.
   static std::string SeatLabel(const online::OnlineSession& session, model::Seat server);
 
-  // Made as the scene is built, so the menu's parts can hold it; it connects when the object is created.
-  void MakeSession();
+  // Made with the scene, so that its parts can be handed the session as they
+  // are built; it connects when the scene starts.
+  void Make(std::unique_ptr<online::ServerLink> link) { session_ = std::make_shared<online::OnlineSession>(std::move(link)); }
   online::OnlineSession* Session() const { return session_.get(); }
   // The session, while it holds a seat at a table in play; null otherwise.
   online::OnlineSession* Playing() const;

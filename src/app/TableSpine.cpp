@@ -41,7 +41,7 @@ void HandToDealer(const TableSpine& spine, LoadCards& dealer) {
 }
 
 void HandToMenu(const TableSpine& spine, UIScript& menu) {
-  menu.parts = {spine.engine, spine.menuPage, spine.bidPanel, spine.creditsPanel, spine.interfaceSource, nullptr, {}};
+  menu.parts = {spine.engine, spine.menuPage, spine.bidPanel, spine.creditsPanel, spine.interfaceSource, {}};
 }
 
 void HandToBoard(const TableSpine& spine, ScoreBoard& board) {

@@ -229,8 +229,8 @@ void PushKey(SDL_Scancode scancode, bool shift = false) {
 // The page's own origin, when it is a game server (page.js asks it before the
 // program starts), through the page's own socket; autoplay plays the local
 // game, as the desktop's runner does.
-tt::ServerPlay PlayAtTheOrigin(const CommandLine& c) {
-  tt::ServerPlay play;
+tt::OnlinePlay PlayAtTheOrigin(const CommandLine& c) {
+  tt::OnlinePlay play;
   play.server = c.autoplay ? "" : tt::WebPage::Told("server");
   if (play.server.empty()) return play;
   play.makeLink = [] { return std::make_unique<tt::online::WebSocketLink>(Wake); };

@@ -331,7 +331,7 @@ int RunWindow(const CommandLine& c, DesktopServices& services) {
   tt::MatchKeeper keeper(services.prefs.KeepsAFile() ? std::make_unique<tt::SaveSlot>(
                                                            tt::MatchKeeper::SavePathFor(services.prefs.Path()), *services.log)
                                                      : nullptr);
-  tt::ServerPlay online{c.server, [] { return std::make_unique<tt::online::BeastLink>(); }, c.room, ""};
+  tt::OnlinePlay online{c.server, [] { return std::make_unique<tt::online::BeastLink>(); }, c.room, ""};
   tt::Application app(*backend, services.All(), tt::GameSceneKeptBy(keeper, online));
   const int autoplayResult = c.autoplay ? RunAutoplayInWindow(c, app, *backend, services, keeper) : 0;
   if (!c.autoplay) backend->Run(app);

@@ -43,8 +43,8 @@ std::string FriendsRoom::SeatLine(const online::SeatInfo& seat, bool mine) {
 }
 
 online::OnlineSession* FriendsRoom::Session() const {
-  const OnlinePlay* match = online.Get();
-  return match ? match->session : nullptr;
+  const OnlineLobby* lobby = online.Get();
+  return lobby ? lobby->Session() : nullptr;
 }
 
 void FriendsRoom::OnFirstFrame() {
@@ -59,6 +59,7 @@ void FriendsRoom::OnFirstFrame() {
 void FriendsRoom::Open() {
   inRoom_ = false;
   started_ = false;
+  startAsked_ = false;
   ShowPage(false);
   Say("");
   SetShown(Panel, true);
@@ -99,24 +100,26 @@ void FriendsRoom::JoinRoom() {
 
 void FriendsRoom::StartRoomMatch() {
   Tap();
-  if (online::OnlineSession* session = Session()) session->Start();
+  online::OnlineSession* session = Session();
+  if (!session || startAsked_) return;
+  session->Start();
+  startAsked_ = true;
   Say("Starting...");
 }
 
 void FriendsRoom::ShareInvite() {
+  Tap();
   const online::OnlineSession* session = Session();
   const auto ticket = session ? session->Ticket() : std::nullopt;
   ShareAndRate* sharer = share.Get();
-  if (!ticket || !sharer || !online) return;
-  sharer->ShareText(InviteLink(PageAddress, online->server, ticket->room));
+  if (!ticket || !sharer) return;
+  sharer->ShareText(InviteLink(PageAddress, Server, ticket->room));
 }
 
 void FriendsRoom::Close() {
   Tap();
-  if (OnlinePlay* match = online.Get()) {
-    match->GiveUpSeat();
-    if (match->session) match->session->Leave();
-  }
+  if (OnlineLobby* lobby = online.Get()) lobby->GiveUpSeat();
+  if (online::OnlineSession* session = Session()) session->Leave();
   inRoom_ = false;
   SetShown(Panel, false);
 }
@@ -136,6 +139,8 @@ void FriendsRoom::FollowRoom() {
   if (!session) return;
   const std::string refusal = session->TakeRefusal();
   if (!refusal.empty()) Say(refusal);
+  // A refused start may be asked for again.
+  if (!refusal.empty()) startAsked_ = false;
   const bool failed = online->SeatAskedFor() && session->Link() == online::LinkState::Failed;
   if (failed) Say(inRoom_ ? LostWords : NoAnswerWords);
   // Refused before a seat came: the player may try another code.
@@ -155,12 +160,12 @@ void FriendsRoom::ShowRoom(const online::SeatTicket& ticket) {
   inRoom_ = true;
   ShowPage(true);
   if (Text* code = CodeText.Get()) code->text = ticket.room;
-  if (Text* link = LinkText.Get()) link->text = InviteLink(PageAddress, online->server, ticket.room);
+  if (Text* link = LinkText.Get()) link->text = InviteLink(PageAddress, Server, ticket.room);
   const auto& seats = Session()->Seats();
   for (std::size_t s = 0; s < SeatLines.size() && s < seats.size(); ++s) {
     if (Text* line = SeatLines[s].Get()) line->text = SeatLine(seats[s], s == ticket.seat);
   }
-  SetShown(StartButton, ticket.host && Session()->Stage() == online::RoomStage::Lobby);
+  SetShown(StartButton, ticket.host && !startAsked_ && Session()->Stage() == online::RoomStage::Lobby);
   if (Message && Message->text.empty()) Say(ticket.host ? HostWords : GuestWords);
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/OnlinePlay.h"
+#include "menus/OnlineLobby.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/Text.h"
@@ -42,12 +42,14 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
   std::vector<Ref<Text>> SeatLines;
   // Only the room's maker starts the match.
   ObjectRef StartButton;
-  Ref<OnlinePlay> online;
+  Ref<OnlineLobby> online;
   Ref<UIScript> menu;
   Ref<ShareAndRate> share;
   // Opens the table of the started match.
   std::function<void()> StartTable;
-  // The page's own address for the invite; "" where the game is no page.
+  // The server's base address, and the page's own for the invite ("" where
+  // the game is no page).
+  std::string Server;
   std::string PageAddress;
   // A room code given at start: "Play with friends" is pressed for it at the
   // first frame, and its join waits with the code filled in.
@@ -82,6 +84,7 @@ class FriendsRoom : public ComponentOf<FriendsRoom> {
 
   bool inRoom_ = false;
   bool started_ = false;
+  bool startAsked_ = false;
 };
 
 }  // namespace tt

@@ -1,7 +1,6 @@
 #pragma once
 // The parts of the scene the menu component works with, handed to it by the
 // scene description when the scene is built, in place of lookups by name.
-#include "online/OnlineSession.h"
 #include "platform/ObjectRef.h"
 #include "platform/SoundSource.h"
 #include "round/GameController.h"
@@ -18,9 +17,6 @@ struct MenuParts {
   ObjectRef creditsPanel;
   // The interface sound source, on "Bot1".
   Ref<SoundSource> interfaceSource;
-  // The scene's session with the game server; null when no server is set,
-  // and the second mode plays as it always has.
-  online::OnlineSession* online = nullptr;
   // The friends' room takes the back key for itself while it is shown.
   ObjectRef friendsPanel;
 };

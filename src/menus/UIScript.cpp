@@ -6,7 +6,6 @@
 
 #include "cards/SeatNames.h"
 #include "menus/MenuNames.h"
-#include "menus/OnlinePlay.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -281,7 +280,6 @@ void UIScript::SetNames() {
   const std::string user = prefs::StoredName(*Device().prefs);
   SetText(ScreenNames, 0, user);
   SetText(ChildOf(MultiplayerNames, 0), user);
-  if (IsMultiplayer && SetServerNames()) return;
   for (int k = 1; k <= 3; ++k) {
     const std::size_t seat = static_cast<std::size_t>(k);
     if (IsMultiplayer && (ResumedNames.size() == 3 || !PlayerNames.empty())) {
@@ -292,23 +290,6 @@ void UIScript::SetNames() {
       SetText(ScreenNames, seat, std::string(seats::BySeatNumber[seat]));
     }
   }
-}
-
-// At a server's table every seat carries the name the server gives it, the
-// player's own at the bottom; a computer seat the server left unnamed draws one.
-bool UIScript::SetServerNames() {
-  const online::OnlineSession* session = parts.online;
-  const auto ticket = session ? session->Ticket() : std::nullopt;
-  if (!ticket || session->Stage() != online::RoomStage::Playing) return false;
-  const auto seats = OnlinePlay::TurnedSeats(session->Seats(), ticket->seat);
-  for (std::size_t k = 0; k < seats.size(); ++k) {
-    std::string name = seats[k].name;
-    if (name.empty() && !PlayerNames.empty()) name = OnlineName(k);
-    if (name.empty()) continue;
-    SetText(ChildOf(MultiplayerNames, static_cast<int>(k)), name);
-    SetText(ScreenNames, k, name);
-  }
-  return true;
 }
 
 // A resumed match keeps the names its seats were given.

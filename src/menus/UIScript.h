@@ -105,7 +105,6 @@ class UIScript : public ComponentOf<UIScript> {
 
  private:
   std::string OnlineName(std::size_t seat);
-  bool SetServerNames();
   Sequence WaitToLoadScene();
   Sequence HideCredits();
   void BackKey();

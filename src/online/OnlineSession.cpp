@@ -42,14 +42,10 @@ OnlineSession::~OnlineSession() {
 }
 
 void OnlineSession::Connect(const std::string& url) {
-  Aim(url);
-  Open("");
-}
-
-void OnlineSession::Aim(const std::string& url) {
   base_ = url;
   while (!base_.empty() && base_.back() == '/') base_.pop_back();
   error_.clear();
+  Open("");
 }
 
 void OnlineSession::Open(const std::string& room) {
@@ -60,8 +56,21 @@ void OnlineSession::Open(const std::string& room) {
   link_->Open(base_ + "/play" + (room.empty() ? "" : "?room=" + room));
 }
 
+// A move made while the link is down takes the seat back first, or the
+// server would read it from a connection that holds no seat.
 void OnlineSession::Send(const std::string& text) {
-  if (!opened_ || Down(link_->State())) Open(linkRoom_);
+  if (opened_ && !Down(link_->State())) {
+    link_->Send(text);
+    return;
+  }
+  if (ticket_ && !ticketRefused_) {
+    retryAt_ = 0;
+    Open(ticket_->room);
+    link_->Send(ResumeMessage(*ticket_));
+    resuming_ = true;
+  } else {
+    Open(linkRoom_);
+  }
   link_->Send(text);
 }
 

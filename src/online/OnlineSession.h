@@ -37,8 +37,6 @@ class OnlineSession {
   // url is the server's base, "ws://host:port"; the link goes to its "/play",
   // with the room in the query once the room is known, for a proxy to route by.
   void Connect(const std::string& url);
-  // The server to reach, with the link left shut until the first message.
-  void Aim(const std::string& url);
   void Quick(const std::string& name, const std::string& level);
   void Create(const std::string& name, const std::string& level);
   void Join(const std::string& room, const std::string& name);

@@ -8,6 +8,8 @@ namespace tt::names {
 // The play button of the single-player mode; any other play button starts the second mode.
 inline constexpr std::string_view SinglePlayer = "SinglePlayer";
 inline constexpr std::string_view MultiPlayer = "MultiPlayer";
+// The second mode's rooms with friends, shown beside MultiPlayer with a game server.
+inline constexpr std::string_view PlayWithFriends = "PlayWithFriends";
 // Shown beside the play buttons while a saved match waits to be resumed.
 inline constexpr std::string_view ResumeMatch = "ResumeMatch";
 // Asks before Play drops the saved match.

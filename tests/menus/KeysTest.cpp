@@ -36,15 +36,6 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Tabs until the named control has the ring; false when a whole cycle misses it.
-bool TabTo(test::Harness& h, const std::string& name) {
-  for (int i = 0; i < 40; ++i) {
-    if (h.KeyFocusName() == name) return true;
-    h.PressKey(Key::Tab);
-  }
-  return false;
-}
-
 TEST(KeysTest, TabWalksTheMenuInReadingOrderAndTheRingFollows) {
   NamedStore store;
   test::Harness h(BuildGameScene, {.prefs = &store});
@@ -77,7 +68,7 @@ TEST(KeysTest, TabWalksTheMenuInReadingOrderAndTheRingFollows) {
 TEST(KeysTest, TheSettingsTrayOpensAndItsSwitchesFlipByKeys) {
   NamedStore store;
   test::Harness h(BuildGameScene, {.prefs = &store});
-  ASSERT_TRUE(TabTo(h, "SettingsButton"));
+  ASSERT_TRUE(h.TabTo("SettingsButton"));
   h.PressEnter();
   h.Seconds(0.5);
   const std::vector<std::string> cycle = TabCycle(h);
@@ -85,13 +76,13 @@ TEST(KeysTest, TheSettingsTrayOpensAndItsSwitchesFlipByKeys) {
                            "SettingsClose"}) {
     EXPECT_TRUE(Has(cycle, name)) << name;
   }
-  ASSERT_TRUE(TabTo(h, "FourColourButton"));
+  ASSERT_TRUE(h.TabTo("FourColourButton"));
   h.PressKey(Key::Space);
   EXPECT_EQ(store.GetString(prefs::FourColourDeck), "true") << "Space presses as Enter does";
   h.PressKey(Key::Down);
   h.PressEnter();
   EXPECT_EQ(store.GetString(prefs::LargeIndex), "true");
-  ASSERT_TRUE(TabTo(h, "SettingsClose"));
+  ASSERT_TRUE(h.TabTo("SettingsClose"));
   h.PressEnter();
   h.Seconds(0.5);
   EXPECT_FALSE(h.Shown("SettingsPanel"));
@@ -100,7 +91,7 @@ TEST(KeysTest, TheSettingsTrayOpensAndItsSwitchesFlipByKeys) {
 TEST(KeysTest, ADialogKeepsTheKeysToItselfAndEscapeStaysTheBackKey) {
   NamedStore store;
   test::Harness h(BuildGameScene, {.prefs = &store});
-  ASSERT_TRUE(TabTo(h, "RecordsButton"));
+  ASSERT_TRUE(h.TabTo("RecordsButton"));
   h.PressBack();
   ASSERT_TRUE(h.Shown("Warning"));
   EXPECT_EQ(h.KeyFocusName(), "") << "the control under the dialog loses the ring";
@@ -110,11 +101,11 @@ TEST(KeysTest, ADialogKeepsTheKeysToItselfAndEscapeStaysTheBackKey) {
   h.ads.Close();
   h.Frame();
   EXPECT_EQ(TabCycle(h), (std::vector<std::string>{"ExitConfirm", "ExitCancel"}));
-  ASSERT_TRUE(TabTo(h, "ExitCancel"));
+  ASSERT_TRUE(h.TabTo("ExitCancel"));
   h.PressEnter();
   EXPECT_FALSE(h.Shown("Warning"));
   EXPECT_FALSE(h.quit.QuitRequested());
-  ASSERT_TRUE(TabTo(h, "HowToPlayButton"));
+  ASSERT_TRUE(h.TabTo("HowToPlayButton"));
   h.PressEnter();
   ASSERT_TRUE(h.Shown("HowToPlayPanel"));
   EXPECT_EQ(TabCycle(h), (std::vector<std::string>{"HowToPlayClose"}));
@@ -125,12 +116,12 @@ TEST(KeysTest, ADialogKeepsTheKeysToItselfAndEscapeStaysTheBackKey) {
 
 TEST(KeysTest, TheNameIsTypedAndConfirmedWithoutATouch) {
   test::Harness h(BuildGameScene);
-  ASSERT_TRUE(TabTo(h, "SinglePlayer"));
+  ASSERT_TRUE(h.TabTo("SinglePlayer"));
   h.PressEnter();
   ASSERT_TRUE(h.Shown("UsernamePanel"));
   h.Type("Bo");
   EXPECT_TRUE(Has(TabCycle(h), "NameOK"));
-  ASSERT_TRUE(TabTo(h, "NameField"));
+  ASSERT_TRUE(h.TabTo("NameField"));
   // As the window gives it: a key and the text it types.
   h.Backend().TypeText(" ");
   h.PressKey(Key::Space);

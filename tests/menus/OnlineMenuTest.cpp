@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,16 +13,17 @@
 #include "app/GameScene.h"
 #include "app/OnlineMenu.h"
 #include "menus/FriendsRoom.h"
+#include "menus/OnlineLobby.h"
 #include "app/OnlineSeat.h"
-#include "menus/OnlinePlay.h"
 #include "online/OnlineSession.h"
 #include "online/ScriptedLink.h"
 #include "platform/Button.h"
-#include "platform/Input.h"
 #include "platform/Text.h"
 #include "platform/TextInput.h"
 #include "platform/UiSystem.h"
 #include "prefs/PrefKeys.h"
+#include "round/GameController.h"
+#include "scores/MatchNames.h"
 #include "scores/ScoreBoard.h"
 #include "support/Harness.h"
 
@@ -33,6 +35,9 @@ using Json = nlohmann::json;
 constexpr const char* Server = "ws://127.0.0.1:8845";
 constexpr const char* Token = "0123456789abcdef0123456789abcdef";
 constexpr const char* ConnectionWords = "No internet connection. Connect and try again.";
+
+// A computer seat's name on the table, with its badge.
+std::string Computer(const std::string& name) { return name + " \u2699"; }
 
 struct Seat {
   std::string name;
@@ -53,19 +58,32 @@ std::string SeatsText(const std::string& stage, const std::vector<Seat>& seats) 
   return Json{{"v", 1}, {"t", "seats"}, {"stage", stage}, {"seats", list}}.dump();
 }
 
+// The server's deal of round 1 as the given seat sees it, led by seat 0.
+std::string DealtText(int seat) {
+  const Json hand = {"2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS", "KS", "AS"};
+  const Json none = {{"leader", nullptr}, {"winner", nullptr}, {"cards", Json::array()}};
+  const Json view = {{"seat", seat},       {"phase", "bidding"},    {"round", 1},
+                     {"toAct", 0},         {"roundLeader", 0},      {"tricksPlayed", 0},
+                     {"hand", hand},       {"handSizes", {13, 13, 13, 13}}, {"trick", none},
+                     {"lastTrick", none},  {"bids", {0, 0, 0, 0}},  {"won", {0, 0, 0, 0}},
+                     {"tally", {0, 0, 0}}, {"scores", Json::array()}, {"totals", {0, 0, 0, 0}},
+                     {"legal", nullptr},   {"winner", nullptr},     {"played", Json::array()}};
+  const Json events = Json::array({{{"kind", "dealt"}, {"seat", 0}}});
+  return Json{{"v", 1}, {"t", "update"}, {"events", events}, {"view", view}}.dump();
+}
+
 // The scene's session over a scripted link: the test plays the server.
 struct OnlineScene {
-  explicit OnlineScene(std::string room = "", test::HarnessOptions options = {})
-      : h(std::make_unique<test::Harness>(
-            [this, room](Scene& scene) {
-              BuildOnlineGameScene(scene, {Server, [script = script] { return std::make_unique<online::ScriptedLink>(script); },
-                                           room, ""});
-            },
-            options)) {
-    h->Prefs().SetString(prefs::UserName, "Ann");
+  explicit OnlineScene(std::string room = "", test::HarnessOptions options = {}, bool answers = true,
+                       std::string name = "Ann") {
+    script->openAtOnce = answers;
+    OnlinePlay online{Server, [link = script] { return std::make_unique<online::ScriptedLink>(link); }, room, ""};
+    h = std::make_unique<test::Harness>([online](Scene& scene) { BuildOnlineGameScene(scene, online); }, options);
+    if (!name.empty()) h->Prefs().SetString(prefs::UserName, name);
     h->Frame();
   }
 
+  online::OnlineSession& Session() const { return *h->Object("GameManager").GetComponent<OnlineSeat>()->Session(); }
   // What the game sent, by kind ("quick", "join"...), in order.
   std::vector<Json> Sent(const std::string& kind) const {
     std::vector<Json> found;
@@ -92,9 +110,8 @@ struct OnlineScene {
   }
   bool ErrorShows() const { return h->AnyObject("ErrorText").GetComponent<Text>()->Enabled(); }
   bool AtTheTable() const { return h->Shown("SceneManager") && !h->Shown("MenuPage"); }
-
-  // The scene's own session, over the scripted link.
-  online::OnlineSession& Session() const { return *h->AnyObject("GameManager").GetComponent<OnlineSeat>()->Session(); }
+  // The table plays the server's match, not one of this device's own.
+  bool AtTheServersTable() const { return AtTheTable() && h->Object("SceneManager").GetComponent<GameController>()->Online(); }
 
   std::shared_ptr<online::LinkScript> script = std::make_shared<online::LinkScript>();
   std::unique_ptr<test::Harness> h;
@@ -107,15 +124,14 @@ TEST(OnlineMenuTest, NoServerAnsweringShowsTheErrorAndKeepsThePlayerInTheMenu) {
   } cases[] = {{"the network refuses the link", true}, {"the server stays silent", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    OnlineScene s;
-    s.script->openAtOnce = false;
+    OnlineScene s("", {}, false);
     s.h->Prefs().SetString(prefs::UserName, "");
     s.h->Tap("MultiPlayer");
     ASSERT_EQ(s.script->opened, std::vector<std::string>{std::string(Server) + "/play"});
     s.h->Seconds(1);
     EXPECT_FALSE(s.ErrorShows()) << "the server still has time to answer";
     if (c.refused) s.script->Drop("Connection refused");
-    s.h->Seconds(c.refused ? 0.1 : OnlinePlay::AnswerSeconds);
+    s.h->Seconds(c.refused ? 0.1 : OnlineLobby::AnswerSeconds);
     EXPECT_TRUE(s.ErrorShows());
     EXPECT_EQ(s.h->TextOf("ErrorText"), ConnectionWords);
     s.h->Seconds(6);
@@ -127,8 +143,7 @@ TEST(OnlineMenuTest, NoServerAnsweringShowsTheErrorAndKeepsThePlayerInTheMenu) {
 }
 
 TEST(OnlineMenuTest, PlayPressedWhileTheServerIsAskedStartsOnlyTheSinglePlayerMatch) {
-  OnlineScene s;
-  s.script->openAtOnce = false;
+  OnlineScene s("", {}, false);
   s.h->Tap("MultiPlayer");
   s.h->Tap("SinglePlayer");
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1));
@@ -150,11 +165,13 @@ TEST(OnlineMenuTest, QuickMatchSeatedDuringTheClipOpensTheTableWithTheServersNam
   s.h->Seconds(2);
   s.script->Push(SeatedText("QUICK1", 2, false, true));
   s.script->Push(SeatsText("playing", {{"Bo"}, {"Eve", true}, {"Ann"}, {"Cy"}}));
+  s.script->Push(DealtText(2));
   s.h->Seconds(2);
   EXPECT_FALSE(s.AtTheTable()) << "the loading clip runs its 5.3 seconds";
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 2));
+  EXPECT_TRUE(s.AtTheServersTable());
   // Turned so that this device's seat is at the bottom.
-  s.ExpectTableNames({"Ann", "Cy", "Bo", "Eve"});
+  s.ExpectTableNames({"Ann", "Cy", "Bo", Computer("Eve")});
 }
 
 TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysWhyAndStaysInTheMenu) {
@@ -172,7 +189,7 @@ TEST(OnlineMenuTest, QuickMatchWithoutASeatSaysWhyAndStaysInTheMenu) {
   EXPECT_FALSE(s.ErrorShows());
   s.h->Seconds(1);
   EXPECT_TRUE(s.ErrorShows());
-  EXPECT_EQ(s.h->TextOf("ErrorText"), OnlinePlay::NoSeatWords);
+  EXPECT_EQ(s.h->TextOf("ErrorText"), OnlineLobby::NoSeatWords);
   s.h->Seconds(1);
   EXPECT_TRUE(s.h->Shown("MenuPage"));
   EXPECT_FALSE(s.h->Shown("SceneManager"));
@@ -215,12 +232,15 @@ TEST(OnlineMenuTest, MadeRoomShowsItsCodeAndInviteSharesItAndTheMakersStartOpens
   EXPECT_EQ(s.h->TextOf("RoomSeat2"), "Bo");
   s.h->Tap("StartRoomButton");
   EXPECT_EQ(s.Sent("start").size(), 1u);
+  EXPECT_FALSE(s.h->Shown("StartRoomButton")) << "started once";
   EXPECT_FALSE(s.AtTheTable()) << "the table waits for the server's word";
   s.script->Push(SeatsText("playing", {{"Ann"}, {"Bo"}, {"Rosa", true}, {"Eve", true}}));
+  s.script->Push(DealtText(0));
   s.h->Frames(2);
   EXPECT_EQ(s.h->TextOf("RoomSeat3"), "Rosa (computer)");
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1)) << "no players to look for: the short fade";
-  s.ExpectTableNames({"Ann", "Bo", "Rosa", "Eve"});
+  EXPECT_TRUE(s.AtTheServersTable());
+  s.ExpectTableNames({"Ann", "Bo", Computer("Rosa"), Computer("Eve")});
 }
 
 TEST(OnlineMenuTest, JoinTakesOnlyACodesLettersAndShowsTheServersRefusal) {
@@ -261,27 +281,18 @@ TEST(OnlineMenuTest, AGuestWaitsForTheMakerAndBackLeavesTheRoom) {
   EXPECT_FALSE(s.Session().Ticket());
 }
 
-// Tabs until the named control has the ring; false when a whole cycle misses it.
-bool RingOnto(test::Harness& h, const std::string& name) {
-  for (int i = 0; i < 40; ++i) {
-    if (h.KeyFocusName() == name) return true;
-    h.PressKey(Key::Tab);
-  }
-  return false;
-}
-
 TEST(OnlineMenuTest, TheKeysAloneMakeARoomAndStartIt) {
   OnlineScene s;
-  ASSERT_TRUE(RingOnto(*s.h, names::PlayWithFriends));
+  ASSERT_TRUE(s.h->TabTo(names::PlayWithFriends));
   s.h->PressEnter();
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
-  ASSERT_TRUE(RingOnto(*s.h, "MakeRoomButton"));
+  ASSERT_TRUE(s.h->TabTo("MakeRoomButton"));
   s.h->PressEnter();
   ASSERT_EQ(s.Sent("create").size(), 1u);
   s.script->Push(SeatedText("K7QF2M", 0, true, false));
   s.script->Push(SeatsText("lobby", {{"Ann"}, {""}, {""}, {""}}));
   s.h->Frames(2);
-  ASSERT_TRUE(RingOnto(*s.h, "StartRoomButton"));
+  ASSERT_TRUE(s.h->TabTo("StartRoomButton"));
   s.h->PressEnter();
   EXPECT_EQ(s.Sent("start").size(), 1u);
 }
@@ -292,11 +303,21 @@ TEST(OnlineMenuTest, AGuestsTableOpensWhenTheMakerStarts) {
   s.h->Seconds(3);
   EXPECT_FALSE(s.AtTheTable());
   s.script->Push(SeatsText("playing", {{"Bo"}, {"Ann"}, {"Rosa", true}, {"Eve", true}}));
+  s.script->Push(DealtText(1));
   ASSERT_TRUE(s.h->Until([&] { return s.AtTheTable(); }, 1));
-  s.ExpectTableNames({"Ann", "Rosa", "Eve", "Bo"});
+  s.ExpectTableNames({"Ann", Computer("Rosa"), Computer("Eve"), "Bo"});
 }
 
-TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoin) {
+TEST(OnlineMenuTest, ARoomCodeGivenAtStartOpensItsJoinOnceThePlayerHasAName) {
+  {
+    OnlineScene s("K7QF2M", {}, true, "");
+    ASSERT_TRUE(s.h->Shown("UsernamePanel"));
+    EXPECT_THROW(s.h->Tap("PlayWithFriends"), std::runtime_error) << "the name panel covers the menu's buttons";
+    s.h->Type("Ann");
+    s.h->Tap("NameOK");
+    EXPECT_TRUE(s.h->Shown("FriendsPanel"));
+    EXPECT_EQ(s.h->TextOf("RoomCodeFieldText"), "K7QF2M");
+  }
   OnlineScene s("K7QF2M");
   s.h->Frames(2);
   ASSERT_TRUE(s.h->Shown("FriendsPanel"));
@@ -361,7 +382,7 @@ TEST(OnlineMenuTest, WithoutAServerThereIsNoFriendsButton) {
   test::Harness h(BuildGameScene);
   h.Frame();
   EXPECT_TRUE(h.Shown("MultiPlayer"));
-  EXPECT_FALSE(h.GetScene().FindAny(names::PlayWithFriends));
+  EXPECT_FALSE(h.Shown(names::PlayWithFriends));
 }
 
 }  // namespace

@@ -218,6 +218,15 @@ TEST(OnlineSession, ADroppedLinkTakesTheSeatBackWithItsTicketBackingOff) {
   f.session.Poll();
   EXPECT_EQ(f.script->opened.size(), 3u);
 
+  // A move made meanwhile takes the seat back at once, and goes after the resume.
+  f.script->Drop("lost");
+  f.session.Poll();
+  f.session.Bid(3);
+  ASSERT_EQ(f.script->opened.size(), 4u);
+  ASSERT_GE(f.script->sent.size(), 2u);
+  EXPECT_EQ(Json::parse(f.script->sent[f.script->sent.size() - 2])["t"], "resume");
+  EXPECT_EQ(Json::parse(f.script->Last()), (Json{{"v", 1}, {"t", "bid"}, {"bid", 3}}));
+
   // The server takes it back: the wait starts short again.
   f.script->Push(SeatedText());
   f.session.Poll();
@@ -226,7 +235,7 @@ TEST(OnlineSession, ADroppedLinkTakesTheSeatBackWithItsTicketBackingOff) {
   f.session.Poll();
   f.now += 500;
   f.session.Poll();
-  EXPECT_EQ(f.script->opened.size(), 4u);
+  EXPECT_EQ(f.script->opened.size(), 5u);
 }
 
 TEST(OnlineSession, ARefusedTicketIsDroppedForGood) {

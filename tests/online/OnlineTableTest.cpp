@@ -11,6 +11,8 @@
 #include "app/AutoplaySession.h"
 #include "app/GameScene.h"
 #include "app/OnlineSeat.h"
+#include "app/OnlineTicket.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "menus/UIScript.h"
 #include "online/BeastLink.h"
 #include "prefs/PrefKeys.h"
@@ -27,12 +29,13 @@ namespace {
 using namespace std::chrono_literals;
 
 struct OnlineTable {
-  explicit OnlineTable(std::uint16_t port)
+  // prefs: a store that holds what the last run left, read as the scene loads.
+  explicit OnlineTable(std::uint16_t port, PreferenceStore* prefs = nullptr)
       : h([port](Scene& scene) {
               BuildOnlineGameScene(scene, {"ws://127.0.0.1:" + std::to_string(port),
                                            [] { return std::make_unique<online::BeastLink>(); }, "", ""});
             },
-            {.seed = 3}) {}
+            {.seed = 3, .prefs = prefs}) {}
 
   OnlineSeat& Seat() { return *h.Object("GameManager").GetComponent<OnlineSeat>(); }
   online::OnlineSession& Session() { return *Seat().Session(); }
@@ -59,12 +62,12 @@ TEST(OnlineTable, TheSecondModePlaysAWholeMatchThroughTheServer) {
   OnlineTable t(server.Port());
   t.h.prefs.SetString(prefs::UserName, "Ann");
   t.h.Frame();
-  // The menu's quick match asks for the seat during the loading clip.
-  t.h.Tap(names::MultiPlayer);
+  t.Session().Quick("Ann", "normal");
   ASSERT_TRUE(t.Until([&] { return t.Seat().Playing() != nullptr; }));
   const online::SeatTicket ticket = *t.Session().Ticket();
   EXPECT_EQ(t.h.prefs.GetString(prefs::OnlineToken), ticket.token) << "the ticket is kept";
 
+  t.h.Object("GameManager").GetComponent<ScoreBoard>()->StartSecondMode(std::string(names::MultiPlayer));
   ASSERT_TRUE(t.Until([&] { return t.Engine().Object().ActiveInHierarchy(); }));
   ASSERT_TRUE(t.Engine().Online());
   ASSERT_TRUE(t.Until([&] { return t.Engine().Model().phase() != model::Phase::Dealing; }));
@@ -74,7 +77,7 @@ TEST(OnlineTable, TheSecondModePlaysAWholeMatchThroughTheServer) {
   const UIScript& ui = *t.h.Object("GameManager").GetComponent<UIScript>();
   for (int k = 1; k < 4; ++k) {
     const std::string& label = ui.ScreenNames[static_cast<std::size_t>(k)]->text;
-    EXPECT_TRUE(label.ends_with(" \u00b7 CPU")) << label;
+    EXPECT_TRUE(label.ends_with(" \u2699")) << label;
   }
 
   std::ostringstream summaries;
@@ -109,6 +112,52 @@ TEST(OnlineTable, TheSecondModePlaysAWholeMatchThroughTheServer) {
   EXPECT_FALSE(t.h.log.Contains("is in no hidden hand"));
   EXPECT_EQ(prefs::Counter(t.h.prefs, prefs::MatchesWon) + prefs::Counter(t.h.prefs, prefs::MatchesLose), 1);
   EXPECT_EQ(t.h.prefs.GetString(prefs::OnlineToken), "") << "the ticket goes with the match";
+}
+
+// The program was stopped with a seat at a table: the next start asks for
+// that seat with the ticket kept, and goes to its table with its hand.
+TEST(OnlineTable, ASeatKeptFromTheLastRunIsTakenBackOnTheNextStart) {
+  server::Settings settings = testing::FastSettings();
+  settings.pacing.quickWaitMs = 50;
+  // The server waits a while before it moves for the seat left empty.
+  settings.pacing.computerMs = 3000;
+  testing::RunningServer server(settings);
+  online::SeatTicket ticket;
+  model::HandCards hand;
+  {
+    online::OnlineSession before(std::make_unique<online::BeastLink>());
+    before.Connect("ws://127.0.0.1:" + std::to_string(server.Port()));
+    before.Quick("Ann", "normal");
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!before.View() && std::chrono::steady_clock::now() < end) {
+      before.Poll();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(before.View());
+    ticket = *before.Ticket();
+    hand = before.View()->hand;
+  }
+  MemoryPreferenceStore store;
+  store.SetString(prefs::UserName, "Ann");
+  KeepTicket(store, ticket);
+  OnlineTable t(server.Port(), &store);
+  ASSERT_TRUE(t.Until([&] { return t.Engine().Object().ActiveInHierarchy(); }, 20s)) << "the table opens by itself";
+  ASSERT_TRUE(t.Engine().Online());
+  ASSERT_TRUE(t.Until([&] { return t.Engine().Model().phase() != model::Phase::Dealing; }));
+  EXPECT_EQ(t.Engine().Model().hand(0), hand);
+  EXPECT_EQ(t.Session().Ticket()->seat, ticket.seat);
+}
+
+// A refused ticket is dropped, and the menu stays as it is.
+TEST(OnlineTable, ATicketTheServerRefusesIsDroppedAndTheMenuStays) {
+  testing::RunningServer server(testing::FastSettings());
+  MemoryPreferenceStore store;
+  KeepTicket(store, {"K7QF2M", 1, "0123456789abcdef0123456789abcdef", false, false});
+  OnlineTable t(server.Port(), &store);
+  ASSERT_TRUE(t.Until([&] { return store.GetString(prefs::OnlineToken).empty(); }, 10s));
+  t.h.Seconds(6);
+  EXPECT_TRUE(t.h.Object("MenuPage").ActiveSelf());
+  EXPECT_FALSE(t.Engine().Object().ActiveInHierarchy());
 }
 
 }  // namespace

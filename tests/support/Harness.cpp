@@ -87,6 +87,14 @@ std::string Harness::KeyFocusName() {
   return focus ? focus->Name() : std::string();
 }
 
+bool Harness::TabTo(std::string_view controlName) {
+  for (int i = 0; i < 40; ++i) {
+    if (KeyFocusName() == controlName) return true;
+    PressKey(Key::Tab);
+  }
+  return false;
+}
+
 GameObject& Harness::Object(std::string_view name) const { return app_->GetScene().Require(name); }
 
 GameObject& Harness::AnyObject(std::string_view name) const { return app_->GetScene().RequireAny(name); }

@@ -58,6 +58,8 @@ class Harness : public RecordingDevices {
   void PressKey(Key key);
   // The name of the control with the key focus, "" for none.
   std::string KeyFocusName();
+  // Tabs until the named control has the ring; false when a whole cycle misses it.
+  bool TabTo(std::string_view controlName);
 
   GameObject& Object(std::string_view name) const;
   // Also finds inactive objects (never templates); throws when there is none.

@@ -1,4 +1,4 @@
-#include "menus/OnlinePlay.h"
+#include "menus/OnlineLobby.h"
 
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
@@ -8,17 +8,14 @@
 
 namespace tt {
 
-void OnlinePlay::OnFirstFrame() {
+void OnlineLobby::OnFirstFrame() {
   if (const Text* text = ErrorText ? ErrorText->GetComponent<Text>() : nullptr) connectionWords_ = text->text;
 }
 
-void OnlinePlay::OnFrame() {
-  if (session) session->Poll();
-}
-
-void OnlinePlay::AskServer(std::function<void(bool answered)> done) {
+void OnlineLobby::AskServer(std::function<void(bool answered)> done) {
   // The words of an earlier refusal must not stand in for the connection's.
   SetErrorWords(connectionWords_);
+  online::OnlineSession* session = Session();
   if (!session) {
     done(false);
     return;
@@ -27,38 +24,45 @@ void OnlinePlay::AskServer(std::function<void(bool answered)> done) {
     done(true);
     return;
   }
-  session->Connect(server);
+  if (session->Link() != online::LinkState::Connecting) session->Connect(session->Url());
   StartSequence(WaitForAnswer(std::move(done), ++checks_));
 }
 
-Sequence OnlinePlay::WaitForAnswer(std::function<void(bool)> done, int check) {
+Sequence OnlineLobby::WaitForAnswer(std::function<void(bool)> done, int check) {
   const double until = GetScene().Now() + AnswerSeconds;
   while (!LinkSettled() && GetScene().Now() < until) co_await NextFrame();
   if (check != checks_) co_return;
-  done(session->Link() == online::LinkState::Open);
+  const online::OnlineSession* session = Session();
+  done(session && session->Link() == online::LinkState::Open);
 }
 
-bool OnlinePlay::LinkSettled() const {
-  const online::LinkState link = session->Link();
+bool OnlineLobby::LinkSettled() const {
+  const online::OnlineSession* session = Session();
+  const online::LinkState link = session ? session->Link() : online::LinkState::Failed;
   return link == online::LinkState::Open || link == online::LinkState::Failed;
 }
 
-void OnlinePlay::SeekSeat() {
+void OnlineLobby::SeekSeat() {
+  online::OnlineSession* session = Session();
   if (!session) return;
   const PreferenceStore& store = *Device().prefs;
   session->Quick(prefs::StoredName(store), online::LevelName(prefs::StoredOpponents(store)));
   asked_ = true;
 }
 
-void OnlinePlay::GiveUpSeat() { asked_ = false; }
+void OnlineLobby::GiveUpSeat() { asked_ = false; }
 
-bool OnlinePlay::Seated() const {
-  return asked_ && session && session->Stage() == online::RoomStage::Playing && session->Ticket().has_value();
+// A seat kept from an earlier start and taken back counts as much as one
+// asked for now.
+bool OnlineLobby::Seated() const {
+  const online::OnlineSession* session = Session();
+  return session && session->Stage() == online::RoomStage::Playing && session->Ticket().has_value();
 }
 
 // A seat the server finds later would be played for an absent player.
-void OnlinePlay::SayNoSeat() {
+void OnlineLobby::SayNoSeat() {
   asked_ = false;
+  online::OnlineSession* session = Session();
   // The server's own reason, when it gave one, says more than ours.
   const std::string why = session ? session->TakeRefusal() : std::string();
   if (session) session->Leave();
@@ -69,23 +73,8 @@ void OnlinePlay::SayNoSeat() {
   }
 }
 
-void OnlinePlay::SetErrorWords(const std::string& words) {
+void OnlineLobby::SetErrorWords(const std::string& words) {
   if (Text* text = ErrorText ? ErrorText->GetComponent<Text>() : nullptr; text && !words.empty()) text->text = words;
-}
-
-std::array<online::SeatInfo, 4> OnlinePlay::TurnedSeats(const std::array<online::SeatInfo, model::Seats>& seats,
-                                                         model::Seat mine) {
-  std::array<online::SeatInfo, 4> turned;
-  for (std::size_t k = 0; k < turned.size(); ++k) turned[k] = seats[(static_cast<std::size_t>(mine) + k) % seats.size()];
-  return turned;
-}
-
-std::array<std::string, 4> OnlinePlay::TableNames() const {
-  std::array<std::string, 4> names;
-  if (!session || !session->Ticket()) return names;
-  const auto turned = TurnedSeats(session->Seats(), session->Ticket()->seat);
-  for (std::size_t k = 0; k < names.size(); ++k) names[k] = turned[k].name;
-  return names;
 }
 
 }  // namespace tt
