@@ -1,7 +1,6 @@
 #include "server/HashRing.h"
 
 #include <algorithm>
-#include <array>
 #include <boost/crc.hpp>
 
 namespace tt::server {

@@ -110,6 +110,21 @@ TEST(RoomLevel, TheComputerSeatsBidAtTheLevelOfThePersonWhoMadeTheRoom) {
   }
 }
 
+TEST(RoomLevel, AQuickMatchPlaysAtTheLevelOfTheFirstOneInIt) {
+  server::Settings settings = FastSettings();
+  settings.pacing.quickWaitMs = 60000;
+  RunningServer server(settings);
+  TestClient first(server.Port());
+  TestClient second(server.Port());
+  first.Send({{"t", "quick"}, {"name", "Ann"}, {"level", "easy"}});
+  const Json a = *first.Until("seated");
+  second.Send({{"t", "quick"}, {"name", "Bo"}, {"level", "hard"}});
+  const Json b = *second.Until("seated");
+  EXPECT_EQ(a["room"], b["room"]);
+  EXPECT_EQ(a["level"], "easy");
+  EXPECT_EQ(b["level"], "easy");
+}
+
 class SilentPeer final : public server::Peer {
  public:
   void Send(std::shared_ptr<const std::string>) override {}
