@@ -27,6 +27,9 @@ file(GLOB TT_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(tt_web src/app/WebMain.cpp ${TT_WEB_SOURCES})
 tt_check_layer(tt_web platform/web ${TT_PLATFORM_LAYERS})
 target_link_libraries(tt_web PRIVATE tt_app tt_sdl tt_arena)
+
+# The online client's link is the page's own WebSocket (emscripten's websocket.h).
+target_link_options(tt_web PRIVATE -lwebsocket.js)
 set(TT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(TT_PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 set_target_properties(tt_web PROPERTIES OUTPUT_NAME tricktable SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TT_PAGE_DIR})
@@ -57,14 +60,16 @@ add_dependencies(tt_page tt_web)
 # writer, the desktop services' tests start a web browser, the records
 # fixture's digests (also the replay's) are taken by sha256sum, the resumed
 # runs' tests start and kill the program, the arena's runs are on threads,
-# which the page has not, and the number texts' tests
+# which the page has not, the number texts' tests
 # compare with float std::to_chars, which libc++ 13 lacks (they check the same
-# code in the desktop build).
+# code in the desktop build), and the desktop's link to the game server is not
+# in the page (its own is the browser's socket), nor the tables and the
+# auto-player's matches at a server, which start one.
 option(TT_WEB_TESTS "Build the unit tests for node as well" OFF)
 if(TT_WEB_TESTS)
   find_package(GTest CONFIG REQUIRED)
   file(GLOB_RECURSE TT_NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp)$")
+  list(FILTER TT_NODE_TEST_SOURCES EXCLUDE REGEX ".*/tests/(sdl/.*|server/.*|platform/(PreferenceStore|Services|CharConv)Test\\.cpp|match/(RecordFixture|ModelReplay|Resume)Test\\.cpp|online/(BeastLink|OnlineAutoplay|OnlineTable)Test\\.cpp)$")
   add_executable(tt_node_tests ${TT_NODE_TEST_SOURCES})
   tt_unity_by_folder(tt_node_tests ${TT_NODE_TEST_SOURCES})
   target_include_directories(tt_node_tests PRIVATE tests)

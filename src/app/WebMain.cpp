@@ -2,10 +2,12 @@
 // frame, with the browser's storage, share sheet, keyboard and back button.
 // The page (platform/web/page/) passes its address's flags as the arguments:
 // ?autoplay&seed=S plays whole matches and hands the record to the page
-// (&paced at the display's pace, one game frame per browser frame).
+// (&paced at the display's pace, one game frame per browser frame). A page
+// served by the game server plays online through the page's own socket.
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -19,11 +21,15 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/OnlineSeat.h"
 #include "app/ResumeKeeper.h"
 #include "app/ScreenProbe.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "arena/HardTimes.h"
+#include "names/SeatNames.h"
+#include "online/OnlineSession.h"
+#include "online/WebSocketLink.h"
 #include "platform/Application.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/QuitFlag.h"
@@ -155,10 +161,24 @@ EM_JS(void, tt_wake_after, (double millis), {
   Module.ttWakeTimer = millis >= 0 ? setTimeout(() => Module._tt_web_wake(), millis) : undefined;
 });
 
+// A dropped link is tried again on the session's own clock, which the
+// scene's timers know nothing of: a resting page looks again this soon.
+constexpr std::int64_t kRetryLookMicros = 250000;
+
+bool RetryingLink() {
+  const tt::GameObject* manager = game->app->GetScene().FindAny(tt::names::GameManager);
+  const tt::OnlineSeat* seat = manager ? manager->GetComponent<tt::OnlineSeat>() : nullptr;
+  const tt::online::OnlineSession* session = seat ? seat->Session() : nullptr;
+  if (!session || !session->Ticket() || session->Stage() == tt::online::RoomStage::Finished) return false;
+  const tt::online::LinkState link = session->Link();
+  return link == tt::online::LinkState::Closed || link == tt::online::LinkState::Failed;
+}
+
 void RestWhenStill() {
   if (game->session || game->app->Finished()) return;
-  const std::optional<std::int64_t> rest = game->backend->StillFor(game->app->GetScene());
+  std::optional<std::int64_t> rest = game->backend->StillFor(game->app->GetScene());
   if (!rest) return;
+  if (RetryingLink()) rest = std::min(*rest, kRetryLookMicros);
   // Beyond what a browser's timer holds (24 days), only input wakes it.
   constexpr std::int64_t kLongestTimerMicros = std::int64_t{2147483647} * 1000;
   emscripten_pause_main_loop();
@@ -206,6 +226,19 @@ void PushKey(SDL_Scancode scancode, bool shift = false) {
   }
 }
 
+// The page's own origin, when it is a game server (page.js asks it before the
+// program starts), through the page's own socket; autoplay plays the local
+// game, as the desktop's runner does.
+tt::OnlinePlay PlayAtTheOrigin(const CommandLine& c) {
+  tt::OnlinePlay play;
+  play.server = c.autoplay ? "" : tt::WebPage::Told("server");
+  if (play.server.empty()) return play;
+  play.makeLink = [] { return std::make_unique<tt::online::WebSocketLink>(Wake); };
+  play.room = tt::WebPage::Told("room");
+  play.page = tt::WebPage::Address();
+  return play;
+}
+
 int Start(const std::vector<std::string>& arguments) {
   const auto parsed = tt::ParseCommandLine(arguments);
   if (const auto* error = std::get_if<tt::CommandLineError>(&parsed)) {
@@ -234,7 +267,7 @@ int Start(const std::vector<std::string>& arguments) {
     return 1;
   }
   game->app = std::make_unique<tt::Application>(*game->backend, game->services->All(),
-                                                tt::GameSceneKeptBy(game->services->keeper));
+                                                tt::GameSceneKeptBy(game->services->keeper, PlayAtTheOrigin(c)));
   if (c.autoplay) {
     const std::uint64_t seed = c.seed ? *c.seed : game->services->random.Seed();
     game->session = std::make_unique<tt::AutoplaySession>(game->app->GetScene(), *game->backend, seed, c.matches,

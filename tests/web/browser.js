@@ -33,8 +33,17 @@ function chromiumFlags(profile) {
 
 // The server prints its address once it listens; port 0 lets the system pick a free one.
 function startServer(root, folder) {
+  return listening("python3", [path.join(root, "scripts/serve-page.py"), folder, "0"]);
+}
+
+// The game server, serving the page beside the game at /play, its rooms in memory.
+function startGameServer(program, folder) {
+  return listening(program, ["--listen", "127.0.0.1:0", "--page", folder]);
+}
+
+function listening(program, args) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", [path.join(root, "scripts/serve-page.py"), folder, "0"], {stdio: ["ignore", "pipe", "inherit"]});
+    const server = spawn(program, args, {stdio: ["ignore", "pipe", "inherit"]});
     server.on("error", reject);
     server.on("exit", (code) => reject(new Error(`the page's server stopped (${code})`)));
     server.stdout.on("data", (chunk) => {
@@ -44,9 +53,10 @@ function startServer(root, folder) {
   });
 }
 
-// Options go to the client's launch as they are (a longer protocolTimeout, say).
-async function open(root, folder, options = {}) {
-  const {server, address} = await startServer(root, folder);
+// Options go to the client's launch as they are (a longer protocolTimeout, say);
+// gameServer, the program that serves the page in place of the plain one.
+async function open(root, folder, options = {}, gameServer = "") {
+  const {server, address} = await (gameServer ? startGameServer(gameServer, folder) : startServer(root, folder));
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tricktable-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -61,7 +71,7 @@ async function open(root, folder, options = {}) {
     server.kill();
     fs.rmSync(profile, {recursive: true, force: true});
   };
-  return {browser, address, close};
+  return {browser, address, server, close};
 }
 
 async function newPhonePage(context) {
@@ -73,4 +83,4 @@ async function newPhonePage(context) {
   return page;
 }
 
-module.exports = {phone, open, newPhonePage};
+module.exports = {phone, open, newPhonePage, startGameServer};

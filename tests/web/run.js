@@ -688,9 +688,7 @@ const tests = {
     // The live region said the first round as the record has it.
     const round = JSON.parse(native.split("\n")[0]).rounds[0];
     const who = (seat, verb) => (seat === "Player" ? "You " + verb : seat + " " + verb + "s");
-    const ranks = {A: "ace", K: "king", Q: "queen", J: "jack"};
-    const suits = {S: "spades", H: "hearts", C: "clubs", D: "diamonds"};
-    const words = (card) => "the " + (ranks[card.slice(0, -1)] || card.slice(0, -1)) + " of " + suits[card.slice(-1)];
+    const words = cardWords;
     const seats = ["Player", "Bot1", "Bot2", "Bot3"];
     const first = seats.indexOf(round.leader);
     const expected = ["Round 1: the cards are dealt. " + who(round.leader, "bid") + " first."];
@@ -707,24 +705,208 @@ const tests = {
   },
 };
 
-(async () => {
-  const session = await open(root, pageDir);
+// A card as the live region says it: "10H" is "the 10 of hearts".
+function cardWords(card) {
+  const ranks = {A: "ace", K: "king", Q: "queen", J: "jack"};
+  const suits = {S: "spades", H: "hearts", C: "clubs", D: "diamonds"};
+  return "the " + (ranks[card.slice(0, -1)] || card.slice(0, -1)) + " of " + suits[card.slice(-1)];
+}
+
+// The page as the game server serves it: its own origin is the server.
+const online = {
+  // A phone with its name given, as a fresh page of its own (its own storage).
+  async phone(browser, address, name) {
+    const page = await newPhonePage(await browser.createBrowserContext());
+    // What the game hands the share sheet: the invite.
+    await page.evaluateOnNewDocument(() => {
+      window.ttShared = [];
+      navigator.share = (data) => {
+        window.ttShared.push(data.text);
+        return Promise.resolve();
+      };
+    });
+    await load(page, address);
+    await page.evaluate((key, n) => localStorage.setItem(key, `tricktable-preferences 1\nstr UserName ${n}\nend 1\n`), kPrefs, name);
+    await load(page, address);
+    return page;
+  },
+
+  // Cut or restored the way a phone loses its network: the browser goes
+  // offline and every connection with it.
+  async network(page, up) {
+    const devtools = page.devtools || (page.devtools = await page.createCDPSession());
+    await devtools.send("Network.enable");
+    await devtools.send("Network.emulateNetworkConditions", {offline: !up, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  },
+
+  shownTexts: async (page) => (await layout(page)).texts.map((t) => t.name),
+
+  // Plays whatever the table offers on every page until the page's hand is down to cards.
+  async play(pages, page, cards, seconds) {
+    let stop = false;
+    const until = Date.now() + seconds * 1000;
+    await Promise.all(pages.map(async (each) => {
+      while (!stop) {
+        const hand = (await probe(page)).hand.length;
+        if (hand > 0 && hand <= cards) stop = true;
+        if (stop) break;
+        if (Date.now() > until) throw new Error(`timed out playing to ${cards} cards in the hand (${hand})`);
+        await playOnce(each, await probe(each));
+        await sleep(100);
+      }
+    }));
+  },
+};
+
+// The friends' panel, as the menu names its controls.
+const friends = {open: "PlayWithFriends", make: "MakeRoomButton", join: "JoinRoomButton", share: "ShareInviteButton",
+                 start: "StartRoomButton"};
+
+// Two phones at one table: one makes a room ("Play with friends", Make a
+// room) and shares its invite, the other opens the invite and joins, the
+// maker starts; two computer seats fill the rest.
+async function twoPhonesAtOneTable(browser, address) {
+  const maker = await online.phone(browser, address, "Ann");
+  const friend = await online.phone(browser, address, "Bo");
+  await tapLaidOut(maker, friends.open);
+  await tapLaidOut(maker, friends.make);
+  await tapLaidOut(maker, friends.share);
+  const invite = await waitFor("the invite", async () =>
+    (await maker.evaluate(() => ttShared)).find((t) => /[?&]room=[A-Z0-9]+/.test(t)));
+  const link = invite.match(/https?:\/\/\S+/)[0];
+  assert(link.startsWith(address), `the invite ${link} is not this page's address ${address}`);
+  const room = link.match(/[?&]room=([A-Z0-9]+)/)[1];
+  await load(friend, link);
+  assert(!(await friend.evaluate(() => location.search)).includes("room"), "the address keeps the room after it was handed over");
+  await tapLaidOut(friend, friends.join);
+  // Seated: the friend's panel shows the room, its code and its seats.
+  await waitFor("the friend in the room", async () => (await online.shownTexts(friend)).includes("RoomCode"), 20);
+  await tapLaidOut(maker, friends.start, 30);
+  for (const page of [maker, friend]) await waitFor("the table", async () => (await probe(page)).controls.BackButton, 30);
+  // One deal at one table: the two hands the server dealt share no card.
+  const hands = [];
+  for (const page of [maker, friend]) hands.push(await waitFor("the hand", async () => {
+    const h = (await probe(page)).hand;
+    return h.length === 13 ? h : null;
+  }, 30));
+  assert(!hands[0].some((card) => hands[1].includes(card)), "the phones were dealt apart: " + hands.join(" / "));
+  return {maker, friend, room};
+}
+
+const onlineTests = {
+  // One phone loses its network mid-round: when it comes back it is at the
+  // table again with the same hand, and plays on.
+  async twoPhonesPlayARoomAndOneComesBackAfterItsNetworkWent({browser, address}) {
+    const {maker, friend} = await twoPhonesAtOneTable(browser, address);
+    // Mid-round: the friend has played two cards of its hand.
+    await online.play([maker, friend], friend, 11, 240);
+    const hand = (await probe(friend)).hand;
+    assert.strictEqual(hand.length, 11, "the friend's hand mid-round: " + hand);
+    await online.network(friend, false);
+    await sleep(3000);
+    assert((await probe(friend)).hand.length === 11, "the hand changed while the network was gone");
+    await online.network(friend, true);
+    await waitFor("the friend at the table again", async () => {
+      const s = await probe(friend);
+      return s.controls.BackButton && s.hand.length > 0;
+    }, 30);
+    assert.deepStrictEqual((await probe(friend)).hand, hand, "the hand after the network came back");
+    const before = hand.length;
+    await online.play([maker, friend], friend, before - 1, 180);
+    const after = (await probe(friend)).hand;
+    assert.strictEqual(after.length, before - 1, "the friend plays on after coming back");
+    // The maker's table sees that card, so the server took it.
+    const played = hand.find((card) => !after.includes(card));
+    await waitFor("the maker's table to show " + played, () =>
+      maker.evaluate((words) => ttWeb.said.some((line) => line.includes(words)), cardWords(played)), 20);
+    await maker.close();
+    await friend.close();
+  },
+
+  // A reload mid-round (a phone closes a tab in the background) takes the
+  // seat back by the ticket kept with the preferences, with the same hand.
+  async aReloadMidRoundTakesTheSeatBackWithTheSameHand({browser, address}) {
+    const {maker, friend, room} = await twoPhonesAtOneTable(browser, address);
+    await online.play([maker, friend], friend, 11, 240);
+    const kept = (await probe(friend)).hand;
+    const stored0 = await stored(friend);
+    assert(/OnlineToken/.test(stored0), "the seat's ticket is not kept with the preferences: " + stored0);
+    assert(new RegExp(`OnlineRoom\\s+${room}`).test(stored0), "the ticket names another room: " + stored0);
+    await load(friend, address);
+    // The table is rebuilt as it comes back: the cards already on it leave the hand as they are laid again.
+    let shown = [];
+    const same = await waitFor("the seat taken back after a reload", async () => {
+      const s = await probe(friend);
+      shown = s.controls.BackButton ? s.hand : [];
+      return shown.join(" ") === kept.join(" ");
+    }, 30).catch(() => false);
+    assert(same, `the hand after a reload: ${shown.join(" ")}, before it: ${kept.join(" ")}`);
+    await maker.close();
+    await friend.close();
+  },
+
+  // The connection check asks the server: with the network cut, or with no
+  // server answering, the error shows and the player stays in the menu.
+  async onlineMatchWithoutANetworkOrAServerStaysInTheMenu({browser, address, server}) {
+    const cases = [
+      ["the network cut", async (page) => online.network(page, false)],
+      ["the server gone", async () => {
+        server.removeAllListeners("exit");
+        server.kill();
+        await new Promise((resolve) => (server.exitCode !== null ? resolve() : server.once("exit", resolve)));
+      }],
+    ];
+    for (const [what, cut] of cases) {
+      const page = await online.phone(browser, address, "Cy");
+      assert(await page.evaluate(() => ttWeb.server), "the page did not find its own server");
+      await cut(page);
+      await tapLaidOut(page, "MultiPlayer");
+      await waitFor(what + ": the error", async () => (await online.shownTexts(page)).includes("ErrorText"), 10);
+      await sleep(6000);
+      const menu = (await layout(page)).controls.map((c) => c.name);
+      assert(menu.includes("MultiPlayer") && menu.includes("SinglePlayer") && !(await probe(page)).controls.BackButton,
+             what + ": the page left the menu: " + menu);
+      assert(!(await online.shownTexts(page)).includes("FindingPlayers"), what + ": it says it is finding players");
+      await page.close();
+    }
+  },
+};
+
+async function runAll(session, list) {
   let failed = 0;
+  for (const [name, test] of Object.entries(list)) {
+    if (only.length && !only.includes(name)) continue;
+    const started = Date.now();
+    try {
+      await test(session);
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      failed++;
+      console.log(`FAIL ${name}: ${e.stack || e}`);
+    }
+  }
+  return failed;
+}
+
+(async () => {
+  let failed = 0;
+  const session = await open(root, pageDir);
   try {
     session.context = await session.browser.createBrowserContext();
-    for (const [name, test] of Object.entries(tests)) {
-      if (only.length && !only.includes(name)) continue;
-      const started = Date.now();
-      try {
-        await test(session);
-        console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-      } catch (e) {
-        failed++;
-        console.log(`FAIL ${name}: ${e.stack || e}`);
-      }
-    }
+    failed += await runAll(session, tests);
   } finally {
     await session.close();
+  }
+  // Each online test on a server of its own: one of them stops it.
+  const gameServer = path.join(path.dirname(nativeProgram), "tricktable-server");
+  for (const [name, test] of Object.entries(onlineTests)) {
+    if (only.length && !only.includes(name)) continue;
+    const served = await open(root, pageDir, {}, gameServer);
+    try {
+      failed += await runAll(served, {[name]: test});
+    } finally {
+      await served.close();
+    }
   }
   process.exit(failed ? 1 : 0);
 })().catch((e) => {

@@ -40,7 +40,8 @@
     return gl ? "" : "WebGL";
   }
 
-  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&paced&log
+  // The flags the address may give, e.g. ?autoplay&seed=7&matches=2&paced&log;
+  // ?room=CODE, the room of an invite link, the game reads from ttWeb.room.
   function flagsFromAddress() {
     const query = new URLSearchParams(location.search);
     const flags = [];
@@ -50,7 +51,64 @@
     for (const name of ["seed", "matches", "adverts"]) {
       if (query.has(name)) flags.push("--" + name, query.get(name));
     }
+    web.room = inviteRoom(query);
     return flags;
+  }
+
+  // A room code is letters and digits; anything else in the address is no
+  // room at all. The game has it once: the address loses it, so a reload
+  // (which takes the seat back by its ticket) does not ask to join again.
+  function inviteRoom(query) {
+    const room = (query.get("room") || "").trim().toUpperCase();
+    if (query.has("room")) {
+      query.delete("room");
+      const rest = query.toString();
+      history.replaceState(history.state, "", location.pathname + (rest ? "?" + rest : "") + location.hash);
+    }
+    return /^[A-Z0-9]{4,12}$/.test(room) ? room : "";
+  }
+
+  // The game server is the page's own origin when the page came from
+  // tricktable-server, which answers at /play: a phone that opened it plays
+  // online with nothing set. A page served otherwise has none, and the second
+  // mode plays as it always has. Once found the origin is remembered, so the
+  // page started offline from its kept files still knows its server.
+  const serverKey = "tricktable-page:server";
+  function findServer() {
+    if (location.protocol !== "http:" && location.protocol !== "https:") return Promise.resolve("");
+    const base = (location.protocol === "https:" ? "wss://" : "ws://") + location.host;
+    const remember = () => {
+      try {
+        localStorage.setItem(serverKey, base);
+      } catch (e) {
+        // Without storage the next start asks again.
+      }
+    };
+    try {
+      if (localStorage.getItem(serverKey) === base) return Promise.resolve(base);
+    } catch (e) {
+      // No storage: ask.
+    }
+    return new Promise((resolve) => {
+      let socket = null;
+      const answer = (found) => {
+        clearTimeout(timer);
+        if (socket) {
+          socket.onopen = socket.onerror = null;
+          socket.close();
+        }
+        if (found) remember();
+        resolve(found ? base : "");
+      };
+      const timer = setTimeout(() => answer(false), 3000);
+      try {
+        socket = new WebSocket(base + "/play");
+      } catch (e) {
+        return answer(false);
+      }
+      socket.onopen = () => answer(true);
+      socket.onerror = () => answer(false);
+    });
   }
 
   function setProgress(fraction) {
@@ -221,6 +279,9 @@
     }
   }
 
+  // Read before the history's entries are made, so none of them keeps an invite's room.
+  const flags = flagsFromAddress();
+
   // The back button is the game's back key: each press is caught and the
   // entry put back, so the page itself is only left from the game's menu.
   history.replaceState({trickTable: "page"}, "");
@@ -254,6 +315,8 @@
     window.addEventListener(type, wake, {capture: true, passive: true});
   }
   for (const type of ["visibilitychange", "fullscreenchange"]) document.addEventListener(type, wake);
+  // The link to the game server notices a lost or returned network in the next frame.
+  for (const type of ["online", "offline"]) window.addEventListener(type, wake);
   canvas.addEventListener("webglcontextrestored", wake);
 
   const missing = missingFeature();
@@ -262,9 +325,16 @@
     return;
   }
 
+  // The game reads ttWeb.server as it starts.
+  const server = findServer().then((found) => (web.server = found));
   window.Module = {
     canvas: canvas,
-    arguments: flagsFromAddress(),
+    arguments: flags,
+    // The program loads while the page asks for its server, and starts once the answer is in.
+    preRun: [() => {
+      Module.addRunDependency("game-server");
+      server.then(() => Module.removeRunDependency("game-server"));
+    }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus(text) {
