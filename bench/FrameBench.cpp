@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/RecordingDevices.h"
+#include "platform/backend/Application.h"
+#include "platform/fakes/RecordingDevices.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace tt {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/art/GameIcon.h"
-#include "platform/PictureWorkshop.h"
+#include "platform/paint/PictureWorkshop.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlGlyphSource.h"
 #include "platform/sdl/SdlPictureFile.h"

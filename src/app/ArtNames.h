@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Assets.h"
+#include "platform/scene/Assets.h"
 
 namespace tt::art {
 

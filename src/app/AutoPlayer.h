@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/ObjectRef.h"
-#include "platform/Scene.h"
-#include "platform/SeededRandom.h"
-#include "platform/ScriptedInput.h"
+#include "platform/backend/ScriptedInput.h"
+#include "platform/devices/SeededRandom.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
 #include "policies/RandomPolicy.h"
 
 namespace tt {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/ResumeKeeper.h"
-#include "platform/SeededRandom.h"
+#include "platform/devices/SeededRandom.h"
 
 namespace tt {
 

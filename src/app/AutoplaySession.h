@@ -9,8 +9,8 @@
 
 #include "app/AutoPlayer.h"
 #include "app/TableWatcher.h"
-#include "platform/Scene.h"
-#include "platform/ScriptedInput.h"
+#include "platform/backend/ScriptedInput.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

@@ -9,9 +9,9 @@
 #include "app/ResumeKeeper.h"
 #include "menus/RoomCode.h"
 #include "online/LinkAddress.h"
-#include "platform/FileIdentity.h"
-#include "platform/StoreLock.h"
 #include "platform/compat/CharConv.h"
+#include "platform/store/FileIdentity.h"
+#include "platform/store/StoreLock.h"
 #include "policies/Level.h"
 
 namespace tt {

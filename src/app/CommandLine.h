@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 #include "services/HouseAdService.h"
 
 namespace tt {

@@ -12,7 +12,7 @@
 #include "menus/UIScript.h"
 #include "names/SceneNames.h"
 #include "names/SeatNames.h"
-#include "platform/SoundSource.h"
+#include "platform/scene/SoundSource.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"

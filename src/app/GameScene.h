@@ -3,7 +3,7 @@
 // match start and the table, with "GameManager" carrying the components that
 // live from one load of the scene to the next.
 #include "app/OnlineSeat.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
+#include "platform/geometry/Math.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The menu page ("MenuPage") with its two play buttons, the name panel and the
 // connection error, and the full-screen fade of the match start.
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

@@ -5,7 +5,7 @@
 // wires UIScript, CardBackSelector, Loadads and ShareAndRate.
 #include <string_view>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "services/GameSettings.h"
 
 namespace tt {

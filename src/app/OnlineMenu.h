@@ -3,7 +3,7 @@
 // check that asks the server, the quick match's seat, and "Play with friends"
 // beside "Online match" with its room panel.
 #include "app/OnlineSeat.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

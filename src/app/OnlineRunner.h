@@ -12,7 +12,7 @@
 #include <string>
 
 #include "online/ServerLink.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

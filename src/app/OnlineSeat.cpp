@@ -2,8 +2,8 @@
 
 #include "app/OnlineTicket.h"
 #include "names/SceneNames.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/devices/Services.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "online/OnlineSession.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
 #include "menus/UIScript.h"
+#include "online/OnlineSession.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "online/OnlineTypes.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

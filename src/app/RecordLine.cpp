@@ -1,6 +1,6 @@
 #include "app/RecordLine.h"
 
-#include "platform/LineText.h"
+#include "platform/store/LineText.h"
 
 namespace tt {
 

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SaveSlot.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SaveSlot.h"
 #include "saves/SavedMatch.h"
 
 namespace tt {

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Assets.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Scene.h"
-#include "platform/UiRect.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/UiRect.h"
 
 namespace tt::widgets {
 

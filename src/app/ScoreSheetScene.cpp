@@ -6,8 +6,8 @@
 #include "app/ArtNames.h"
 #include "app/SceneWidgets.h"
 #include "names/SceneNames.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scores/FirstRoundControl.h"
 #include "scores/ScoreBoard.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The score sheet (a panel over the table with the totals row, a row for each
 // round and the OK button) and the table's own score strip and sheet button.
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

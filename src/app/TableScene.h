@@ -6,7 +6,7 @@
 // Everything but "Bot1" starts switched off; "Bot1" stays on because its sound
 // source also plays the menu's button sounds. SwitchOnTable starts a match's table.
 #include "app/TableSpine.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace tt {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ObjectRef.h"
-#include "platform/Scene.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
 #include "saves/SavedMatch.h"
 
 namespace tt {

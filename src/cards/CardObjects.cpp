@@ -1,6 +1,6 @@
 #include "cards/CardObjects.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tt::cards {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cards/Rules.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt::cards {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ObjectRef.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt::cards {
 

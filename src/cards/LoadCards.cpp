@@ -5,9 +5,9 @@
 
 #include "cards/Card.h"
 #include "names/SeatNames.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 
 namespace tt {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

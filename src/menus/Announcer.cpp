@@ -4,9 +4,9 @@
 
 #include "model/CardCode.h"
 #include "names/SeatNames.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "model/Match.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

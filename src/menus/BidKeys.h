@@ -4,9 +4,9 @@
 // second make 10 to 13). Enter bids, as the panel's Bid button takes it.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Slider.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Slider.h"
 
 namespace tt {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "menus/UIScript.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
+#include "platform/scene/GameObject.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 

@@ -2,10 +2,10 @@
 // Chooses one of the card-back designs and keeps the choice in the store.
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Image.h"
 #include "prefs/Preferences.h"
 
 namespace tt {

@@ -2,11 +2,11 @@
 
 #include "menus/RoomCode.h"
 #include "menus/UIScript.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/UiSystem.h"
+#include "platform/devices/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
 #include "prefs/Preferences.h"
 
 namespace tt {

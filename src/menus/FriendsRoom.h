@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "menus/OnlineLobby.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Text.h"
-#include "platform/TextInput.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 #include "services/ShareAndRate.h"
 
 namespace tt {

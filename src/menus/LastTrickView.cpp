@@ -5,9 +5,9 @@
 #include "model/CardCode.h"
 #include "model/Match.h"
 #include "names/SeatNames.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UiSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
 #include "round/GameController.h"
 
 namespace tt {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/ObjectRef.h"
-#include "platform/Text.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The parts of the scene the menu component works with, handed to it by the
 // scene description when the scene is built, in place of lookups by name.
-#include "platform/ObjectRef.h"
-#include "platform/SoundSource.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SoundSource.h"
 #include "round/GameController.h"
 
 namespace tt {

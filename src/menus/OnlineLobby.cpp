@@ -1,9 +1,9 @@
 #include "menus/OnlineLobby.h"
 
-#include "platform/Animation.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/devices/Services.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "prefs/Preferences.h"
 
 namespace tt {

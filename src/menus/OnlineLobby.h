@@ -10,9 +10,9 @@
 
 #include "model/Match.h"
 #include "online/OnlineSession.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
 
 namespace tt {
 

@@ -1,7 +1,7 @@
 #include "menus/PanelToggle.h"
 
 #include "menus/UIScript.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Opens and closes one of the menu's own panels (the rules of play), in the way
 // the menu's other panels open: the dialogs close first and the tap sounds.
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

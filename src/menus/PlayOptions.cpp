@@ -2,8 +2,8 @@
 
 #include "menus/UIScript.h"
 #include "names/SeatNames.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "prefs/Pace.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

@@ -1,9 +1,9 @@
 #include "menus/TextPages.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/UiSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tt {
 

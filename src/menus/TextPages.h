@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
 #include "menus/MenuParts.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

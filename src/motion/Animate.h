@@ -3,8 +3,8 @@
 // of the side seats turn to lie sideways on the way.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/Component.h"
 
 namespace tt {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "motion/SeatPlaces.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "prefs/Pace.h"
 
 namespace tt {

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
 
 namespace tt {
 

@@ -3,7 +3,7 @@
 // x = -X and X, the top seat at y = Y. Wider and taller screens push them out.
 #include <array>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 
 namespace tt::motion {
 

@@ -1,6 +1,6 @@
 #include "motion/YellowAnim.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tt {
 

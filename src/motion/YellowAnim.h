@@ -1,6 +1,6 @@
 #pragma once
 // Brings the object it sits on to a fixed point of the table and keeps it there.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace tt {
 

@@ -2,7 +2,7 @@
 // The pace of play as the player chose it. At the fast pace every pause of
 // play lasts half as long and everything that moves by itself covers twice
 // the ground in a frame step, so a match looks the same, only quicker.
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt::prefs {
 

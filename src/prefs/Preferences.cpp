@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/PrintableText.h"
+#include "platform/store/PrintableText.h"
 
 namespace tt::prefs {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 #include "prefs/PrefKeys.h"
 
 namespace tt::prefs {

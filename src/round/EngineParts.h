@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "motion/CardsAnim.h"
-#include "platform/ObjectRef.h"
-#include "platform/Slider.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Slider.h"
 #include "round/TableSeat.h"
 
 namespace tt::online {

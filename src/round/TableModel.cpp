@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tt {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/Match.h"
-#include "platform/ObjectRef.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

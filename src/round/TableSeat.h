@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cards/Rules.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ObjectRef.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

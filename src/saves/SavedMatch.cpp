@@ -4,8 +4,8 @@
 #include <span>
 
 #include "model/MatchText.h"
-#include "platform/LineText.h"
 #include "platform/compat/CharConv.h"
+#include "platform/store/LineText.h"
 
 namespace tt::saves {
 

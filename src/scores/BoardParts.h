@@ -5,7 +5,7 @@
 
 #include "cards/LoadCards.h"
 #include "menus/UIScript.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/ObjectRef.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"

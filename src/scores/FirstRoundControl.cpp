@@ -1,7 +1,7 @@
 #include "scores/FirstRoundControl.h"
 
-#include "platform/GameObject.h"
-#include "platform/UiRect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/UiRect.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {

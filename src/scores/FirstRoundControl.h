@@ -4,8 +4,8 @@
 // from the second round on it leaves the table instead of doing nothing. While
 // the view cannot open at once (it waits for the player's turn) the control is
 // drawn dim, so that a press that only waits does not look lost.
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

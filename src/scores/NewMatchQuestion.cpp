@@ -1,9 +1,9 @@
 #include "scores/NewMatchQuestion.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
 #include "menus/UIScript.h"
-#include "platform/UiSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
 #include "scores/ScoreBoard.h"
 
 namespace tt {

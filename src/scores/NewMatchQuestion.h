@@ -3,8 +3,8 @@
 // will be lost.", with Keep (the saved match stays) and New match (the play
 // button pressed goes on as if it were pressed once more, and the start drops
 // the save).
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
-#include "platform/Text.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/Text.h"
 #include "round/StoredTurn.h"
 #include "scores/BoardParts.h"
 #include "scores/MenuCalls.h"

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "model/SeatView.h"
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "policies/HardPolicy.h"
 
 namespace tt {

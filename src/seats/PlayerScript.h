@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
 #include "round/TableSeat.h"
 #include "seats/SeatParts.h"
 

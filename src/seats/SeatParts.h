@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cards/LoadCards.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/ObjectRef.h"
 #include "round/GameController.h"
 
 namespace tt {

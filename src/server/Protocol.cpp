@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/PrintableText.h"
+#include "platform/store/PrintableText.h"
 #include "server/SecureRandom.h"
 
 namespace tt::server {

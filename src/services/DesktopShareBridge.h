@@ -2,7 +2,7 @@
 // The bridge of a platform without Android activities: the share chooser becomes
 // the device's share sheet (on the desktop, the clipboard), and what it reports
 // goes back to the game as a short note for the player.
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 #include "services/IntentBridge.h"
 
 namespace tt {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

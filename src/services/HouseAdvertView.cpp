@@ -1,8 +1,8 @@
 #include "services/HouseAdvertView.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 #include "services/HouseAdService.h"
 
 namespace tt {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #include "services/Loadads.h"
 
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

@@ -5,7 +5,7 @@
 // over itself, and the game carries on whether or not one is shown.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "services/GameSettings.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "services/ShareAndRate.h"
 
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
+#include "platform/scene/GameObject.h"
 
 namespace tt {
 

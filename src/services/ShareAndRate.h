@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ObjectRef.h"
-#include "platform/Sequence.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/Text.h"
 #include "services/AndroidBridge.h"
 #include "services/GameSettings.h"
 

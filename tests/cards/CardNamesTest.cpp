@@ -6,7 +6,7 @@
 
 #include "cards/CardNames.h"
 #include "cards/HandSort.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "support/Harness.h"
 
 namespace tt {

@@ -11,8 +11,8 @@
 #include "cards/CardNames.h"
 #include "cards/LoadCards.h"
 #include "names/SeatNames.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 #include "support/Harness.h"
 #include "support/TableDriver.h"
 

@@ -18,9 +18,9 @@
 #include "app/GameScene.h"
 #include "app/HeadlessRun.h"
 #include "match/Json.h"
-#include "platform/Math.h"
-#include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "platform/fakes/RecordingLog.h"
+#include "platform/geometry/Math.h"
 #include "support/Harness.h"
 #include "support/MatchRules.h"
 

@@ -11,8 +11,8 @@
 #include "app/HeadlessRun.h"
 #include "cards/CardNames.h"
 #include "model/CardCode.h"
-#include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "platform/fakes/RecordingLog.h"
 #include "round/TableModel.h"
 #include "support/Harness.h"
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/ResumeKeeper.h"
-#include "platform/FilePreferenceStore.h"
-#include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "platform/fakes/RecordingLog.h"
+#include "platform/store/FilePreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "saves/SavedMatch.h"
 #include "support/Spawn.h"

@@ -14,8 +14,8 @@
 
 #include "app/HeadlessRun.h"
 #include "app/ResumeKeeper.h"
-#include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "platform/fakes/RecordingLog.h"
 #include "saves/SavedMatch.h"
 
 namespace tt {

@@ -6,13 +6,13 @@
 
 #include "app/ArtNames.h"
 #include "menus/CardBackSelector.h"
-#include "platform/Image.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SoundSource.h"
-#include "platform/UiSystem.h"
+#include "menus/MenuFixture.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
+#include "platform/scene/SoundSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "support/Harness.h"
-#include "menus/MenuFixture.h"
 
 namespace tt {
 namespace {

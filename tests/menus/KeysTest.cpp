@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/GameScene.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/UiRect.h"
-#include "platform/UiSystem.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
+#include "platform/scene/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "support/Harness.h"
 

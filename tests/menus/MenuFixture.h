@@ -8,11 +8,11 @@
 #include "menus/UIScript.h"
 #include "names/SceneNames.h"
 #include "names/SeatNames.h"
-#include "platform/Canvas.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/SoundSource.h"
-#include "platform/UiRect.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SoundSource.h"
+#include "platform/scene/UiRect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
 #include "support/Harness.h"
 
 namespace tt::test {

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "app/ArtNames.h"
+#include "menus/MenuFixture.h"
 #include "menus/UIScript.h"
-#include "platform/Animation.h"
-#include "platform/Image.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/Slider.h"
-#include "platform/SoundSource.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/SoundSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "prefs/PrefKeys.h"
 #include "support/Harness.h"
-#include "menus/MenuFixture.h"
 
 namespace tt {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/ArtNames.h"
 #include "menus/MenuFixture.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/RecordingLog.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
+#include "platform/fakes/RecordingLog.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "support/Harness.h"

@@ -9,7 +9,7 @@
 #include "cards/CardNames.h"
 #include "model/CardCode.h"
 #include "model/Generator.h"
-#include "platform/SeededRandom.h"
+#include "platform/devices/SeededRandom.h"
 
 namespace tt::model {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "motion/Animate.h"
 #include "motion/CardsAnim.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "round/SmallTable.h"

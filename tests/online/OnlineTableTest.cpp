@@ -15,7 +15,7 @@
 #include "menus/UIScript.h"
 #include "names/SceneNames.h"
 #include "online/BeastLink.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "round/GameController.h"

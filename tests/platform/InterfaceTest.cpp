@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Animation.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/SoundSource.h"
-#include "platform/Text.h"
-#include "platform/TextInput.h"
-#include "platform/UiRect.h"
-#include "platform/UiSystem.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SoundSource.h"
+#include "platform/scene/UiRect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiSystem.h"
 #include "support/Harness.h"
 
 namespace tt {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sequence.h"
 #include "support/Harness.h"
 
 namespace tt {

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FilePreferenceStore.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/PreferencePath.h"
-#include "platform/RecordingLog.h"
-#include "platform/SeededRandom.h"
 #include "platform/TempDirectory.h"
+#include "platform/devices/SeededRandom.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
+#include "platform/fakes/RecordingLog.h"
+#include "platform/store/FilePreferenceStore.h"
+#include "platform/store/PreferencePath.h"
 
 namespace tt {
 namespace {

@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/TouchArea.h"
-#include "platform/UiRect.h"
 #include "platform/compat/BitCast.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/TouchArea.h"
+#include "platform/scene/UiRect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "support/Harness.h"
 
 namespace tt {

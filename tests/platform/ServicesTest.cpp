@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/DesktopNetwork.h"
-#include "platform/DesktopSpeech.h"
-#include "platform/DesktopWebOpener.h"
-#include "platform/RecordingAdService.h"
-#include "platform/RecordingRandom.h"
-#include "platform/SeededRandom.h"
-#include "platform/StreamLog.h"
 #include "platform/TempDirectory.h"
+#include "platform/devices/DesktopNetwork.h"
+#include "platform/devices/DesktopSpeech.h"
+#include "platform/devices/DesktopWebOpener.h"
+#include "platform/devices/SeededRandom.h"
+#include "platform/devices/StreamLog.h"
+#include "platform/fakes/RecordingAdService.h"
+#include "platform/fakes/RecordingRandom.h"
 
 namespace tt {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "app/GameScene.h"
 #include "app/HeadlessRun.h"
-#include "platform/FilePreferenceStore.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/RecordingLog.h"
 #include "platform/TempDirectory.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
+#include "platform/fakes/RecordingLog.h"
+#include "platform/store/FilePreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/Preferences.h"
 #include "support/Harness.h"

@@ -4,8 +4,8 @@
 
 #include "names/SceneNames.h"
 #include "names/SeatNames.h"
-#include "platform/Slider.h"
-#include "platform/TouchArea.h"
+#include "platform/scene/TouchArea.h"
+#include "platform/ui/Slider.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"
 #include "seats/PlayerScript.h"

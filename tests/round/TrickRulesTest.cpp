@@ -10,9 +10,9 @@
 
 #include "cards/CardNames.h"
 #include "names/SeatNames.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/TouchArea.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/TouchArea.h"
 #include "round/GameController.h"
 #include "round/SmallTable.h"
 #include "seats/PlayerScript.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "round/SmallTable.h"

@@ -11,10 +11,10 @@
 #include "app/art/CardFaces.h"
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
-#include "platform/PictureWorkshop.h"
-#include "prefs/Preferences.h"
+#include "platform/paint/PictureWorkshop.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlGlyphSource.h"
+#include "prefs/Preferences.h"
 
 namespace tt::art {
 namespace {

@@ -1,7 +1,7 @@
 // Sound through SDL's audio device on the dummy driver: a channel per source.
 #include <gtest/gtest.h>
 
-#include "platform/SoundSource.h"
+#include "platform/scene/SoundSource.h"
 #include "sdl/SdlFixture.h"
 
 namespace tt::test {

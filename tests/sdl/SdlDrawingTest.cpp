@@ -2,15 +2,15 @@
 // the software renderer, saved as a PNG and checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
-#include "platform/TextInput.h"
-#include "platform/UiRect.h"
 #include "platform/TempDirectory.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/UiRect.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 #include "sdl/SdlFixture.h"
 
 namespace tt::test {

@@ -15,10 +15,10 @@
 #include "app/ScoreSheetScene.h"
 #include "app/art/GameArt.h"
 #include "names/SceneNames.h"
-#include "platform/Application.h"
-#include "platform/RecordingDevices.h"
-#include "platform/UiSystem.h"
+#include "platform/backend/Application.h"
+#include "platform/fakes/RecordingDevices.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/UiSystem.h"
 #include "sdl/SdlFixture.h"
 #include "services/HouseAdService.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/RecordingDevices.h"
+#include "platform/backend/Application.h"
+#include "platform/fakes/RecordingDevices.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace tt::test {

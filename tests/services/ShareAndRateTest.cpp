@@ -1,12 +1,12 @@
 // The share button's intent, the desktop's clipboard share and the rate button.
 #include <gtest/gtest.h>
 
-#include "platform/ClipboardShareSheet.h"
-#include "platform/RecordingClipboard.h"
+#include "menus/MenuFixture.h"
+#include "platform/devices/ClipboardShareSheet.h"
+#include "platform/fakes/RecordingClipboard.h"
 #include "services/RecordingAndroidBridge.h"
 #include "services/ShareAndRate.h"
 #include "support/Harness.h"
-#include "menus/MenuFixture.h"
 
 namespace tt {
 namespace {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Text.h"
-#include "platform/UiSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tt::test {
 

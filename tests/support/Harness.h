@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Application.h"
-#include "platform/RecordingDevices.h"
+#include "platform/backend/Application.h"
+#include "platform/fakes/RecordingDevices.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace tt::test {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 
 namespace tt::test {
 

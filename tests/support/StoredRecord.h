@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/FilePreferenceStore.h"
-#include "platform/RecordingLog.h"
+#include "platform/fakes/RecordingLog.h"
+#include "platform/store/FilePreferenceStore.h"
 #include "prefs/PrefKeys.h"
 
 namespace tt::test {

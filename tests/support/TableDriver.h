@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "support/Harness.h"
 
 namespace tt {

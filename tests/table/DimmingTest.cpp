@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/TouchArea.h"
-#include "platform/UiSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/TouchArea.h"
+#include "platform/ui/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "seats/PlayerScript.h"

@@ -11,7 +11,7 @@
 #include "model/CardCode.h"
 #include "model/Match.h"
 #include "names/SceneNames.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "scores/ScoreBoard.h"

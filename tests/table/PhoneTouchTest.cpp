@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/GameScene.h"
-#include "platform/Slider.h"
-#include "platform/UiSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiSystem.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "seats/BotAI.h"

@@ -4,7 +4,7 @@
 // a glance even small.
 #include <vector>
 
-#include "platform/PictureRecipe.h"
+#include "platform/paint/PictureRecipe.h"
 
 namespace tt::art {
 

@@ -2,9 +2,9 @@
 // Lets the player pick up any card on the table and drag it about; it stays
 // where it is let go, on top of the others. With autoplay, a card travels
 // round the table on its own while nobody touches it.
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ObjectRef.h"
+#include "platform/geometry/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace tt::art {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureRecipe.h"
+#include "platform/paint/PictureRecipe.h"
 
 namespace tt::art {
 

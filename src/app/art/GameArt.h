@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/art/CardFaces.h"
-#include "platform/PictureRecipe.h"
-#include "platform/Services.h"
-#include "platform/SoundRecipe.h"
+#include "platform/devices/Services.h"
+#include "platform/paint/PictureRecipe.h"
+#include "platform/paint/SoundRecipe.h"
 
 namespace tt::art {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's icon, for the desktop's menu and the web page's home-screen entry:
 // two cards on the felt, an ace of spades over a card back.
-#include "platform/PictureRecipe.h"
+#include "platform/paint/PictureRecipe.h"
 
 namespace tt::art {
 

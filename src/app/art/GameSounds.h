@@ -3,7 +3,7 @@
 // two quiet music loops that repeat without a seam.
 #include <vector>
 
-#include "platform/SoundRecipe.h"
+#include "platform/paint/SoundRecipe.h"
 
 namespace tt::art {
 

@@ -4,7 +4,7 @@
 // the name field and the title.
 #include <vector>
 
-#include "platform/PictureRecipe.h"
+#include "platform/paint/PictureRecipe.h"
 
 namespace tt::art {
 

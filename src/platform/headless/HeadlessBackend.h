@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/ScriptedInput.h"
-#include "platform/Services.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/ScriptedInput.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

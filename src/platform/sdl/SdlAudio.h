@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Services.h"
-#include "platform/SoundRecipe.h"
+#include "platform/devices/Services.h"
+#include "platform/paint/SoundRecipe.h"
 #include "platform/sdl/SdlMixer.h"
 
 namespace tt {

@@ -12,13 +12,11 @@
 #include <limits>
 #include <utility>
 
-#include "platform/Application.h"
-#include "platform/UiSystem.h"
+#include "platform/backend/Application.h"
+#include "platform/backend/SceneSignature.h"
 #include "platform/compat/Threads.h"
-#include "platform/PictureWorkshop.h"
-#include "platform/Scene.h"
-#include "platform/SceneSignature.h"
-#include "platform/TextInput.h"
+#include "platform/paint/PictureWorkshop.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlFonts.h"
@@ -27,6 +25,8 @@
 #include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureStore.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tt {
 

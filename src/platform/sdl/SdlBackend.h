@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/FrameTimer.h"
-#include "platform/PictureRecipe.h"
-#include "platform/ScriptedInput.h"
-#include "platform/SoundRecipe.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/FrameTimer.h"
+#include "platform/backend/ScriptedInput.h"
+#include "platform/paint/PictureRecipe.h"
+#include "platform/paint/SoundRecipe.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"

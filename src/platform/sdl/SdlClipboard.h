@@ -1,6 +1,6 @@
 #pragma once
 // The desktop clipboard through SDL.
-#include "platform/Clipboard.h"
+#include "platform/devices/Clipboard.h"
 
 namespace tt {
 

@@ -8,17 +8,17 @@
 #include <numbers>
 #include <string_view>
 
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
-#include "platform/TextInput.h"
-#include "platform/UiSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 #include "platform/sdl/SdlScaledCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tt {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 #include "platform/sdl/SdlScaledCache.h"
 #include "platform/sdl/SdlTextureStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Letters the painted pictures with SDL_ttf.
-#include "platform/GlyphSource.h"
+#include "platform/paint/GlyphSource.h"
 
 namespace tt {
 

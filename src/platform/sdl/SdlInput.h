@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Input.h"
+#include "platform/scene/Input.h"
 
 union SDL_Event;
 

@@ -20,7 +20,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

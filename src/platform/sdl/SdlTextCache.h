@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

@@ -8,7 +8,7 @@
 
 #include <SDL_rect.h>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 #include "platform/sdl/SdlWindowWatch.h"
 
 struct SDL_Window;

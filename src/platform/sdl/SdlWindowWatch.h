@@ -12,7 +12,7 @@
 // video drivers it never reports anything.
 #include <optional>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 
 struct SDL_Window;
 

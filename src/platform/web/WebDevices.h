@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Clipboard.h"
-#include "platform/ClipboardShareSheet.h"
-#include "platform/Services.h"
+#include "platform/devices/Clipboard.h"
+#include "platform/devices/ClipboardShareSheet.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 

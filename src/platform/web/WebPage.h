@@ -4,7 +4,7 @@
 // and what the page found out before the program started (its game server).
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/geometry/Math.h"
 
 namespace tt {
 

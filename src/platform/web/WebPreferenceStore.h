@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FilePreferenceStore.h"
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
+#include "platform/store/FilePreferenceStore.h"
 
 namespace tt {
 

@@ -3,7 +3,7 @@
 // reads out as they come.
 #include <string_view>
 
-#include "platform/Services.h"
+#include "platform/devices/Services.h"
 
 namespace tt {
 
