@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Thin wrapper over CMake. `make play` and `make test` install what is missing first.
 JOBS ?= $(shell nproc)
 BUILD ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of the frame function itself: components with a trivial frame step,
 // and many timed sequences that are merely waiting.
 #include <benchmark/benchmark.h>

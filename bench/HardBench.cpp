@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the Hard level takes to decide one move, on one core: every bid and
 // card of a Hard seat through seeded whole matches against three Normal seats,
 // timed in the thread's own processor time. The goal is 30 ms at the median

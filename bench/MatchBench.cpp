@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole matches headless at 60 frame steps per game second, from the menu to
 // the menu again, the human seat played through the screen.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match as a value: a copy, the legal moves of the seat to act, one move
 // applied (with its view and its policy's choice), and whole matches of four
 // classic seats on the model alone, as the arena plays them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What the game costs a battery, measured on one virtual X server: CPU of a
 # still screen, of a paced match and of headless matches, the first frame's
 # time and peak memory. With --before COMMIT it builds that commit beside this

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the bench scripts: builds this tree in build/ and, given a commit,
 # that commit's tree in build-before/ (kept while the commit stays the same).
 #   build_tree SOURCE_DIR BUILD_DIR

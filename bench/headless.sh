@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Headless whole matches per CPU second: this tree against the build of an
 # earlier commit, taken in turn round after round, so that a machine whose
 # speed drifts shows in both alike. Each round plays the same seeded matches

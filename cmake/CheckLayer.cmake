@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source of one layer includes a header of a layer it may not use.
 # Run with -DLAYER=<folder> -DALLOWED=<folder;folder...> -DSOURCES=<files> -DSTAMP=<file>.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Writes FILE.gz (and FILE.br when BROTLI is set) beside every file of PAGE
 # that compresses, unless the copy is already newer than the file. Nothing to

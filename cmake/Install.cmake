@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Where an install puts the game, under any prefix, and the Debian package made
 # from it with CPack (`make deb`). The program letters its cards with Debian's
 # DejaVu fonts, so the package depends on fonts-dejavu-core instead of carrying

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The platform in rooms, each a library of its own that may use only the rooms
 # below it (written from the table of house-split.sh; change the table, not this).
 set(TT_PLATFORM_LAYERS platform/compat platform/geometry platform/paint platform/devices platform/store platform/fakes platform/scene platform/ui platform/backend)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser build: configured with emcmake against SDL2 and its add-ons built
 # from Debian's sources (scripts/web.sh does both). Target tt_page makes
 # page/ in the build folder: the page, the program's .js and .wasm, and the

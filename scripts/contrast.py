@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Measures the contrast of what the showcase pictures show.
 
 For every X.png in the folder with its list X.json (written beside it by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, test and run; only the
 # missing ones, after a single package-list update. Given package names, it
 # installs those instead, the same way (bench/server/fleet.sh asks for nginx).

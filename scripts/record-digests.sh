@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints the digest of every seeded run's match record, in the form of
 # tests/match/records.sha256: the fixture that keeps a change of the code's
 # shape from changing what the game does. With a folder as the second

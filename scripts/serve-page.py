@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Serves the browser build on 127.0.0.1 only: a WebAssembly page needs http,
 and nothing here is meant for other machines. Usage: serve-page.py DIR PORT"""
 import functools

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The browser build: installs what is missing (Debian's emscripten and
 # chromium, the test client from npm), builds SDL2 and its add-ons from
 # Debian's source packages once into a cache outside the repository, builds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the game's icon at the desktop's usual sizes, with the same art code
 // and fonts as the game, into DIR/<size>x<size>/apps/tricktable.png: the
 // layout of an icon theme, which the install copies as it is. Given a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Simulated people for the server's load test: ROOMS rooms of four, each a
 // real WebSocket, who make a room, join it by its code, start, and play as a
 // person would (a legal move after a think of THINK milliseconds, give or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Two game servers behind Debian's nginx on 127.0.0.1, as a large audience
 # would run them: nginx (unprivileged, in a temporary folder) routes
 # /play?room=CODE by a consistent hash of the room code to one of two

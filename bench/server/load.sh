@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The server under load on this machine: tricktable-server processes and
 # simulated people in client processes of up to 2,500 rooms each, all on
 # 127.0.0.1. Prints each client process's figures, and each server's CPU time

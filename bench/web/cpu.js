@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the browser spends: the whole browser's CPU (every chromium process)
 // and the tab's main thread's, as the DevTools protocol reports it.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the Hard level takes to decide in the browser build: the page in
 // headless chromium as a phone times the desktop benchmark's seeded decisions
 // (bench/HardBench.cpp) on its own thread, by the browser's clock, a few times

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the browser build in headless chromium as a phone: load to first
 // frame, the files' compressed size, and the CPU of a still menu and of a match
 // in play at the display's pace (the whole browser: every chromium process).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A still menu in the page against the build before, taken in turn round
 // after round so that a machine whose speed drifts shows in both alike: the
 // animation frames and timer callbacks the page asks for, the tab's main

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A still menu in the page, this tree against the page of an earlier commit
 # (built beside it in build-before/web/, kept while the commit stays the same).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names of every picture and sound the game makes at start-up. The scene
 // description refers to art only through these, and the art recipes make

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AutoPlayer.h"
 
 #include "app/MenuPageScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays the human seat through the screen, as a person would: a play button,
 // the name panel, the bid slider and its confirm button, dragging a playable

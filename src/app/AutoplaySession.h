@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole matches played by the auto-player and watched by the recorder, frame
 // by frame, whatever backend runs the frames: the headless runner and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's flags. Parsing never exits or prints: it returns the options or
 // a message naming the flag that was wrong, and main decides what to do.

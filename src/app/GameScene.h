@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one scene of the game: the menu page, the score sheet, the fade of the
 // match start and the table, with "GameManager" carrying the components that

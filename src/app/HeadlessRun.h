@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays whole matches of the real scene in the headless backend, the human
 // seat driven through the screen, and writes what happened: the tool behind

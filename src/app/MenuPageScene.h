@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu page ("MenuPage") with its two play buttons, the name panel and the
 // connection error, and the full-screen fade of the match start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MenuPanels.h"
 
 #include "app/SceneWidgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu's panels and dialogs, the table's own controls and name labels, the
 // advert cover and the share note. Built into a scene that already holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/OnlineMenu.h"
 
 #include <string>

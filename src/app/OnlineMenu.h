@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu's online play, built only when a server is set: the connection
 // check that asks the server, the quick match's seat, and "Play with friends"

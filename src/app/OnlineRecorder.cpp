@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/OnlineRecorder.h"
 
 #include "names/SeatNames.h"

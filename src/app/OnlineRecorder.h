@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes down a match at a server's table as this seat saw it, in the same
 // record a match at this device alone has: the table turned so that this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/OnlineRunner.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole matches at a game server's table, headless: the auto-player takes a
 // seat by quick match (or the seat the store's ticket keeps) and makes, on

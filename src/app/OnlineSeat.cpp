@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/OnlineSeat.h"
 
 #include "app/OnlineTicket.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene's one session with a game server, on "GameManager": made when a
 // server is set (--server, or the Server preference), gone with the scene.

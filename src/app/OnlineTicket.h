@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seat at a server's table that this device holds, kept in the
 // preferences so that a dropped link, or the next start, takes it back.

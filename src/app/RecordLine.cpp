@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RecordLine.h"
 
 #include "platform/store/LineText.h"

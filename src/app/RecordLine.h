@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A match's record so far as one line of escaped tokens, so that a run stopped
 // at a safe point and resumed by a new process writes the same record as one

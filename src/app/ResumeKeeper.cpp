@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ResumeKeeper.h"
 
 #include "app/ArtNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps the match in progress across a restart of the program: saves it at
 // each safe point (a round's hands dealt and sorted, every trick gathered with

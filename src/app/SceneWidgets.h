@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small makers for the interface elements the menu page and the score sheet
 // are built from.

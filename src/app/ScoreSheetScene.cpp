@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ScoreSheetScene.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The score sheet (a panel over the table with the totals row, a row for each
 // round and the OK button) and the table's own score strip and sheet button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a person would touch the screen now, for tests that play the game by
 // touch alone through a real browser: the shown controls, the playable cards

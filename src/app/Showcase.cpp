@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Showcase.h"
 
 #include <algorithm>

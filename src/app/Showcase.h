@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Seven pictures of a match played in the window, for the README and for a
 // person checking the look, each with a list of what is on it (X.json): the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene content of the game table: the felt, the round engine with its
 // dealer, the four seats with their bid displays, the turn marker, the card

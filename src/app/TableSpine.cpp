@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TableSpine.h"
 
 #include <stdexcept>

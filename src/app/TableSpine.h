@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spine of the scene: typed handles to every part of the table and the
 // menu that the components work with. The scene description fills it in as it

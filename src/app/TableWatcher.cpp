@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TableWatcher.h"
 
 #include <algorithm>

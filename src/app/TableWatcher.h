@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Watches a match from the outside, as a player would see it: the hands the
 // seats hold, every card that lands on the table, the tricks each seat is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser program: the scene in the page's canvas, one frame per browser
 // frame, with the browser's storage, share sheet, keyboard and back button.
 // The page (platform/web/page/) passes its address's flags as the arguments:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program: reads the flags, gathers the device services and runs
 // the scene in a window, or plays matches headless.
 #include <cerrno>

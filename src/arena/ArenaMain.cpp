@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tricktable-arena: whole matches on the model alone (see --help).
 #include <iostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arena/ArenaOptions.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arena/ArenaRun.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A run of the arena: the matches played by a pool of threads in blocks, each
 // match's line written in match order, and the summary per seat: match wins,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arena/HardTimes.h"
 
 #include <algorithm>

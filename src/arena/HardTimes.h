@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How long the Hard level takes to decide: every bid and card of a Hard seat
 // through seeded whole matches against three Normal seats, the Hard seat

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the arena writes of a match: one line of JSON with the headless
 // record's fields where they fit (each round's leader, bids, tricks won, score

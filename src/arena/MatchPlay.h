@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One whole match on the model, each seat's moves chosen by its policy from
 // its own view with its own generator; the table's draws (the first leader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cards/Card.h"
 
 #include "cards/CardNames.h"

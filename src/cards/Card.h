@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A card as a value: its suit and its rank, read once from the card object's
 // name ("10H", "QS"). The rules work on these and never on scene objects.

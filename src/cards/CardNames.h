@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the game knows about a card it reads from the card object's name: the
 // rank text ("A", "K", ..., "10", ..., "2") followed by one suit letter.

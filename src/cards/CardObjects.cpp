@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cards/CardObjects.h"
 
 #include "platform/scene/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene's card objects read as card values, for the rules to work on.
 #include <vector>

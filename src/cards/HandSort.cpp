@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cards/HandSort.h"
 
 #include <utility>

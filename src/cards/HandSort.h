@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sort of a hand by the hand-order list of card names.
 #include <string>

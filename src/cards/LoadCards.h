@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Deals a round: 52 cards from the templates, 13 to each seat as its children,
 // then three back objects to each computer seat showing the chosen back design.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cards/Rules.h"
 
 #include <charconv>

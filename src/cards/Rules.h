@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules of the game on card values: which cards a seat may play, which
 // card wins a trick, how a computer seat bids and picks, what a round scores.

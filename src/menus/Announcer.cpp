@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/Announcer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table in short sentences, for a player who cannot see it: the deal, the
 // bids, the player's turn with the cards that may be played, each card played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bid by keys: while the bidding panel shows, Left and Right move the bid
 // slider a whole trick, and the digits set it (two digits typed within a

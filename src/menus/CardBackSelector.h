@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Chooses one of the card-back designs and keeps the choice in the store.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/FriendsRoom.h"
 
 #include "menus/RoomCode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Play with friends": a room on the game server, made with a short code or
 // joined by it. The maker sees the code large, an invite link to share and the

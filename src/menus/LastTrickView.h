@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The last trick: the table's Last trick button, or the L key, shows the four
 // cards of the trick gathered last, who played each and who took it, until

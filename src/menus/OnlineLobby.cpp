@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/OnlineLobby.h"
 
 #include "platform/devices/Services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu's side of a game server. The connection check asks the server
 // itself: a second-mode match starts only once the link to it is open. The

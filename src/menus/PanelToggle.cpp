@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PanelToggle.h"
 
 #include "menus/UIScript.h"

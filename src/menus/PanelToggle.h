@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opens and closes one of the menu's own panels (the rules of play), in the way
 // the menu's other panels open: the dialogs close first and the tap sounds.

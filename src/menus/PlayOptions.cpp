@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PlayOptions.h"
 
 #include "menus/UIScript.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings that change how the table looks, sounds and plays: a deck in
 // four colours, large corner indices, the pace of play, and the table spoken. Each button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/RoomCode.h"
 
 namespace tt::rooms {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A friends' room's code as the player types it: six of the server's letters
 // and digits, none that could be taken for another (no 0/O, no 1/I/L).

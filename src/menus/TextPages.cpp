@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/TextPages.h"
 
 #include "platform/scene/GameObject.h"

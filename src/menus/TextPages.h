@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A long text that a phone's screen cannot hold at a readable size: where its
 // canvas is compact it shows one page at a time, and a button turns to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/UIScript.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu's buttons and dialogs, the back key, the audio switches, names, the
 // records view and the bid slider's display.

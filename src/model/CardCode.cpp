@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/CardCode.h"
 
 namespace tt::model {

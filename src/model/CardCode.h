@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A card of the deck as one byte: its place in the order of a sorted hand
 // (spades, hearts, clubs, diamonds, each from the ace down), so a hand kept

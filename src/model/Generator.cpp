@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Generator.h"
 
 namespace tt::model {

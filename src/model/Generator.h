@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A seeded generator that draws exactly as the game's own does: the engine's
 // output is fixed by the C++ standard and the range reduction is the game's,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A whole match as one plain value: the deal, every hand, the bids, the trick
 // on the table, the tricks won, the led-suit tally, the scores and whose turn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MatchCheck.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a state is one the rules can reach: every card once, hands that fit
 // the tricks gathered, a trick played in turn, bids and scores in range and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A match as text, for the save to hold and a server to send: one line per
 // field, words and numbers only, and reading checks the result against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the match and its policies draw their random numbers: the table hands
 // in the game's shared generator, the arena a seeded one per match and seat,

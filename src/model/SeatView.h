@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one seat may know of the match: its own hand, every card played this
 // round and by whom, the bids, the tricks won, the scores, whose turn it is,

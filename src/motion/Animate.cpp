@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/Animate.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A card's glide towards its target, at a fixed speed per frame step. The cards
 // of the side seats turn to lie sideways on the way.

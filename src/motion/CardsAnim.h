@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A computer seat's three back objects: they fan out around the seat when it
 // takes its turn and gather into a stack again.

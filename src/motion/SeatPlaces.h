@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How far from the table's centre the computer seats stand: the side seats at
 // x = -X and X, the top seat at y = Y. Wider and taller screens push them out.

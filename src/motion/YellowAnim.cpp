@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/YellowAnim.h"
 
 #include "platform/scene/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Brings the object it sits on to a fixed point of the table and keeps it there.
 #include "platform/scene/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names and tags by which the components find the scene's objects, and
 // the names of the clips they play: each said once, here, for the scene's

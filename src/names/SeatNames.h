@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seats' names, which are their objects' names, and their seat numbers.
 #include <array>

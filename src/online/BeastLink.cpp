@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "online/BeastLink.h"
 
 #include <boost/asio/connect.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop's link to the game server: a WebSocket on Boost.Beast, kept on
 // a thread of its own so that connecting, a slow network or a dead one never

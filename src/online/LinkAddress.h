@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game server's address as the desktop's link opens it: "ws://host:port/path".
 #include <optional>

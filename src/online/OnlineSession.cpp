@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "online/OnlineSession.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's side of the server's protocol: asks for a seat (quick match, a
 // new room, a room by its code, or the seat a token keeps), sends this seat's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the server tells a seat, in the model's own shapes.
 #include <cstdint>

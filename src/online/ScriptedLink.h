@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A link to no server at all, for tests: the test plays the server, pushing
 // its messages in and reading what the game sent, and can drop the link or

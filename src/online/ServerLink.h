@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One WebSocket to the game server, as the game sees it: opened, written and
 // read from inside the frame step, never blocking it. The desktop build keeps

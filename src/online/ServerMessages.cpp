@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "online/ServerMessages.h"
 
 #include <algorithm>

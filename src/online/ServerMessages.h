@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The protocol's messages on the client's side: what the game sends, written
 // as JSON, and what the server sends, read into the model's shapes. Anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The link to the game server in the browser: the page's own WebSocket. The
 // browser calls back between frames; what it hands over waits here until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "policies/ClassicPolicy.h"
 
 #include <optional>

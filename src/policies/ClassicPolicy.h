@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table's computer seat: it bids by its aces, kings and spades, leads a
 // card drawn at random from its hand, and follows by the fixed rules of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "policies/Coach.h"
 
 #include <bit>

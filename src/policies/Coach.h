@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The coach: what the Hard level would do in a seat's place, and in a few
 // words why. It reads the seat's view only, as every policy does.

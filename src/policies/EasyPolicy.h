@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gentlest level, a beginner at the table: it counts every ace and
 // picture card as a trick when it bids, leads its highest card, and when it

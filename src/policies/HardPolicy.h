@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The strongest level: it imagines many deals of the cards it cannot see that
 // agree with everything its view has shown, plays each of its candidate cards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a seat can tell about the hands it cannot see, from its view alone:
 // which cards are still out, how many each other seat holds, and the cards a

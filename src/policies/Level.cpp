@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "policies/Level.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The levels a player chooses for the computer seats, and the policy of each.
 #include <memory>

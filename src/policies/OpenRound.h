@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A round with every hand face up, as a searching seat imagines one of the
 // deals its view allows: four sets of cards and the trick on the table, played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What chooses a seat's moves: given only that seat's view and a generator of
 // its own, a bid or a card. The table's computer seats, the auto-player of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The policies by name, as the arena's --seats names them. A new level is one
 // more entry in the list in PolicyRegistry.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A uniformly random legal move: a bid from the whole span, a card from the
 // legal ones. It draws as the auto-player of the human seat does (nothing for

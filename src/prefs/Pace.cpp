@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "prefs/Pace.h"
 
 #include "prefs/PrefKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pace of play as the player chose it. At the fast pace every pause of
 // play lasts half as long and everything that moves by itself covers twice

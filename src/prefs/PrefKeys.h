@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every key the game keeps in the preference store, in one place; no key string
 // is written anywhere else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The type and the default of every key the game keeps, and the few operations
 // the components apply to them. Each component reads and writes the store only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seat that may act; seat number n (TurnValue) is member n - 1.
 namespace tt {

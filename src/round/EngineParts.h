@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts of the table the round engine works with, handed to it by the
 // scene description when the scene is built, so that it never looks a seat up

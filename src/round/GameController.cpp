@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "round/GameController.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The round engine: whose turn it is and how it goes round the table, the
 // bidding pass of the human, which card wins a trick, the human's playable

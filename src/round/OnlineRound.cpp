@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "round/OnlineRound.h"
 
 #include <utility>

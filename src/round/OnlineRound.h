@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The round engine's side of a match at a server's table. The server is the
 // authority: it deals, and every other seat's bid and card come from it, in

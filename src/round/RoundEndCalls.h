@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the round engine hands on to outside the table: at the end of a round
 // the advert request, then the score sheet; the button sounds. The scene fills

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A round taken up again where a saved match left it, and the engine's safe
 // point that such a save is taken at. The scene fills the call in; unset, it

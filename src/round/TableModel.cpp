@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "round/TableModel.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Between the table's objects and the match as a value: a card object's code,
 // a hand of objects as the value's hand, the game's generator as the one the

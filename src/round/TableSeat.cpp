@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "round/TableSeat.h"
 
 #include <string>

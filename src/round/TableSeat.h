@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the round engine sees of a seat: the engine hands out turns, reads the
 // hands and counts tricks through these, and the seats implement them, so the

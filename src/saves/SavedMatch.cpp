@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "saves/SavedMatch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A match in progress at one of the table's safe points (a round dealt and
 // not yet bid, or a trick just gathered with the next lead not yet handed

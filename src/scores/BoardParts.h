@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts of the scene the score board works with, handed to it by the
 // scene description when the scene is built, in place of lookups by name.

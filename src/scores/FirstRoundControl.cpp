@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scores/FirstRoundControl.h"
 
 #include "platform/scene/GameObject.h"

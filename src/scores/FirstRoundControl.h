@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows a control only while the match is in its first round, before any round
 // has been scored. The table's score-sheet button opens its view only then, so

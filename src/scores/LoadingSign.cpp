@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scores/LoadingSign.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the player sees while the second play mode looks for players: a line
 // and three dots that light up in turn, shown while the fade plays its

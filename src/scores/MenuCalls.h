@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the match start asks of the menu component: close its dialogs, tell it
 // the play mode, put the names on the table. The scene fills these in; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scores/NewMatchQuestion.h"
 
 #include "menus/UIScript.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Play asks first while a saved match waits: "Start a new match? The saved one
 // will be lost.", with Keep (the saved match stays) and New match (the play

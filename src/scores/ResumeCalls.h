@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the match's life asks of whoever keeps a match across a restart of the
 // program: a fresh start, a resume, each new deal, whether a record counter

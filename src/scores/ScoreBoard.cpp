@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scores/ScoreBoard.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The score sheet and the match around it: scores each finished round, keeps
 // the player's lifetime record, ends the match after five rounds, lets the

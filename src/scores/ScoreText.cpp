@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scores/ScoreText.h"
 
 #include "platform/compat/CharConv.h"

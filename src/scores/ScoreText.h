@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts the score sheet shows; the scores themselves are the rules'
 // (cards/Rules.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "seats/BotAI.h"
 
 #include <algorithm>

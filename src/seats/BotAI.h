@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A computer seat: takes and sorts its hand at the start of a round, bids on
 // its first turn, then picks and plays one card on each turn. Its frame step

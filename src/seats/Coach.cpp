@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "seats/Coach.h"
 
 #include <algorithm>

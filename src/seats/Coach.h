@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The coach at the player's seat: the Hint control and the H key show what the
 // Hard level would do in the player's place. While the player bids, the bid

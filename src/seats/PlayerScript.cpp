@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "seats/PlayerScript.h"
 
 #include <algorithm>

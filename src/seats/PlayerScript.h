@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The human's place at the table: collects and fans out the hand at the start
 // of a round, lets the player drag a card up out of the hand to play it, closes

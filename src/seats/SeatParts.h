@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts of the table the seats work with, handed to them by the scene
 // description when the scene is built, in place of lookups by name or tag.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/GameServer.h"
 
 #include <boost/asio/ip/address.hpp>

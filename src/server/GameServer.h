@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game server: one port that serves the browser build's files and, at
 // /play, the game's WebSocket. Everything runs on one thread of one

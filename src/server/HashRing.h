@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which of the server processes behind nginx a room code reaches, worked out
 // as nginx's `hash $arg_room consistent;` works it out, so that a process

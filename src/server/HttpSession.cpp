@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/HttpSession.h"
 
 #include <boost/beast/core/file.hpp>

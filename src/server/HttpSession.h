@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A connection's HTTP side: the browser build's files (GET and HEAD, nothing
 // else) until it asks to become the game's WebSocket at /play.

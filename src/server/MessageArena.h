@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the server's outgoing messages are built. A message is a tree of a
 // few dozen JSON values that lives only until it is written out as text, and

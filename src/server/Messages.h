@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The messages the server sends, written as JSON. Each carries "v" (the
 // protocol version) and "t":

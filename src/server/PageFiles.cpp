@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/PageFiles.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which file answers a request for the browser build's page, and how: the
 // precompressed copy (.br, else .gz) made at build time when the browser

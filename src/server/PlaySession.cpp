@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/PlaySession.h"
 
 #include <boost/asio/buffer.hpp>

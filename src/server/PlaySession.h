@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One client's WebSocket: reads its messages one at a time (each at most the
 // limit's size, or the connection closes), writes the room's messages in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/Protocol.h"
 
 #include <array>

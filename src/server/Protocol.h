@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The messages a client sends, read from JSON. Every message is one object
 // whose "v" is the protocol version, checked before anything else, and whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A bucket of tokens that fills at a steady rate up to its size: a burst is
 // allowed, a flood is not.

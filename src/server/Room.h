@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One table of the server: its seats, the match it runs and the clock that
 // paces it. The room is the authority: every move is checked by the match's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/RoomRecord.h"
 
 #include <nlohmann/json.hpp>

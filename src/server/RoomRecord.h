@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A room as its database row, and back: its seats as JSON, its match in the
 // model's own text form.

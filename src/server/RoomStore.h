@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rooms in an SQLite database, so a restarted server goes on with every
 // room where it stood. A room's row is written whenever the room says it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every room of the server by its code, the quick match being filled, and the
 // database that keeps them.

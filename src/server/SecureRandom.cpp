@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/SecureRandom.h"
 
 #include <sys/random.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Room codes, seat tokens and the deals come from the kernel's cryptographic
 // source: a player who sees his own cards, codes and tokens learns nothing

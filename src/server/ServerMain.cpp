@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tricktable-server: the game server. See the README's "Online matches".
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>

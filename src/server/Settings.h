@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a server is started with: where it listens, what it serves, how fast a
 // room plays and how much one connection or address may ask of it.

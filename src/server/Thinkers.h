@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Threads on which computer seats think, away from the rooms' thread. A Hard
 // decision plays out thousands of imagined rounds (a few milliseconds, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calls by which the game reaches the Android platform's classes: a class by
 // name, a new object of it, methods called with arguments, static fields and

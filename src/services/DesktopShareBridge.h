@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bridge of a platform without Android activities: the share chooser becomes
 // the device's share sheet (on the desktop, the clipboard), and what it reports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's three text settings. Their defaults live here and nowhere else;
 // the scene description hands them to the components that need them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The advertising service of the desktop build: it serves one full-screen
 // advert for Trick Table itself. A load completes a short while after it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/HouseAdvertView.h"
 
 #include "platform/scene/GameObject.h"

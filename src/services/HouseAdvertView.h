@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Covers the whole screen while the advertising service shows an advert, so no
 // touch reaches the menu or the cards under it. Its close button, or the back

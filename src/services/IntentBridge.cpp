@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/IntentBridge.h"
 
 #include <stdexcept>

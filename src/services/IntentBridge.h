@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The part of Android that sharing a text needs, kept in memory: the class
 // "android.content.Intent" with its action and extra constants, setAction,

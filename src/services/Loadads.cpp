@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/Loadads.h"
 
 #include "platform/devices/Services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Full-screen adverts: one advert object for the whole application, requested
 // when the scene starts and shown at the end of a round, on the back key in the

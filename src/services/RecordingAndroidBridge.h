@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Android bridge for tests: answers as Android does and remembers every
 // chooser the game started, with the intent it offered.

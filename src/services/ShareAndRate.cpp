@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/ShareAndRate.h"
 
 #include "platform/devices/Services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The share and rate buttons: the store link goes to the platform's share sheet
 // with the game's title as subject, and the rate button opens the store page.

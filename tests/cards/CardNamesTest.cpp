@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suit letters, rank order and the hand sort, read from card names alone.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The deal: 13 cards to each seat, three backs to each computer seat, and a
 // draw that lets any card reach any seat.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules of the game on card values, case by case: no scene, no objects.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole matches played by the headless runner from the menu, checked against
 // the rules from the records alone.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Just enough of a JSON reader for the match records: objects, arrays,
 // strings, integers. Keeps object keys in the order written.

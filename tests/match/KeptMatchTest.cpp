@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save follows the match's life in the real scene: written once the
 // hands are sorted, gone when the player leaves through the leave dialog, and
 // replaced when Play starts a new match while one waits on the menu.

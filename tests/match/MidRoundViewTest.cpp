@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The score sheet opened and closed during the first round at many different
 // moments: no seat's turn is skipped or repeated, and nothing moves while it is open.
 #include <gtest/gtest.h>

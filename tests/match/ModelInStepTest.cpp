@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The round engine keeps the match as a value beside the table, and the table
 // at rest (after every trick gathered) shows exactly that value: no move
 // refused, the hands (card by card in a debugging build), the tricks played,

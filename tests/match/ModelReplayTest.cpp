@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every match the headless runner records replays through the model, move by
 // move: the same deal from the same draws of the game's generator, the same
 // legal moves at every turn, every computer seat's bid and card what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records of 400 seeded matches, as digests made before a change of the
 // code's shape: a change that is meant to keep the game as it is must keep
 // them byte for byte. scripts/record-digests.sh makes the digests again (and,

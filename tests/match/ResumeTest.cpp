@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A match stopped at a safe point and taken up again by a new process of the
 // real program plays on exactly as it would have without the stop, and a
 // process killed at any moment never costs the lifetime record a round nor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A saved match that does not fit the rules, is cut off, damaged or from
 // another version is moved aside with one message, and the menu starts a
 // fresh match as usual: nothing crashes, nothing hangs.

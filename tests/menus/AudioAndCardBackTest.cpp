@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The music and sound switches and the card-back choice, and what of them
 // survives a restart of the application.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu's work in the whole scene: leaving a match, the back key at the
 // table, the seats' names, the card backs on the next table and the adverts of
 // a match.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu, its panels and its dialogs walked by the keys alone: Tab and the
 // arrows move the ring from control to control, Enter or Space presses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small scene with what the menu panels build on: "GameManager" with its music
 // source, the menu page, the interface sound source on "Bot1" and a bidding panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu's panels, dialogs and back key, driven by taps and key presses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu with a game server set, in the whole scene against a scripted
 // server: the connection check that asks the server, the quick match seated
 // during its clip, and the friends' room made, shared, joined and started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a finger meets on a phone: at five screen shapes, in points (CSS
 // pixels) times the screen's pixels a point, every control a touch can reach
 // on every screen of the game is at least 44 points in both directions, lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings for how the cards look and how fast the table plays: what the
 // buttons say, what they store, what a damaged value reads as, and that the
 // faces are painted again when their look changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arena: a seed plays the same matches whatever the number of threads,
 // its lines are the record's shape, its summary adds up, and flags it cannot
 // use are refused with their reason.

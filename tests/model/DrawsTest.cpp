@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model's pieces that must agree with the game's own: its generator draws
 // what the game's does for the same seed, and its card codes are the rules'
 // cards in the order a sorted hand lies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match as a value, on its own: the moves it refuses and why, the phases
 // of a round in order, the deal, the scores and who wins on a tie.
 #include <gtest/gtest.h>

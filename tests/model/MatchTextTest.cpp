@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match's text form: every state of whole matches reads back as the same
 // match, and text that is damaged or breaks the rules is refused with a reason.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small helpers for the model's tests: hands by name, and a generator whose
 // first results are scripted.

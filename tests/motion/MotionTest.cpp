@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything on the table that moves by itself: the glide of a card, the seats
 // sliding into place with their cards parked, the fan of the back objects and
 // the object brought to its resting point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast pace: every pause of play at half its time and every glide at twice
 // its step, the same play otherwise.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's link against a real server on an ephemeral port: a whole
 // quick match played through the session, a seat taken back by its ticket
 // from another connection, and the reasons a player reads when there is no

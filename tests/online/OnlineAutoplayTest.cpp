@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Four auto-players at one server's table, a whole match: by four real
 // headless game processes, each record checked by the rule book; and, played
 // in this process through links that keep what arrives, nothing a client

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The round engine's reading of the server: the table turned so that this
 // seat is "Player", stand-ins for the hidden hands, the others' moves in the
 // order the server made them, this seat's own moves not applied twice, and

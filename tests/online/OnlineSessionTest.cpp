@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session against a scripted server: what it sends, how it reads the
 // server's messages into the model's shapes, how it refuses a broken server,
 // and how it takes its seat back after the link drops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real scene at a server's table: the session takes a seat by quick
 // match, the second mode's table plays the match through it to the end with
 // the auto-player on the screen, the other seats moving only as the server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names beside the seats at a server's table: a computer seat's badge,
 // and the "auto" mark of a person whose move the server made, gone when he
 // moves again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package, as a player and lintian meet it: built from the build
 # folder given, unpacked and started from there; as root also installed with
 # apt, started as a new user, and removed, which must leave that user's record.

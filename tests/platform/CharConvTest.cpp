@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser build's own floating-point texts must be the standard library's,
 // byte for byte: score cells and totals are compared across the two builds.
 #include <gtest/gtest.h>

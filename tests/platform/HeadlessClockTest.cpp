@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless backend's game clock: n frames at a rate read n * 1e6 / rate
 // microseconds rounded down, however long the run and across rate changes.
 #include <gtest/gtest.h>

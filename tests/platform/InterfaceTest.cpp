@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Interface widgets driven through touches, animation clips, sound sources and
 // the camera.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order of the three component calls and of timed sequences within a frame.
 #include <gtest/gtest.h>
 

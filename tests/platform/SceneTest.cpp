@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene objects: the tree, finding, template copies, deferred destruction and
 // handles, transforms, the touch ray test and reloading.
 #include <gtest/gtest.h>

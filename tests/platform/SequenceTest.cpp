@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timed sequences: game-time waits on an integer clock, conditions, stopping with
 // the object, and the cost of many pending at once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The levels of the computer seats on the model alone: the search's open
 // round against the match itself, what a seat can tell of the hidden hands,
 // every level through whole matches, and Hard seeing nothing but its view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game makes of stored values it would never write itself: counters
 // at the end of their range or below 0, keys of the wrong type, and a name
 // with control characters in it, as a hand-edited or damaged file holds them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The human's bid at the real table: when the panel shows, what the bid is,
 // and when the human may play.
 #include <gtest/gtest.h>

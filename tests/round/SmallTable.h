@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The round engine and the four seats, with the seats' own components left out
 // or switched off, so that only what a test sets up happens: hands and table

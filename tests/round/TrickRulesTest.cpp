@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which card wins a trick, and which cards of the human's hand may be played
 // when the turn comes to the human, on real card objects at a small table.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who leads a round, and how the turn goes round the table and when.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start of a match from the menu: the name panel, the second mode's
 // connection check and the transition, through taps and typing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Round scores, the sheet's texts, the lifetime record and the match result,
 // on the real menu and sheet with four seats whose bids and tricks are set.
 #include <gtest/gtest.h>

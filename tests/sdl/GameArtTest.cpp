@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's pictures and sounds: every name the scene may use is made, and
 // the art looks the way a player expects (red suits red, backs told apart).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program, started as a player or CI would start it.
 #include <gtest/gtest.h>
 

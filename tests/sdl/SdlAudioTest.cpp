@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound through SDL's audio device on the dummy driver: a channel per source.
 #include <gtest/gtest.h>
 

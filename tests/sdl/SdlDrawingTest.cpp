@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real SDL2 drawing path, end to end: a scene of sprites and a text drawn by
 // the software renderer, saved as a PNG and checked pixel by pixel.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The part of the screen drawn again each frame must leave exactly the picture
 // a whole redraw makes: a whole autoplayed match in the SDL backend (the score
 // sheet opened over it now and then), every third drawn frame and every one

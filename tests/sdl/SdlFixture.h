@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the real SDL2 backend without a display: SDL's dummy video driver with
 // the software renderer, and the dummy audio driver.

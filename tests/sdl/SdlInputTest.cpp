@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL's events turned into the frame's one touch, the back key and typing.
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's own mixer, run by hand without a device: what a player hears is
 // every channel summed at its volume, a clip played once falls silent at its
 // end, a looping one starts again, and loud sums are clipped, not wrapped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the copies at the drawn size are made: an upright one on the second
 // draw in a row that wants it, a turned one only once its turn has held for
 // a few draws, and never for a size wanted on and off.

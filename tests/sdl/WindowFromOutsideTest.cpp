@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program's window, handled from outside the game as a display
 // server's other clients can: full screen asked for with no window manager to
 // grant it, and the window destroyed under the game (as "xdotool windowclose"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer seats: the hand taken at the start of a round, the bid, and the
 // card chosen on every turn, on real hands and tables.
 #include <gtest/gtest.h>

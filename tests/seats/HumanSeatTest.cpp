@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The human seat, driven by touches at screen positions on a table whose
 // hands are known: which cards can be grabbed, the drag, the play and the hand
 // closing up behind it, and the last card that plays itself.

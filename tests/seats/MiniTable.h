@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small game table for the seat and motion tests: the round engine, the four
 // seats and hands already dealt under them, as the deal leaves them. The hands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A person who lets the time run out, or whose connection drops, has his
 // moves made for him and the table is told so; his seat stays his, and the
 // same token takes it back with the hand as it stands. A server that stops

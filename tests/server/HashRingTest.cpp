@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Behind nginx's `hash $arg_room consistent;` each server process makes only
 // codes that the hash leads back to it, so a room's later connections, which
 // carry its code, reach the process that holds it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clients that break the protocol, move out of turn, flood the server or try
 // another room's seat: each is refused or closed with its reason, and the
 // people at the table go on as if nothing happened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Four people at one table through the server, a whole match: every move
 // they make is one the server offered them, the tricks and scores come out as
 // the rules say, and nobody is ever sent a card of another hand before it is

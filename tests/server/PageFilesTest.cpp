@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser build's files as the server hands them out: the compressed copy
 // the browser takes, never a stale one, never a file outside the folder, and
 // headers that let the service worker's build cache decide what is kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message reader against everything a hostile client could send: seeded
 // mutations of every kind of real message, and bytes of no message at all.
 // It must answer each with a message or a reason, never crash (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A room's computer seats play at the level of the person who opened it:
 // Easy bids as the beginner does, Normal as the table's computer seat, Hard
 // thinks away from the rooms' thread and only its answer for the turn at hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game server on an ephemeral port of 127.0.0.1, run on a thread of its
 // own, and clients that speak to it as a phone would: a real WebSocket each,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The server's command line: where it listens, where it stands in a ring of
 // servers, and what it refuses to start with.
 #include <gtest/gtest.h>

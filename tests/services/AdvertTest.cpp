@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advert cycle over the recording service and the house stand-in, and the
 // cover that keeps touches off the game while an advert is up.
 #include <gtest/gtest.h>

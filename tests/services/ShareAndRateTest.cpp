@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The share button's intent, the desktop's clipboard share and the rate button.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds a real scene on the headless backend with recording fakes for every
 // device service, and drives it the way a person would: touches at screen

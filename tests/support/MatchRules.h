@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules of the game, written again from the rule book rather than taken
 // from the game's code, and the checks of a whole match's record by them.

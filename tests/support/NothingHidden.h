@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The check that no client was ever sent a card of another seat's hand before
 // it was played, over everything each client of one room received.

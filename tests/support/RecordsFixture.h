@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The records fixture: its seeds and screens, its digests, and the SHA-256 of
 // a file as sha256sum prints it.

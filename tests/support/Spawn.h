@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Another program started beside the test, its standard error in a file, for
 // tests that run two processes at once or stop one from outside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lifetime record a preference file holds, read as the next start of the game would.
 #include <array>

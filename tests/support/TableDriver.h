@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game table on the headless harness, with a small stand-in for the menu
 // object, and the touches a player makes at the table: dragging a playable card

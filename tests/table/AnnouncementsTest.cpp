@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table in sentences: a whole round said in order, checked against what
 // the match's record holds, and nothing said while the Speak setting is off.
 #include <gtest/gtest.h>

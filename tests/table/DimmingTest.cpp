@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cards the human may not play are drawn dim on the human's turn, and the
 // whole hand is dim while it takes no card: on the other seats' turns, in the
 // moments after the bid and after each play, and under the score sheet.

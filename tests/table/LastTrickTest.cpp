@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The last trick, shown by the table's button or the L key until the next
 // touch or key: its four cards in playing order, who played each, who took it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table at every window shape, through a whole round: the felt reaches
 // every edge, every card and label lies whole on the screen, no label lies
 // over a card at rest or under the bidding panel, and no computer seat's card

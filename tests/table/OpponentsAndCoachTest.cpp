@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level of the computer seats at the table and the coach: the setting as
 // it is stored, read when damaged, shown and counted in the records, and a
 // whole match against Hard played by doing every hint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A finger on a phone (844x390 points at three pixels a point) at the real
 // scene: the touches that used to do nothing, or the wrong thing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the table tells a new player: the captions of each seat's numbers, a
 // bid in whole tricks confirmed by Enter, the card that takes the trick, and
 // why a card may not be played.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table by the keys: the bid set with the arrows or the digits and made
 // with Enter, the hand walked with Left and Right over the cards that may be
 // played, and a card played with Up or Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene hands its components typed handles to one another; a part the
 // scene failed to build stops the load with the part's name.
 #include <gtest/gtest.h>

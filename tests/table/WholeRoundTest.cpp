@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole round at the real table, driven only by touches on the bid panel and
 // on the human's cards: bids, 13 tricks of one card from each seat, each trick
 // collected at its winner and cleared, and the hand-over to the score sheet.

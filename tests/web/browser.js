@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the page's server and Debian's chromium, headless, as a phone held
 // sideways: 844x390 CSS pixels at a device pixel ratio of 3, with touch.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser build's tests: the real page in headless chromium as a phone,
 // played by touch. Usage: node run.js ROOT PAGE_DIR NATIVE_PROGRAM [test names]
 "use strict";

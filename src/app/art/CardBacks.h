@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The card-back designs (prefs::CardBackDesigns of them): a blue lattice, red
 // rings and green stripes with a golden emblem, so that they are told apart at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets the player pick up any card on the table and drag it about; it stays
 // where it is let go, on top of the others. With autoplay, a card travels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/art/CardFaces.h"
 
 #include "app/ArtNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 52 card faces: rank and suit in two corners, a large suit sign in the
 // middle (a framed letter on the court cards); hearts and diamonds in red, or

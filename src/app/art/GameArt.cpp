@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/art/GameArt.h"
 
 #include "app/art/CardBacks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the game draws and plays, as recipes for the backend to make at start-up.
 #include <vector>

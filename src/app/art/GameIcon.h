@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's icon, for the desktop's menu and the web page's home-screen entry:
 // two cards on the felt, an ace of spades over a card back.

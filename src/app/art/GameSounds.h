@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every sound of the game, synthesised: short interface and card sounds, and
 // two quiet music loops that repeat without a seam.

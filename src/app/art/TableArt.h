@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table felt and the interface's pictures: buttons, panel frames, the
 // audio switches, the design markers, the turn and winner markers, the slider,

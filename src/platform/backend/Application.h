@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the scene's frames on a backend until the window closes or the game quits.
 #include <cstdint>

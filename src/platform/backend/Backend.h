@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a backend gives the frame loop: sampled input, the frame's game time,
 // drawing and sound. The headless backend and the SDL2 one implement it.

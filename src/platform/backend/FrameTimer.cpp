@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/FrameTimer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Measures what each frame costs the process in CPU time (every thread, so the
 // audio mixer and the renderer's helpers count too), for the --stats report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/SceneSignature.h"
 
 #include <cmath>

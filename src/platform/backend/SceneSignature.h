@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A cheap fingerprint of everything a frame would show. Components may move
 // sprites without telling the scene, so a backend that skips unchanged frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input a program feeds to a backend as if a person gave it: the one touch at
 // screen pixels and typed text. The headless backend takes it directly; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // std::bit_cast where the C++ library has it; the compiler's built-in (which
 // std::bit_cast is made of) where it does not, as in libc++ 13.

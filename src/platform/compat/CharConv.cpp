@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/compat/CharConv.h"
 
 #include <cctype>

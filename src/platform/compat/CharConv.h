@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // std::to_chars and std::from_chars for every number the game writes or reads.
 // libc++ 13 (the browser build's) has only the integer ones: there the

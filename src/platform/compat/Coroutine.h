@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The coroutine library types under their standard names. The browser build's
 // C++ library (libc++ 13) has them only in <experimental/coroutine>.

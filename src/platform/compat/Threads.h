@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Threads where the platform has them. The browser build runs on one thread
 // (a std::thread there throws), so the work meant for helper threads takes a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop's clipboard, written as plain text. The window backend provides
 // the real one; tests use RecordingClipboard.

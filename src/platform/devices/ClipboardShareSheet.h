@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sharing on a desktop, which has no share sheet: the shared text goes to the
 // clipboard, ready to paste wherever the player likes, and the player is told so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devices/DesktopNetwork.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the network is worth trying, judged only from the kernel's routing
 // tables: a default route on an interface that is up. Reading them never blocks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devices/DesktopSpeech.h"
 
 #include <string>

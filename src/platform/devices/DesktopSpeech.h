@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Speaks through Speech Dispatcher, the usual voice of a Linux desktop, when
 // its client library is installed and its server answers: the library is

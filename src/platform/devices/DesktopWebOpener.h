@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opens a web address by running xdg-open (or another program) directly, never
 // through a shell, and waits a bounded time for its answer. Only plain http(s)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's one random generator. A given seed yields the same deals on every
 // machine and library version: the engine's output is fixed by the C++ standard

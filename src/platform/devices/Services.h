@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The device services the components reach through the scene. Each is a small
 // interface with a desktop implementation and a recording fake for tests; the

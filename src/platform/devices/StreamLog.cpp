@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devices/StreamLog.h"
 
 #include <cerrno>

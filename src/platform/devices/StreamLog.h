@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop diagnostic log: one line per call to a stream, flushed at once so
 // the last line before a crash is not lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The preference store for tests: same reading rules as the file store, no file,
 // and a count of saves so a test can see that a scene wrote (or did not write).

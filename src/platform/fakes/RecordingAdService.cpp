@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/fakes/RecordingAdService.h"
 
 #include <utility>

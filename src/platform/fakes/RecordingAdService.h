@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The advertising service for tests. Every call is recorded in order as a short
 // string ("Initialize", "Create:<unit>", "Load:<n>", "Show:<n>"); the test decides

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every device service as its recording fake, for tests and benchmarks: one
 // bundle, so a scene run outside the real program never reaches the desk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/fakes/RecordingLog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The diagnostic log for tests: keeps every line, prints nothing.
 #include <string>

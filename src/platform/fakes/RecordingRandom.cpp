@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/fakes/RecordingRandom.h"
 
 #include <stdexcept>

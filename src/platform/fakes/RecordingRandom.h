@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The random source for tests: repeatable by default, every call recorded, and a
 // script of results to force a particular deal or choice. A scripted result that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps every sentence it is given, in order, for tests.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small value types of the table's geometry: scene units, x right, y up.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A backend with a fixed-step virtual clock and scripted input, for tests and
 // for running whole matches as fast as the CPU allows. It records every sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a string into a coverage mask, so a painter can letter its pictures
 // with whatever fonts the backend has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Backend-neutral painting of one picture, W x H pixels, y downward from the
 // top-left corner. The game's art is written against this, so the pictures can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How to make one named picture: its size in pixels and the painting that fills
 // it. The game hands its recipes to the backend, which paints them at start-up.

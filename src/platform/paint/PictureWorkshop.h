@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints picture recipes on worker threads, so start-up takes the time of the
 // slowest few pictures rather than of all of them. Finished pictures are handed

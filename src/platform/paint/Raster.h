@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture in memory while it is painted: premultiplied RGBA, 8 bits a channel.
 #include <cstdint>

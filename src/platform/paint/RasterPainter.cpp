@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/paint/RasterPainter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints into a Raster in software: every shape is a signed distance, so edges
 // are anti-aliased exactly and the result is the same on every machine.

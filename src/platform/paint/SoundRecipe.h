@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How to make one named sound clip: mono samples in [-1, 1] at the given rate.
 // Clips are made in the background, so the game starts without waiting for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Named clips: timed changes of an object's opacity, position, scale or active
 // flag, played by name or as the default clip and advanced once per frame.

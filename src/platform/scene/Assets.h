@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures and sound clips are named; the backend makes and holds what the names
 // stand for, so the scene and its components carry only these small values.

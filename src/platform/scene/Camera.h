@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main camera: orthographic and centred on the origin. It shows at least
 // the area the scene asks for (by default 10 scene units tall and 16:9 wide),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of every component. The framework calls the three hooks itself and
 // checks the enabled flag itself; no hook calls a base version.

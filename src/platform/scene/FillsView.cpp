@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scene/FillsView.h"
 
 #include "platform/scene/GameObject.h"

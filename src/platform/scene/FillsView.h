@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sizes its object's sprite to exactly what the main camera shows, so a
 // backdrop covers every screen shape without painting (or keeping a drawn copy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scene object: named, tagged, with its own active flag, a parent, ordered
 // children, a transform and its components. The scene owns every object.

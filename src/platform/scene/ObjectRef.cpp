@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scene/ObjectRef.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Handles to scene objects and components that may be destroyed. A handle is a
 // slot index plus the slot's generation; destroying an object bumps the

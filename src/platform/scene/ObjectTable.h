@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene's object database: every object in a slot with a generation, so a
 // handle to a destroyed object turns false; the objects in creation order; the

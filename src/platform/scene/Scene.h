@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one scene: owns every object, runs the frame, the timed sequences, the
 // interface and reloads. The frame, in order: sample input (and let the

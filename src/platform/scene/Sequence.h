@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Timed sequences: coroutines started on a component and resumed by the scene
 // once per frame, in the order they were started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The timed sequences of a scene: where each waiting one is filed and when it
 // resumes. Seconds-waits are filed by due time, so a frame looks only at the

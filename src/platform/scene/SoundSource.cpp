@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scene/SoundSource.h"
 
 #include "platform/devices/Services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays one clip at a time: a new clip cuts off the one before. A disabled
 // source, or one on an inactive object, is silent and stops what it plays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture drawn in the scene at its object's place. At scale 1 a card is 7 x 10
 // units. Of overlapping sprites the higher order is drawn on top; equal orders

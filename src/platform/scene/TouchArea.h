@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A box outline found by the touch ray test; it follows its object's position,
 // rotation and scale. Disabling the component hides it from the test.

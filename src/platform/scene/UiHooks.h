@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the scene asks of its interface in a frame, without knowing a widget:
 // the interface lives above the scene and whoever runs the scene hands it in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where an interface element lies, in reference pixels of its canvas, anchored
 // to its parent's rectangle. Anchors and pivot run from (0, 0) at the bottom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Real time between frames, the wait that holds the loop to 60 frames a second
 // when presenting does not (no vsync, or a frame that was not drawn), and the

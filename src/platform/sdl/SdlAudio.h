@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sound through SDL's audio device. Every sound source has a channel of its
 // own, so a new clip on a source cuts off its old one and sources never cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL2 backend: a window that shows the scene, the mouse and touch as the
 // one touch, Escape and the Android back key, typed text, and sound. Only what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlClipboard.h"
 
 #include <SDL.h>

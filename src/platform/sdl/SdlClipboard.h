@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop clipboard through SDL.
 #include "platform/devices/Clipboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlDrawer.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws one frame of the scene: the sprites under the main camera by drawing
 // order, then every shown interface element of every canvas, later on top.

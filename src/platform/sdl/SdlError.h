@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL failures that the game cannot work around (no display, no renderer).
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The DejaVu fonts, each opened once on first use and set to the pixel size
 // asked for: a font opened again for every size would keep its tables in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlGlyphSource.h"
 
 #include <SDL_ttf.h>

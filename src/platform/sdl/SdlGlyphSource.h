@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Letters the painted pictures with SDL_ttf.
 #include "platform/paint/GlyphSource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns SDL's events into the frame's input. The left mouse button and touch
 // fingers drive the one touch. Presses and releases are queued so that each

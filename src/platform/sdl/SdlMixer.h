@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mixes the clips playing on numbered channels into one mono stream for SDL's
 // audio device: a channel plays one clip at a time, at its own volume, once or

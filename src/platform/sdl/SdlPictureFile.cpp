@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlPictureFile.h"
 
 #include <SDL.h>

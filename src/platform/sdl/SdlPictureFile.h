@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a painted picture to a PNG file.
 #include <cstdint>

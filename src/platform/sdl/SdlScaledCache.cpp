@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlScaledCache.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures kept ready at the exact size they are drawn at. SDL's software
 // renderer scales and blends every pixel every frame, which is most of a frame's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saves what the renderer has drawn so far this frame as a PNG file.
 #include <string>

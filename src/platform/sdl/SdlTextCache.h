@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rendered strings as textures, made once and kept while they are shown. They
 // are rendered white and tinted when drawn, so a colour change costs nothing.

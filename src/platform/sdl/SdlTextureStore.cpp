@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlTextureStore.h"
 
 #include <SDL.h>

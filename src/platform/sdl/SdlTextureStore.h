@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The named pictures as textures on the renderer.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window and its renderer. Sizes the game sees are the renderer's output in
 // pixels, which on a high-density screen is larger than the window's size in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Closing the window from outside the game (xdotool windowclose, a window
 // manager's kill) destroys the X window under SDL: SDL's next request on it

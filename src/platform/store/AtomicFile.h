@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-file reads and crash-safe whole-file replacement. Errors come back as a
 // sentence for the diagnostic log rather than as exceptions, because a failed save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Telling whether two paths name one file: through links, "./", "..", or a
 // second hard link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Preferences kept in a small text file (see PreferenceFormat.h), saved on every
 // change so nothing is lost when the player simply closes the window. Saving and

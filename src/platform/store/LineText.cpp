@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/store/LineText.h"
 
 namespace tt::linetext {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pieces of the game's small line-based text files: tokens escaped so that
 // a line holds no raw space or control byte, whole-token numbers, and splitting.

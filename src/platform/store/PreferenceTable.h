@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The named values behind every preference store, so the file store and the test
 // fake agree on what a key holding the "wrong" type reads as.

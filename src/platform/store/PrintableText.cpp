@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/store/PrintableText.h"
 
 namespace tt {

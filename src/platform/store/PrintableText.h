@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rule for text that came from outside (typed, or read back from a
 // file): whole, well-formed UTF-8 characters only, no control characters and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One small file the game keeps beside its preferences, written the way the
 // preference store writes its own: the whole file at once, replaced atomically,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One program at a time keeps a preference store and the match saved beside
 // it: each writes the whole file from what it holds in memory, so two at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control bound to one operation, pressed when a touch that began on it ends on it.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The root of an interface: laid out in 1920x1080 reference pixels, scaled so the
 // whole reference area fits the screen; anchored elements follow the screen's edges.

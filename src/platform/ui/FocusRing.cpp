@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ui/FocusRing.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows where the keys are: a ring round the control that has the key focus,
 // or, while no control has it, round the game object the keys have chosen.

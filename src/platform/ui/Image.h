@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows one picture, tinted; it takes touches (so nothing under it is touched)
 // unless told otherwise or fully transparent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A horizontal slider; a touch on it sets the value from the touch's x.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ui/TextInput.h"
 
 #include "platform/scene/GameObject.h"

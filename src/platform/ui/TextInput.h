@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A one-line text field; the typed text is shown on its display text.
 #include <functional>

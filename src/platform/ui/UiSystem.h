@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface's side of a frame: lays out canvases, finds what a touch is on,
 // turns touches into presses of buttons, slider drags and text-field focus,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps an interface element over a point that moves with a scene object, so a
 // seat's labels stay beside the seat whatever the screen's shape and wherever

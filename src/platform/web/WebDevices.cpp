@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/web/WebDevices.h"
 
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The browser's small device services: its clipboard, share sheet, new tabs
 // and online flag.

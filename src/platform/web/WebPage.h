@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's side of the page (page.js): the viewport it starts in, and
 // the events the page acts on (the first frame, the phone's keyboard, a failure),

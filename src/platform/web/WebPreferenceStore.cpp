@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/web/WebPreferenceStore.h"
 
 #include <emscripten.h>

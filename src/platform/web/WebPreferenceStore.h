@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Preferences in the browser's local storage, kept across reloads and closed
 // tabs. The desktop's file store does the work on a file in the program's

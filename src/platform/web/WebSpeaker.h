@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table's sentences for the page's live region, which a screen reader
 // reads out as they come.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around the game: checks what the browser can do, loads the program
 // behind a progress bar, and connects the browser's keyboard, back button and
 // full screen to it. What the program tells the page is kept in window.ttWeb.

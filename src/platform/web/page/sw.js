@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps the game's files, so that a phone that added the page to its home
 // screen plays it offline. Every build has a cache of its own, named after the
 // build, which is filled whole before the build may take over; the page lets a
