@@ -28,6 +28,7 @@
 #include "app/art/GameArt.h"
 #include "app/art/GameSounds.h"
 #include "arena/HardTimes.h"
+#include "names/SceneNames.h"
 #include "names/SeatNames.h"
 #include "online/OnlineSession.h"
 #include "online/WebSocketLink.h"

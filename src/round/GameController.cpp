@@ -108,11 +108,16 @@ void GameController::ResumeRound(const RoundResume& at) {
   KeepMatch(at.match);
   resumeAt.reset();
   TurnValue = match_.toAct() + 1;
-  if (match_.phase() == model::Phase::Playing) {
+  // A server's round may be taken up after this seat's bid while the others
+  // still bid; a saved one only ever in the play.
+  const bool bidMade = match_.phase() == model::Phase::Playing || (online_ && match_.state().bids[0] != 0);
+  if (bidMade) {
     SetYourBids = SetBid = false;
     BidSet = true;
   }
   TakeHumanSeat();
+  // The seat is made afresh with the program, so it holds no bid of its own yet.
+  if (online_ && bidMade && ps) ps->FinishBid();
   ShowMatch();
   StartSequence(ChangePlayer(TurnValue));
 }

@@ -27,8 +27,8 @@ class HumanSeat : public TableSeat {
   virtual cards::SuitCounts HandSuits() const = 0;
   // The bidding pass is over: the hand may be played.
   virtual void FinishBid() = 0;
-  // Plays the card as a person's drag would, while it may be played; false
-  // when it may not be now.
+  // Plays a card the server has already played for this seat, as a drag
+  // would, on the seat's turn; false while the turn is another's.
   virtual bool PlayThis(const ObjectRef& card) = 0;
 };
 

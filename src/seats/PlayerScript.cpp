@@ -180,11 +180,15 @@ void PlayerScript::PlayByChoice(GameObject& card) {
   PlayChosen();
 }
 
+// The server has this card played already: whatever lies over it, and
+// however soon after the seat's last card, it goes to the table on the turn.
 bool PlayerScript::PlayThis(const ObjectRef& card) {
   GameObject* object = card.Get();
-  if (!object) return false;
-  PlayByChoice(*object);
-  return !InHand(*object);
+  if (!object || !gc || gc->ct != CardTurn::Player || !InHand(*object)) return false;
+  if (keyChoice_) ChooseCard(nullptr);
+  IsBidDone = true;
+  PlayDragged(*object);
+  return true;
 }
 
 // Plays as a drag would, only while a card may be played and no panel lies
