@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program stopped with a seat at a server's table: the next start takes
 // the seat back with the ticket kept. After the seat played its card to the
 // trick now on the table, the table shows the server's hand and the trick with
@@ -18,7 +19,7 @@
 #include "app/OnlineTicket.h"
 #include "model/CardCode.h"
 #include "online/ScriptedLink.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/fakes/MemoryPreferenceStore.h"
 #include "prefs/PrefKeys.h"
 #include "round/GameController.h"
 #include "round/TableModel.h"
