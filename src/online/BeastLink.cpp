@@ -70,14 +70,11 @@ struct BeastLink::Connection : std::enable_shared_from_this<Connection> {
 
 namespace {
 
-// The system's trusted certificates (OpenSSL's default paths, which SSL_CERT_FILE
-// and SSL_CERT_DIR override), a certificate required, TLS 1.2 at least.
-asio::ssl::context TrustedContext() {
+// A certificate required, TLS 1.2 at least. The trusted certificates come
+// later, on the socket's thread: reading the system's store takes a while.
+asio::ssl::context ClientContext() {
   asio::ssl::context tls(asio::ssl::context::tls_client);
   SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
-  // With no store to be found every certificate fails, and says why.
-  beast::error_code noStore;
-  tls.set_default_verify_paths(noStore);
   tls.set_verify_mode(asio::ssl::verify_peer);
   return tls;
 }
@@ -104,23 +101,32 @@ struct BeastLink::Socket final : Connection {
   std::string Where() const { return address.host + ":" + address.port; }
 
   void Start() override {
-    if (Prepared()) {
-      resolver.async_resolve(address.host, address.port,
-                             [self = Self()](beast::error_code error, tcp::resolver::results_type found) {
-                               self->Resolved(error, found);
-                             });
-    }
+    asio::post(io, [self = Self()] {
+      if (self->Prepared()) self->Resolve();
+    });
     thread = std::thread([self = Self()] { self->io.run(); });
   }
 
+  // The system's trusted certificates (OpenSSL's default paths, which
+  // SSL_CERT_FILE and SSL_CERT_DIR override) and the host they must name.
   bool Prepared() {
     if constexpr (Secure) {
+      // With no store to be found every certificate fails, and says why.
+      beast::error_code noStore;
+      tls.set_default_verify_paths(noStore);
       if (!ExpectHost(ws.next_layer().native_handle(), address.host)) {
         End(LinkState::Failed, "No secure connection could be made to " + Where());
         return false;
       }
     }
     return true;
+  }
+
+  void Resolve() {
+    resolver.async_resolve(address.host, address.port,
+                           [self = Self()](beast::error_code error, tcp::resolver::results_type found) {
+                             self->Resolved(error, found);
+                           });
   }
 
   void Resolved(beast::error_code error, const tcp::resolver::results_type& found) {
@@ -233,7 +239,7 @@ struct BeastLink::Socket final : Connection {
   LinkAddress address;
   tcp::resolver resolver{io};
   // A plain socket never uses it; the secure one is made with it.
-  asio::ssl::context tls = Secure ? TrustedContext() : asio::ssl::context(asio::ssl::context::tls_client);
+  asio::ssl::context tls = ClientContext();
   Stream ws = MakeStream(io, tls);
   beast::flat_buffer buffer;
 };
