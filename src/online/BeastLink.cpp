@@ -40,7 +40,7 @@ constexpr std::size_t LongestMessage = 1 << 20;
 // inbox and read the state, and posts the rest to the socket's thread.
 struct BeastLink::Connection : std::enable_shared_from_this<Connection> {
   virtual ~Connection() = default;
-  // On the frame's thread: the address is looked up and the socket's thread starts.
+  // On the frame's thread: the socket's thread starts, and looks the address up.
   virtual void Start() = 0;
   // On the socket's thread: written in order, one at a time, once open.
   virtual void Queue(std::string text) = 0;
