@@ -14,7 +14,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   dpkg-dev lintian
-  libboost1.81-dev nlohmann-json3-dev libsqlite3-dev brotli gzip
+  libboost1.81-dev libssl-dev nlohmann-json3-dev libsqlite3-dev brotli gzip
 )
 [ $# -gt 0 ] && packages=("$@")
 

@@ -126,7 +126,7 @@ const std::map<std::string, Setter, std::less<>>& ValueFlags() {
          return std::nullopt;
        }},
       {"--server", [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
-         if (!online::ReadLinkAddress(v)) return "wants a game server's address, such as ws://127.0.0.1:8845";
+         if (!online::ReadLinkAddress(v)) return "wants a game server's address, such as ws://127.0.0.1:8845 or wss://cards.example.org";
          c.server = v;
          return std::nullopt;
        }},
@@ -271,8 +271,9 @@ std::string CommandLineUsage() {
          "  --keys                    with --autoplay: play by the keys alone, never touching the screen\n"
          "  --showcase DIR            with --autoplay in a window: save menu, bidding, trick, hint, last trick, sheet and final pictures\n"
          "  --adverts load|fail|never how the house advert's loads turn out (default load)\n"
-         "  --server ws://HOST:PORT   the game server whose tables the second mode plays at; with\n"
-         "                            --headless --autoplay the auto-player takes a seat there by quick match\n"
+         "  --server ws://HOST:PORT   the game server whose tables the second mode plays at (wss://HOST\n"
+         "                            through a TLS proxy); with --headless --autoplay the auto-player\n"
+         "                            takes a seat there by quick match\n"
          "  --room CODE               open the join of a friends' room on the game server\n";
 }
 

@@ -46,7 +46,7 @@ struct CommandLine {
   bool keys = false;
   // With --autoplay in a window: where the four pictures of a match go.
   std::string showcaseDir;
-  // The game server's base address ("ws://host:port"): the second mode plays
+  // The game server's base address ("ws://host:port" or "wss://..."): the second mode plays
   // at its tables; "" for none given (the Server preference may name one).
   std::string server;
   // A friends' room whose join opens at start, upper-cased ("" for none).

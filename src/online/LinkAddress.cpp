@@ -2,7 +2,6 @@
 #include "online/LinkAddress.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace tt::online {
 
@@ -16,12 +15,12 @@ bool HostCharacter(char c) {
 }  // namespace
 
 std::optional<LinkAddress> ReadLinkAddress(const std::string& url) {
-  constexpr std::string_view scheme = "ws://";
-  if (url.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
-  const std::string rest = url.substr(scheme.size());
+  LinkAddress address;
+  address.secure = url.starts_with("wss://");
+  if (!address.secure && !url.starts_with("ws://")) return std::nullopt;
+  const std::string rest = url.substr(address.secure ? 6 : 5);
   const std::size_t slash = rest.find_first_of("/?");
   const std::string authority = rest.substr(0, slash);
-  LinkAddress address;
   address.target = slash == std::string::npos ? "/" : rest.substr(slash);
   if (address.target.front() == '?') address.target.insert(0, "/");
   if (authority.empty() || !std::all_of(authority.begin(), authority.end(), HostCharacter)) return std::nullopt;
@@ -29,7 +28,7 @@ std::optional<LinkAddress> ReadLinkAddress(const std::string& url) {
   const std::size_t colon = authority.rfind(':');
   const bool hasPort = colon != std::string::npos && (bracket == std::string::npos || colon > bracket);
   address.host = hasPort ? authority.substr(0, colon) : authority;
-  address.port = hasPort ? authority.substr(colon + 1) : "80";
+  address.port = hasPort ? authority.substr(colon + 1) : address.secure ? "443" : "80";
   if (address.host.size() > 2 && address.host.front() == '[' && address.host.back() == ']') {
     address.host = address.host.substr(1, address.host.size() - 2);
   }

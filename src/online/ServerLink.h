@@ -13,7 +13,7 @@ enum class LinkState { Closed, Connecting, Open, Failed };
 class ServerLink {
  public:
   virtual ~ServerLink() = default;
-  // url is the game's endpoint, "ws://host:port/play" ("wss://" behind a proxy).
+  // url is the game's endpoint, "ws://host:port/play" ("wss://" behind a TLS proxy).
   virtual void Open(const std::string& url) = 0;
   // Queued while connecting, sent in order once open; dropped once closed.
   virtual void Send(const std::string& text) = 0;

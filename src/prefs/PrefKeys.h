@@ -45,7 +45,8 @@ inline constexpr std::string_view NormalMatchesWon = "NormalMatchesWon";
 inline constexpr std::string_view HardMatchesPlayed = "HardMatchesPlayed";
 inline constexpr std::string_view HardMatchesWon = "HardMatchesWon";
 
-// The game server's base address ("ws://host:port"); with none the second
+// The game server's base address ("ws://host:port", or "wss://host" through a
+// TLS proxy); with none the second
 // mode plays at this device alone. Missing until set.
 inline constexpr std::string_view Server = "Server";
 // The seat this device holds at a server's table: the room's code, the seat

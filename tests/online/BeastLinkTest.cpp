@@ -2,15 +2,20 @@
 // The desktop's link against a real server on an ephemeral port: a whole
 // quick match played through the session, a seat taken back by its ticket
 // from another connection, and the reasons a player reads when there is no
-// server to be had.
+// server to be had; under TLS, against an echo with a certificate of its own.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "online/BeastLink.h"
 #include "online/LinkAddress.h"
 #include "online/OnlineSession.h"
+#include "online/TlsEchoServer.h"
+#include "platform/TempDirectory.h"
 #include "server/ServerFixture.h"
 
 namespace tt::online {
@@ -128,22 +133,106 @@ TEST(BeastLink, NoServerGivesAReasonAPlayerCanRead) {
   EXPECT_EQ(session.Error(), "No game server answers at 127.0.0.1:" + std::to_string(port));
 }
 
+// OpenSSL's default paths, the link's trust, take this file in place of the
+// system's store while it lives.
+class TrustedCertificates {
+ public:
+  explicit TrustedCertificates(const std::string& file) {
+    if (const char* before = ::getenv("SSL_CERT_FILE")) before_ = before;
+    ::setenv("SSL_CERT_FILE", file.c_str(), 1);
+  }
+  ~TrustedCertificates() {
+    if (before_) {
+      ::setenv("SSL_CERT_FILE", before_->c_str(), 1);
+    } else {
+      ::unsetenv("SSL_CERT_FILE");
+    }
+  }
+  TrustedCertificates(const TrustedCertificates&) = delete;
+  TrustedCertificates& operator=(const TrustedCertificates&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
+// Polls a bare link as a frame would, until it is no longer connecting.
+LinkState Settled(const BeastLink& link) {
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (link.State() == LinkState::Connecting && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+  return link.State();
+}
+
+TEST(BeastLink, ASecureServerIsTakenOnlyWithATrustedCertificateForItsName) {
+  const testing::TempDirectory dir;
+  const testing::TestCertificate certificate = testing::SelfSigned("DNS:localhost");
+  testing::WriteBytes(dir / "trusted.pem", certificate.certificatePem);
+  testing::TlsEchoServer server(certificate);
+  const std::string port = std::to_string(server.Port());
+  struct Case {
+    std::string url;
+    bool trusted;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {"wss://localhost:" + port + "/play", false, "The server's certificate could not be checked: self-signed certificate"},
+      {"wss://127.0.0.1:" + port + "/play", true, "The server's certificate could not be checked: IP address mismatch"},
+      {"wss://localhost:" + port + "/play", true, ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<TrustedCertificates> trust;
+    if (c.trusted) trust.emplace(dir / "trusted.pem");
+    BeastLink link;
+    link.Open(c.url);
+    // Queued while connecting, and never sent to a server that failed its check.
+    link.Send("hello");
+    if (!c.reason.empty()) {
+      EXPECT_EQ(Settled(link), LinkState::Failed) << c.url;
+      EXPECT_EQ(link.Reason(), c.reason) << c.url;
+      continue;
+    }
+    ASSERT_EQ(Settled(link), LinkState::Open) << c.url << ": " << link.Reason();
+    std::vector<std::string> echoed;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (echoed.empty() && std::chrono::steady_clock::now() < end) {
+      echoed = link.Receive();
+      std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(echoed, std::vector<std::string>{"hello"});
+  }
+}
+
+TEST(BeastLink, ASecureAddressOfAPlainServerIsNoConnection) {
+  testing::RunningServer server(testing::FastSettings());
+  BeastLink link;
+  link.Open("wss://127.0.0.1:" + std::to_string(server.Port()) + "/play");
+  EXPECT_EQ(Settled(link), LinkState::Failed);
+  EXPECT_EQ(link.Reason(), "No secure connection could be made to 127.0.0.1:" + std::to_string(server.Port()));
+}
+
 TEST(BeastLink, OnlyAWebSocketAddressIsOpened) {
   struct Case {
     std::string url;
     bool ok;
     std::string host, port, target;
+    bool secure;
   };
   const std::vector<Case> cases{
-      {"ws://127.0.0.1:8845/play", true, "127.0.0.1", "8845", "/play"},
-      {"ws://example.org/play?room=K7QF2M", true, "example.org", "80", "/play?room=K7QF2M"},
-      {"ws://[::1]:9000/play", true, "::1", "9000", "/play"},
-      {"ws://host:99999/play", false, "", "", ""},
-      {"ws://host:/play", false, "", "", ""},
-      {"http://host/play", false, "", "", ""},
-      {"ws:///play", false, "", "", ""},
-      {"ws://ho st/play", false, "", "", ""},
-      {"ws://host/pl ay", false, "", "", ""},
+      {"ws://127.0.0.1:8845/play", true, "127.0.0.1", "8845", "/play", false},
+      {"ws://example.org/play?room=K7QF2M", true, "example.org", "80", "/play?room=K7QF2M", false},
+      {"ws://[::1]:9000/play", true, "::1", "9000", "/play", false},
+      {"wss://cards.example.org/play", true, "cards.example.org", "443", "/play", true},
+      {"wss://cards.example.org:8443/play?room=K7QF2M", true, "cards.example.org", "8443", "/play?room=K7QF2M", true},
+      {"wss://[::1]/play", true, "::1", "443", "/play", true},
+      {"ws://host:99999/play", false, "", "", "", false},
+      {"ws://host:/play", false, "", "", "", false},
+      {"http://host/play", false, "", "", "", false},
+      {"https://host/play", false, "", "", "", false},
+      {"wss:/host/play", false, "", "", "", false},
+      {"WSS://host/play", false, "", "", "", false},
+      {"ws:///play", false, "", "", "", false},
+      {"wss:///play", false, "", "", "", false},
+      {"ws://ho st/play", false, "", "", "", false},
+      {"ws://host/pl ay", false, "", "", "", false},
   };
   for (const Case& c : cases) {
     const std::optional<LinkAddress> address = ReadLinkAddress(c.url);
@@ -152,11 +241,12 @@ TEST(BeastLink, OnlyAWebSocketAddressIsOpened) {
     EXPECT_EQ(address->host, c.host);
     EXPECT_EQ(address->port, c.port);
     EXPECT_EQ(address->target, c.target);
+    EXPECT_EQ(address->secure, c.secure) << c.url;
   }
   BeastLink link;
   link.Open("http://host/play");
   EXPECT_EQ(link.State(), LinkState::Failed);
-  EXPECT_EQ(link.Reason(), "\"http://host/play\" is not a game server's address (ws://host:port)");
+  EXPECT_EQ(link.Reason(), "\"http://host/play\" is not a game server's address (ws://host:port or wss://host:port)");
 }
 
 }  // namespace
