@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A WebSocket echo under TLS on an ephemeral port of 127.0.0.1, as a proxy in
 // front of the game server would be, with a self-signed certificate made for
