@@ -42,6 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The desktop checks a wss:// server against the system's trusted certificates.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ca-certificates)
 # The summary above is the first line; this is the rest.
 set(CPACK_PACKAGE_DESCRIPTION "Trick Table is a four-seat trick-taking card game with bids. Each round\ndeals the deck, every seat bids how many tricks it expects to take, and\nspades are trumps. Five rounds make a match, and the game keeps your\nlifetime record of matches and rounds won and lost.")
 include(CPack)
